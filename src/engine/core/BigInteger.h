@@ -87,8 +87,9 @@ private:
 }  // namespace ringside
 
 template <>
-struct fmt::formatter<ringside::BigInteger> : fmt::formatter<fmt::string_view> {
+struct fmt::formatter<ringside::BigInteger> {
+    constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
     auto format(const ringside::BigInteger& value, fmt::format_context& context) const {
-        return fmt::formatter<fmt::string_view>::format(value.ToString(), context);
+        return fmt::format_to(context.out(), "{}", value.ToString());
     }
 };
