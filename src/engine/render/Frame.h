@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ringside {
+
+struct Mesh;
+
+/// A colour in four bytes, as vertices carry it.
+struct Color32 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+
+    constexpr Color32() = default;
+    constexpr Color32(const Color& c) : r(Byte(c.r)), g(Byte(c.g)), b(Byte(c.b)), a(Byte(c.a)) {}
+
+    static constexpr std::uint8_t Byte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
+};
+
+/// A corner of a flat picture. Grey and additive belong to the vertex so that they do not split a batch.
+struct QuadVertex {
+    Vector3 position{};
+    Vector2 uv{};
+    Color32 color;
+    std::uint8_t grey = 0;      ///< 255 drains all colour.
+    std::uint8_t additive = 0;  ///< 255 adds light instead of covering what lies behind.
+};
+
+/// Four corners in order around the edge, either way round. A triangle repeats its last corner.
+using Quad = std::array<QuadVertex, 4>;
+
+/// What the quads of one draw call have in common.
+struct QuadStyle {
+    enum class Space {
+        Screen,  ///< Screen pixels from the lower left corner; drawn over the whole scene.
+        World,   ///< World units, seen by the scene's camera; drawn after the models.
+    };
+
+    std::shared_ptr<const Texture> texture;  ///< None draws plain colour.
+    Space space = Space::Screen;
+    int order = 0;             ///< Within a space, lower orders are drawn first and equal ones as they were added.
+    bool depthTest = false;    ///< In the world: models in front hide the quads.
+    std::optional<Rect> clip;  ///< In screen pixels, whatever the space.
+
+    bool operator==(const QuadStyle&) const = default;
+};
+
+/// A run of the frame's quads.
+struct QuadBatch {
+    QuadStyle style;
+    int first = 0;
+    int count = 0;
+};
+
+enum class Shader {
+    Lit,
+    Unlit,
+    Sweep,  ///< Lit, with a band of light that runs across again and again.
+};
+
+/// One section of a mesh, drawn once for each copy.
+struct MeshDraw {
+    std::shared_ptr<const Mesh> mesh;
+    int section = 0;
+    int copies = 1;
+    int firstPose = 0;   ///< In the frame's poses: for each copy, a matrix for each part of the mesh.
+    int firstColor = 0;  ///< In the frame's palettes: a colour for each named colour of the mesh.
+    Shader shader = Shader::Lit;
+    Color tint;
+    std::shared_ptr<const Texture> texture;
+    Vector2 textureOffset{};
+    Color outline{1, 1, 1, 0};
+    float flash = 0;  ///< How much of the outline's colour washes over the surface.
+    Vector3 center{};
+    float radius = 0;
+    int order = 0;  ///< Above 0 the mesh is drawn in front of the whole scene.
+};
+
+/// Surfaces that face the sun are multiplied by one colour and the others by another, with a soft step between.
+struct Lighting {
+    Vector3 towardsSun{-0.62f, 0.74f, 0.26f};
+    Color sun{1.04f, 1.02f, 0.97f};
+    Color shade{0.70f, 0.71f, 0.86f};
+};
+
+/// Everything in one picture, as plain data. Whatever draws adds itself to `Shared<Frame>()` during the draw phase.
+struct Frame {
+    int width = 0;
+    int height = 0;
+    float time = 0;
+    Color background{0, 0, 0, 1};
+    Matrix view{1};
+    Matrix projection{1};
+    Lighting lighting;
+
+    std::vector<MeshDraw> meshes;
+    std::vector<Matrix> poses;
+    std::vector<Color> palettes;
+
+    std::vector<Quad> quads;
+    std::vector<QuadBatch> batches;
+
+    /// Appends a quad, to the last batch when that has the same style.
+    void Add(const QuadStyle& style, const Quad& quad) {
+        if (batches.empty() || batches.back().style != style) {
+            batches.push_back({style, static_cast<int>(quads.size()), 0});
+        }
+        quads.push_back(quad);
+        ++batches.back().count;
+    }
+};
+
+/// What a picture cost.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Turns frames into pictures.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual DrawStats Draw(const Frame& frame) = 0;
+};
+
+}  // namespace ringside

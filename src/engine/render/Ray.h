@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace ringside {
+
+/// A half line; its direction has length 1.
+struct Ray {
+    Vector3 origin{};
+    Vector3 direction = kForward;
+
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace ringside
