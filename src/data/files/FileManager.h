@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Namespaces.h"
+
+namespace ringside::Tools {
+
+/// Reads and writes the game's files, by full path. A file is always replaced whole, never left half written.
+/// A write that fails logs one line, keeps the old file and gives false.
+class FileManager {
+public:
+    static FileManager& Instance();
+
+    /// Writes an enciphered save file, unless it already holds this text.
+    bool SaveFile(const std::string& path, const std::string& content);
+
+    /// The text of a save file. Empty when the file is absent or damaged; a damaged one is set aside.
+    std::string ReadFileText(const std::string& path);
+
+    /// Renames an unreadable file to "<path>.damaged", so that first-run records do not destroy it.
+    void SetAsideDamaged(const std::string& path);
+
+    /// Forces what was written since the last flush onto the disk. It is slow, so only save points call it.
+    void Flush();
+
+    bool IsFileExists(const std::string& path) const;
+    void DelFile(const std::string& path);
+
+    /// Makes the folder that the path lies in, removing a file that has the folder's name.
+    void CheckFileSavePath(const std::string& path) const;
+
+    // Plain files. The readers give nothing when the file is absent.
+    bool SaveBytes(const std::string& path, std::string_view bytes);
+    bool SaveAllLines(const std::string& path, const std::vector<std::string>& lines);
+    std::optional<std::string> ReadFileBytes(const std::string& path) const;
+    std::optional<std::vector<std::string>> ReadAllLines(const std::string& path) const;
+
+private:
+    std::map<std::string, std::string> m_savedTexts;
+    std::set<std::string> m_unflushed;
+    std::set<std::string> m_failing;
+};
+
+}  // namespace ringside::Tools
