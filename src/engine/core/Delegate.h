@@ -1,0 +1,162 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace ringside {
+
+/// Marks a closure as safe to call at any time: `Unowned([count] { ... })`. Never capture `this` in one.
+template <class F>
+struct Unowned {
+    explicit Unowned(F closure) : closure(std::move(closure)) {}
+    F closure;
+};
+
+template <class Signature>
+class Delegate;
+
+/// A callback tied to an object: `{this, &Room::OnLevelUp}` or `{this, [this] { ... }}`. It is skipped once that
+/// object is gone. The method or closure takes either all the arguments or none. Delegates of one object and method
+/// are equal; a closure equals only its own copies.
+template <class R, class... A>
+class Delegate<R(A...)> {
+    template <class F, class... Bound>
+    static constexpr bool kAccepts = std::is_invocable_v<F&, Bound..., A...> || std::is_invocable_v<F&, Bound...>;
+
+public:
+    Delegate() = default;
+    Delegate(std::nullptr_t) {}
+
+    template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method> && kAccepts<Method, T*>
+    Delegate(T* object, Method method) : m_owner(object) {
+        std::memcpy(m_identity.data(), &method, sizeof method);
+        Store([object, method](A... arguments) -> R {
+            if constexpr (std::is_invocable_v<Method, T*, A...>) {
+                return static_cast<R>((object->*method)(std::forward<A>(arguments)...));
+            } else {
+                return static_cast<R>((object->*method)());
+            }
+        });
+    }
+
+    template <class F>
+        requires(!std::is_member_function_pointer_v<F> && kAccepts<F>)
+    Delegate(const Object* owner, F closure) : m_owner(owner) {
+        Store(std::move(closure));
+    }
+
+    template <class F>
+        requires kAccepts<F>
+    Delegate(Unowned<F> unowned) {
+        Store(std::move(unowned.closure));
+    }
+
+    /// A free function, or a closure that captures nothing, needs no owner.
+    template <class F>
+        requires(std::is_empty_v<F> || std::is_pointer_v<F>) && kAccepts<F>
+    Delegate(F function) {
+        if constexpr (std::is_pointer_v<F>) std::memcpy(m_identity.data(), &function, sizeof function);
+        Store(function);
+    }
+
+    /// False when it is empty or its object is gone.
+    explicit operator bool() const { return m_callable && (!m_owner.IsSet() || m_owner.Target()); }
+
+    /// Does nothing, and gives a default result, when the delegate is false.
+    R operator()(A... arguments) const { return *this ? CallRetired(std::forward<A>(arguments)...) : R(); }
+
+    /// Calls without the test. Only for a delegate that was true earlier in this frame, as its object is not freed yet.
+    R CallRetired(A... arguments) const {
+        const auto callable = m_callable;  // The call may assign to this delegate.
+        return callable->Call(std::forward<A>(arguments)...);
+    }
+
+    bool operator==(const Delegate& other) const {
+        if (m_callable == other.m_callable) return true;
+        return m_identity != Identity{} && m_identity == other.m_identity && m_owner == other.m_owner;
+    }
+
+private:
+    using Identity = std::array<char, sizeof(int(Object::*)())>;
+
+    struct Callable {
+        virtual ~Callable() = default;
+        virtual R Call(A... arguments) = 0;
+    };
+
+    template <class F>
+    struct Closure final : Callable {
+        explicit Closure(F function) : function(std::move(function)) {}
+        R Call([[maybe_unused]] A... arguments) override {
+            if constexpr (std::is_invocable_v<F&, A...>) {
+                return static_cast<R>(function(std::forward<A>(arguments)...));
+            } else {
+                return static_cast<R>(function());
+            }
+        }
+        F function;
+    };
+
+    template <class F>
+    void Store(F function) {
+        m_callable.reset(static_cast<Callable*>(new Closure<F>(std::move(function))));
+    }
+
+    detail::Link m_owner;
+    Identity m_identity{};
+    std::shared_ptr<Callable> m_callable;
+};
+
+using Action = Delegate<void()>;
+
+/// A list of delegates, called in the order they were added.
+template <class... A>
+class Event {
+public:
+    using Listener = Delegate<void(A...)>;
+
+    void Add(Listener listener) {
+        std::erase_if(m_listeners, [](const Listener& old) { return !old; });
+        m_listeners.push_back(std::move(listener));
+    }
+
+    /// Removes the latest listener that equals this one.
+    void Remove(const Listener& listener) {
+        for (auto at = m_listeners.end(); at != m_listeners.begin();) {
+            if (*--at == listener) {
+                m_listeners.erase(at);
+                return;
+            }
+        }
+    }
+
+    void Clear() { m_listeners.clear(); }
+
+    /// The number of listeners whose object still exists.
+    int Count() const {
+        int count = 0;
+        for (const Listener& listener : m_listeners) count += listener ? 1 : 0;
+        return count;
+    }
+
+    /// Calls those who listen as the call begins, even if one of them is removed or dropped on the way.
+    void operator()(A... arguments) const {
+        std::vector<Listener> present;
+        present.reserve(m_listeners.size());
+        for (const Listener& listener : m_listeners) {
+            if (listener) present.push_back(listener);
+        }
+        for (const Listener& listener : present) listener.CallRetired(arguments...);
+    }
+
+private:
+    std::vector<Listener> m_listeners;
+};
+
+}  // namespace ringside

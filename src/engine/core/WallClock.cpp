@@ -1,0 +1,25 @@
+#include "engine/core/WallClock.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace ringside {
+
+std::int64_t SystemClock::LocalMilliseconds() const {
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return (std::int64_t{now.tv_sec} + local.tm_gmtoff) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+std::int64_t VirtualClock::LocalMilliseconds() const {
+    return m_start + std::llround(m_elapsed * 1000);
+}
+
+void VirtualClock::Set(std::int64_t localMilliseconds) {
+    m_start = localMilliseconds;
+    m_elapsed = 0;
+}
+
+}  // namespace ringside
