@@ -51,7 +51,8 @@ struct Element {
     /// The attribute's value as ParseField reads it.
     template <class T>
     T Get(std::string_view name, T fallback = {}) const {
-        if (const Attribute* found = Find(name)) found->Read([&](std::string_view value) { ParseField(value, fallback); });
+        if (const Attribute* found = Find(name))
+            found->Read([&](std::string_view value) { ParseField(value, fallback); });
         return fallback;
     }
 

@@ -22,7 +22,8 @@ std::string_view FolderOf(std::string_view path) {
 bool Holds(std::string_view condition) {
     for (const std::string_view test : {"==", "!="}) {
         const auto at = condition.find(test);
-        if (at != std::string_view::npos) return (condition.substr(0, at) == condition.substr(at + 2)) == (test == "==");
+        if (at != std::string_view::npos)
+            return (condition.substr(0, at) == condition.substr(at + 2)) == (test == "==");
     }
     return !condition.empty() && condition != "0" && condition != "false";
 }
@@ -200,12 +201,14 @@ const Element* XmlLibrary::Source(std::string_view path) {
 void XmlLibrary::ReadLibraries(std::string_view folder) {
     for (const std::string& file : Resources().List(folder, kLibraryExtension)) {
         if (FolderOf(file).size() != folder.size() || m_readLibraries.contains(file)) continue;
-        Element library = ParseXml(Resources().Read(file, kLibraryExtension).value(), file + std::string{kLibraryExtension});
+        Element library =
+            ParseXml(Resources().Read(file, kLibraryExtension).value(), file + std::string{kLibraryExtension});
         m_readLibraries.insert(file);
 
         for (Element& entry : library.children) {
             const auto id = entry.Take("id");
-            const std::string path = std::string{FolderOf(file)} + (id ? id->value : entry.Require<std::string>("name"));
+            const std::string path =
+                std::string{FolderOf(file)} + (id ? id->value : entry.Require<std::string>("name"));
             if (m_entries.contains(ResourceKey(path)) || Resources().Has(path, kExtension)) {
                 entry.Fail("\"" + path + "\" is defined twice");
             }

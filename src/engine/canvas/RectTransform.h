@@ -55,7 +55,7 @@ private:
     Vector2 m_anchored{0};
     Vector2 m_placedAt{0};  // The local position that went with m_anchored.
     Vector2 m_size{0};
-    Rect m_announced;       // The rectangle that the children and the other components know.
+    Rect m_announced;  // The rectangle that the children and the other components know.
 
     RINGSIDE_FIELDS(RectTransform, (Component), m_anchorMin, m_anchorMax, m_pivot, m_sizeDelta, m_anchored, m_placedAt)
 };

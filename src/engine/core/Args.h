@@ -24,8 +24,7 @@ public:
     Boxed(std::nullptr_t) {}
 
     template <class T>
-        requires(!std::is_same_v<T, Boxed> && !std::is_same_v<T, Args>)
-    Boxed(const T& value) {
+    requires(!std::is_same_v<T, Boxed> && !std::is_same_v<T, Args>) Boxed(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
             m_value = value;
         } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {

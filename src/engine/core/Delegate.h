@@ -33,8 +33,8 @@ public:
     Delegate(std::nullptr_t) {}
 
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method> && kAccepts<Method, T*>
-    Delegate(T* object, Method method) : m_owner(object) {
+    requires std::is_member_function_pointer_v<Method> && kAccepts<Method, T*> Delegate(T* object, Method method)
+        : m_owner(object) {
         std::memcpy(m_identity.data(), &method, sizeof method);
         Store([object, method](A... arguments) -> R {
             if constexpr (std::is_invocable_v<Method, T*, A...>) {
@@ -46,21 +46,17 @@ public:
     }
 
     template <class F>
-        requires(!std::is_member_function_pointer_v<F> && kAccepts<F>)
-    Delegate(const Object* owner, F closure) : m_owner(owner) {
+    requires(!std::is_member_function_pointer_v<F> && kAccepts<F>) Delegate(const Object* owner, F closure)
+        : m_owner(owner) {
         Store(std::move(closure));
     }
 
     template <class F>
-        requires kAccepts<F>
-    Delegate(Unowned<F> unowned) {
-        Store(std::move(unowned.closure));
-    }
+    requires kAccepts<F> Delegate(Unowned<F> unowned) { Store(std::move(unowned.closure)); }
 
     /// A free function, or a closure that captures nothing, needs no owner.
     template <class F>
-        requires(std::is_empty_v<F> || std::is_pointer_v<F>) && kAccepts<F>
-    Delegate(F function) {
+    requires(std::is_empty_v<F> || std::is_pointer_v<F>) && kAccepts<F> Delegate(F function) {
         if constexpr (std::is_pointer_v<F>) std::memcpy(m_identity.data(), &function, sizeof function);
         Store(function);
     }
@@ -83,7 +79,7 @@ public:
     }
 
 private:
-    using Identity = std::array<char, sizeof(int(Object::*)())>;
+    using Identity = std::array<char, sizeof(int (Object::*)())>;
 
     struct Callable {
         virtual ~Callable() = default;

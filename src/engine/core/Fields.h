@@ -16,10 +16,10 @@
 /// Inside a component's class, lists the members that templates may set and that cloning copies:
 /// `RINGSIDE_FIELDS(GlodObject, (Script), Speed, m_target)`. In XML a member is named without its "m_".
 /// Plain records use BOOST_DESCRIBE_STRUCT, and enums BOOST_DESCRIBE_ENUM.
-#define RINGSIDE_FIELDS(Type, Bases, ...)                             \
-    [[maybe_unused]] friend Type* NearestDescribed(const Type*) {     \
-        return nullptr;                                               \
-    }                                                                 \
+#define RINGSIDE_FIELDS(Type, Bases, ...)                         \
+    [[maybe_unused]] friend Type* NearestDescribed(const Type*) { \
+        return nullptr;                                           \
+    }                                                             \
     BOOST_DESCRIBE_CLASS(Type, Bases, (), (), (__VA_ARGS__))
 
 namespace ringside {
@@ -51,8 +51,7 @@ void ParseField(std::string_view text, Color& value);
 
 /// An enumerator by its name, in any case.
 template <class T>
-    requires boost::describe::has_describe_enumerators<T>::value
-void ParseField(std::string_view text, T& value) {
+requires boost::describe::has_describe_enumerators<T>::value void ParseField(std::string_view text, T& value) {
     const auto sameLetter = [](char a, char b) { return (a | 0x20) == (b | 0x20); };
     std::string names;
     bool found = false;

@@ -80,14 +80,12 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Handle(U* object) : m_link(object), m_pointer(object) {}
+    requires std::convertible_to<U*, T*> Handle(U* object) : m_link(object), m_pointer(object) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Handle(U& object) : Handle(&object) {}
+    requires std::convertible_to<U*, T*> Handle(U& object) : Handle(&object) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Handle(const Handle<U>& other) : m_link(other.m_link), m_pointer(other.Get()) {}
+    requires std::convertible_to<U*, T*> Handle(const Handle<U>& other)
+        : m_link(other.m_link), m_pointer(other.Get()) {}
 
     /// The object, or null when it is gone.
     T* Get() const { return m_link.Target() ? m_pointer : nullptr; }
@@ -117,8 +115,8 @@ public:
     Owned(std::nullptr_t) {}
     Owned(Owned&& other) noexcept : Handle<T>(other.Release()) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Owned(Owned<U>&& other) noexcept : Handle<T>(other.Release()) {}
+    requires std::convertible_to<U*, T*> Owned(Owned<U>&& other)
+    noexcept : Handle<T>(other.Release()) {}
     Owned& operator=(Owned other) noexcept {
         std::swap(this->m_link, other.m_link);
         std::swap(this->m_pointer, other.m_pointer);

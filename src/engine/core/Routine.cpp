@@ -37,7 +37,8 @@ struct RoutineRun {
         }
         if (!frames.empty()) return;
         stopped = true;
-        if (const auto& failure = outermost.m_frame.promise().failure) Guarded([&] { std::rethrow_exception(failure); });
+        if (const auto& failure = outermost.m_frame.promise().failure)
+            Guarded([&] { std::rethrow_exception(failure); });
     }
 
     Routine outermost;

@@ -43,8 +43,8 @@ public:
     struct promise_type {
         promise_type() = default;
         template <class Self, class... Rest>
-            requires std::derived_from<std::remove_cvref_t<Self>, Object>
-        promise_type(const Self& self, const Rest&...) : subject(&self) {}
+        requires std::derived_from<std::remove_cvref_t<Self>, Object> promise_type(const Self& self, const Rest&...)
+            : subject(&self) {}
 
         Routine get_return_object() { return Routine{Frame::from_promise(*this)}; }
         std::suspend_always initial_suspend() const { return {}; }
