@@ -69,12 +69,13 @@ private:
     double m_low = 0;
 };
 
-/// A ramp with its jump rounded off; a sharp one would fold back as harsh, out-of-tune tones.
+/// A ramp with its jump rounded off; a sharp one would fold back as harsh, out-of-tune tones. It falls, as a rising
+/// one would cancel a sine of the same pitch.
 double Saw(double phase, double step) {
     phase -= std::floor(phase);
-    const double ramp = 2 * phase - 1;
-    if (phase < step) return ramp + std::pow(1 - phase / step, 2);
-    if (phase > 1 - step) return ramp - std::pow(1 - (1 - phase) / step, 2);
+    const double ramp = 1 - 2 * phase;
+    if (phase < step) return ramp - std::pow(1 - phase / step, 2);
+    if (phase > 1 - step) return ramp + std::pow(1 - (1 - phase) / step, 2);
     return ramp;
 }
 
