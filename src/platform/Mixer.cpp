@@ -29,7 +29,9 @@ constexpr double kMostDriftSeconds = 0.2;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 
-int ToMixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int ToMixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 /// Plays effects from memory on a few channels, and streams the music. It takes over the opened device.
 class Mixer final : public AudioOutput {
@@ -138,7 +140,8 @@ private:
 std::shared_ptr<AudioOutput> OpenMixer() {
     constexpr int kNoFormatChanges = 0;
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, kNoFormatChanges) == 0) {
+    if (started &&
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, kNoFormatChanges) == 0) {
         return std::make_shared<Mixer>();
     }
     std::fprintf(stderr, "No sound device, so the game is silent (%s).\n", SDL_GetError());

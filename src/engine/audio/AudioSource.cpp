@@ -24,7 +24,8 @@ public:
 
 private:
     void Advance() {
-        std::erase_if(m_sources, [](const auto& source) { return !source || source->m_state == AudioSource::State::Stopped; });
+        std::erase_if(m_sources,
+                      [](const auto& source) { return !source || source->m_state == AudioSource::State::Stopped; });
         for (const auto& source : m_sources) source->Advance();
     }
 
@@ -39,20 +40,28 @@ private:
 
 namespace {
 
-AudioOutput* Output() { return Runtime::Current().Find<AudioOutput>(); }
+AudioOutput* Output() {
+    return Runtime::Current().Find<AudioOutput>();
+}
 
 }  // namespace
 
-float AudioListener::Volume() { return Shared<AudioSources>().listenerVolume; }
+float AudioListener::Volume() {
+    return Shared<AudioSources>().listenerVolume;
+}
 
-void AudioListener::SetVolume(float volume) { Shared<AudioSources>().listenerVolume = volume; }
+void AudioListener::SetVolume(float volume) {
+    Shared<AudioSources>().listenerVolume = volume;
+}
 
 void AudioSource::SetClip(AudioClipRef clip) {
     Stop();
     m_clip = std::move(clip);
 }
 
-void AudioSource::SetVolume(float volume) { m_volume = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    m_volume = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::Play() {
     if (m_state != State::Stopped) Stop();
