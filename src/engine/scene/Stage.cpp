@@ -44,6 +44,8 @@ void Stage::Clear(bool keepSurvivors) {
         if (!keepSurvivors || !node->m_survivesSceneLoad) leaving.push_back(node.Get());
     }
     std::ranges::sort(leaving, {}, &Node::GetInstanceID);
+    // All are told before any is gone, so an OnDestroy can still reach the single instances.
+    for (Node* node : leaving) node->EndComponents();
     for (Node* node : leaving) node->Demolish();
 }
 

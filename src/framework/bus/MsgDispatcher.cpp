@@ -1,0 +1,105 @@
+#include "framework/bus/MsgDispatcher.h"
+
+#include "engine/core/Runtime.h"
+#include "framework/update/UpdateManager.h"
+#include "framework/util/Util.h"
+
+#include <unordered_map>
+
+namespace ringside::GameFramework {
+namespace {
+
+struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+
+struct DelayEventData {
+    std::string type;
+    Args parms;
+};
+
+class Bus : public Object {
+public:
+    Bus() { UpdateManager::AddHandle({this, &Bus::CheckDelay}); }
+
+    std::unordered_map<std::string, Event<const Args&>, NameHash, std::equal_to<>> events;
+    std::vector<DelayEventData> delayEvents;
+
+private:
+    void CheckDelay() {
+        // What these messages queue in their turn waits for the next frame.
+        for (const DelayEventData& event : std::exchange(delayEvents, {})) {
+            MsgDispatcher::SendMessage(event.type, event.parms);
+        }
+    }
+};
+
+}  // namespace
+
+void MsgDispatcher::AddEventListener(std::string_view type, EventHandler eventHandle) {
+    Shared<Bus>().events[std::string{type}].Add(std::move(eventHandle));
+}
+
+void MsgDispatcher::RemoveEventListener(std::string_view type, const EventHandler& eventHandle) {
+    // Destructors come here, and must not bring the bus back while the Runtime ends.
+    Bus* bus = Runtime::Exists() ? Runtime::Current().Find<Bus>() : nullptr;
+    if (!bus) return;
+    const auto found = bus->events.find(type);
+    if (found == bus->events.end()) return;
+    found->second.Remove(eventHandle);
+    if (found->second.Count() == 0) bus->events.erase(found);
+}
+
+bool MsgDispatcher::HasEventListener(std::string_view type) {
+    const auto& events = Shared<Bus>().events;
+    const auto found = events.find(type);
+    return found != events.end() && found->second.Count() > 0;
+}
+
+void MsgDispatcher::SendMessage(std::string_view type, const Args& parms) {
+    const auto& events = Shared<Bus>().events;
+    if (const auto found = events.find(type); found != events.end()) found->second(parms);
+}
+
+void MsgDispatcher::SendMessageDelay(std::string_view type) {
+    if (type.empty()) {
+        Util::Log("SendMessageDelay type is null");
+        return;
+    }
+    SendMessageDelay(type, {});
+}
+
+void MsgDispatcher::SendMessageDelay(std::string_view type, Args parms) {
+    Shared<Bus>().delayEvents.push_back({std::string{type}, std::move(parms)});
+}
+
+void MsgDispatcher::ClearEvent() {
+    Shared<Bus>().events.clear();
+    Shared<Bus>().delayEvents.clear();
+}
+
+int MsgDispatcher::ListenerCount() {
+    int count = 0;
+    for (const auto& [type, event] : Shared<Bus>().events) count += event.Count();
+    return count;
+}
+
+void Listener::StopListening(std::string_view type) {
+    std::erase_if(m_subscriptions, [&](const Subscription& subscription) {
+        if (subscription.type == type) MsgDispatcher::RemoveEventListener(type, subscription.handler);
+        return subscription.type == type;
+    });
+}
+
+void Listener::StopListening() {
+    for (const auto& [type, handler] : std::exchange(m_subscriptions, {})) {
+        MsgDispatcher::RemoveEventListener(type, handler);
+    }
+}
+
+void Listener::Subscribe(std::string_view type, MsgDispatcher::EventHandler handler) {
+    MsgDispatcher::AddEventListener(type, handler);
+    m_subscriptions.push_back({std::string{type}, std::move(handler)});
+}
+
+}  // namespace ringside::GameFramework
