@@ -4,7 +4,19 @@
 
 namespace ringside {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InCirc, OutCirc, InBack, OutBack, OutBounce };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutCubic,
+    InOutSine,
+    InCirc,
+    OutCirc,
+    InBack,
+    OutBack,
+    OutBounce
+};
 BOOST_DESCRIBE_ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InCirc, OutCirc, InBack, OutBack,
                     OutBounce)
 

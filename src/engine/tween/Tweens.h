@@ -41,7 +41,11 @@ Tween Property(T& target, Getter get, Setter set, float to, float seconds) {
 template <class T>
 Tween Tint(T& target, Color to, float seconds) {
     return To(target, {&target, [&target] { return TweenPoint{target.GetColor()}.value; }},
-              {&target, [&target](Vector4 c) { target.SetColor({c.x, c.y, c.z, c.w}); }}, to, seconds);
+              {&target,
+               [&target](Vector4 c) {
+                   target.SetColor({c.x, c.y, c.z, c.w});
+               }},
+              to, seconds);
 }
 
 /// The opacity of a canvas group, or of anything with a colour.

@@ -54,7 +54,7 @@ protected:
     }
 
     template <class Closure>
-        requires std::is_class_v<Closure>
+    requires std::is_class_v<Closure>
     void Listen(std::string_view type, Closure closure) {
         Subscribe(type, {&dynamic_cast<Object&>(*this), std::move(closure)});
     }
