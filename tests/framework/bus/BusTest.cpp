@@ -1,0 +1,106 @@
+#include "engine/scene/Scenes.h"
+#include "framework/bus/MsgDispatcher.h"
+#include "framework/logic/Singleton.h"
+#include "framework/update/UpdateManager.h"
+#include "support/EngineTest.h"
+
+namespace ringside {
+namespace {
+
+struct Hearer : Object, Listener {
+    using Listener::Listen;
+    using Listener::StopListening;
+
+    void Count() { ++calls; }
+    int calls = 0;
+};
+
+struct Lonely : Singleton<Lonely> {};
+
+class Bus : public EngineTest {
+protected:
+    Owned<Hearer> hearer = Make<Hearer>();
+    std::string trace;
+};
+
+TEST_F(Bus, ChangesDuringASendCountFromTheNextOne) {
+    hearer->Listen("go", [&](const Args& args) {
+        trace += args.Get<std::string>(0);
+        hearer->StopListening("go");
+        hearer->Listen("go", [&] { trace += "c"; });
+    });
+    hearer->Listen("go", [&] { trace += "b"; });
+
+    MsgDispatcher::SendMessage("go", {"a"});
+    MsgDispatcher::SendMessage("go");
+    EXPECT_EQ(trace, "abc");
+}
+
+TEST_F(Bus, SubscriptionsEndOneByOneOrWithTheirOwner) {
+    const std::string channel = Channel(LogicEvent::Logic_ModuleOpen, 14);
+    hearer->Listen(channel, &Hearer::Count);
+    hearer->Listen(channel, &Hearer::Count);
+    MsgDispatcher::RemoveEventListener(channel, {hearer.Get(), &Hearer::Count});
+    MsgDispatcher::SendMessage("Logic_ModuleOpen14");
+    EXPECT_EQ(hearer->calls, 1);
+
+    hearer.Reset();
+    EXPECT_FALSE(MsgDispatcher::HasEventListener(channel));
+}
+
+TEST_F(Bus, QueuedMessagesGoOutInOrderOneFrameLater) {
+    hearer->Listen("go", [&](const Args& args) {
+        trace += args.Get<std::string>(0);
+        if (trace == "a") MsgDispatcher::SendMessageDelay("go", {"c"});
+    });
+    MsgDispatcher::SendMessageDelay("go", {"a"});
+    MsgDispatcher::SendMessageDelay("go", {"b"});
+    Step();
+    EXPECT_EQ(trace, "ab");
+    Step();
+    EXPECT_EQ(trace, "abc");
+}
+
+TEST_F(Bus, FrameCallbacksRunForcedFirstAndLeaveAfterThePass) {
+    const int id = UpdateManager::AddHandle({hearer.Get(), [&] { trace += "n"; }});
+    UpdateManager::AddForceHandle({hearer.Get(), [&] {
+                                       trace += "f";
+                                       UpdateManager::RemoveHandleById(id);
+                                   }});
+    Step(2);
+    EXPECT_EQ(trace, "fnf");
+
+    hearer.Reset();
+    Step();
+    EXPECT_EQ(UpdateManager::HandleCount(), 0);
+}
+
+TEST_F(Bus, AFailingFrameCallbackCanStillBeRemoved) {
+    const int id = UpdateManager::AddHandle([] { throw std::runtime_error("broken"); });
+    UpdateManager::AddHandle({hearer.Get(), &Hearer::Count});
+    UpdateManager::RemoveHandleById(id);
+    Step(3);
+    EXPECT_EQ(runtime->TakeErrors().size(), 1u);
+    EXPECT_EQ(hearer->calls, 2);
+}
+
+TEST_F(Bus, FrameCallbackIdsWrapToTheLowestFreeOne) {
+    const auto add = [] { return UpdateManager::AddHandle([] {}); };
+    EXPECT_EQ(add(), 1);
+    Shared<UpdateManager::Ids>().handleIndex = 2147483645;
+    EXPECT_EQ(add(), 2147483646);
+    EXPECT_EQ(add(), 2);
+}
+
+TEST_F(Bus, ASingleInstanceSurvivesScenesButIsNeverMadeTwice) {
+    AddResource("Scenes/Empty.xml", "<scene/>");
+    const Handle<Lonely> instance = Lonely::Instance();
+    LoadScene("Empty");
+    EXPECT_EQ(instance->GetNode().Name(), "(singleton) Lonely");
+
+    DestroyImmediate(instance->GetNode());
+    EXPECT_EQ(Lonely::InstanceOrNull(), nullptr);
+}
+
+}  // namespace
+}  // namespace ringside
