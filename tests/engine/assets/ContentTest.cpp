@@ -28,7 +28,8 @@ TEST(Store, IgnoresCaseAndCannotBeLeft) {
     const Runtime runtime{{.resourceFolders = {folder + "/store"}}};
 
     EXPECT_EQ(Resources().Read("deep/FILE", ".txt"), "inside");
-    for (const std::string& path : std::vector<std::string>{"missing", "../secret", "Deep/../../secret", folder + "/secret"}) {
+    for (const std::string& path :
+         std::vector<std::string>{"missing", "../secret", "Deep/../../secret", folder + "/secret"}) {
         EXPECT_FALSE(Resources().Read(path, ".txt")) << path;
     }
     EXPECT_FALSE(LoadTemplate("missing"));

@@ -97,7 +97,8 @@ TEST_F(SceneGraph, DeactivatingAParentStopsScriptsAndEndsTheirRoutines) {
     EXPECT_THAT(TakeTrace(), ElementsAre("c disable"));
     parent.SetActive(true);
     Wait(1);
-    EXPECT_THAT(TakeTrace(), testing::AllOf(testing::Contains("c start"), testing::Not(testing::Contains("c routine"))));
+    EXPECT_THAT(TakeTrace(),
+                testing::AllOf(testing::Contains("c start"), testing::Not(testing::Contains("c routine"))));
 }
 
 TEST_F(SceneGraph, DelayedDestructionTakesTheChildrenAlong) {
@@ -164,7 +165,7 @@ TEST_F(SceneGraph, ClonesGetTheirSettingsAndTheirOwnReferences) {
     EXPECT_EQ(tracer.number, 5);
     EXPECT_EQ(tracer.target, second.Find("c"));
     EXPECT_EQ(&tracer.friendly->GetNode(), second.Find("c"));
-    EXPECT_EQ(tracer.friendly->target, outsider);
+    EXPECT_EQ(tracer.friendly->target, &outsider);
 }
 
 TEST_F(SceneGraph, ALoadWaitsToBeAllowedInAndSparesTheSurvivors) {
