@@ -79,14 +79,15 @@ struct MeshDraw {
     float flash = 0;  ///< How much of the outline's colour washes over the surface.
     Vector3 center{};
     float radius = 0;
+    bool mirrored = false;
     int order = 0;  ///< Above 0 the mesh is drawn in front of the whole scene.
 };
 
 /// Surfaces that face the sun are multiplied by one colour and the others by another, with a soft step between.
 struct Lighting {
-    Vector3 towardsSun{-0.62f, 0.74f, 0.26f};
-    Color sun{1.04f, 1.02f, 0.97f};
-    Color shade{0.70f, 0.71f, 0.86f};
+    Vector3 towardsSun{-0.2f, 0.78f, 0.6f};
+    Color sun{1.06f, 1.04f, 1.0f};
+    Color shade{0.72f, 0.72f, 0.84f};
 };
 
 /// Everything in one picture, as plain data. Whatever draws adds itself to `Shared<Frame>()` during the draw phase.

@@ -1,0 +1,48 @@
+#include "platform/Offscreen.h"
+
+#include "platform/GlWindow.h"
+#include "platform/gl/GlRenderer.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace ringside {
+
+struct Offscreen::Device {
+    GlWindow window{GlWindow::Display::None};
+    GlRenderer renderer;
+};
+
+Offscreen::Offscreen() : m_device(std::make_unique<Device>()) {}
+
+Offscreen::~Offscreen() = default;
+
+DrawStats Offscreen::Draw(const Frame& frame) {
+    const DrawStats stats = m_device->renderer.Draw(frame);
+    glFinish();
+    return stats;
+}
+
+Texture Offscreen::Picture() const {
+    return m_device->renderer.ReadPicture();
+}
+
+DrawStats Offscreen::Capture(const Frame& frame, const std::string& path) {
+    const DrawStats stats = Draw(frame);
+    WritePng(Picture(), path);
+    return stats;
+}
+
+void WritePng(const Texture& picture, const std::string& path) {
+    // The surface only reads the pixels.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!written) throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
+}
+
+}  // namespace ringside

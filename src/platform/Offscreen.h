@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Frame.h"
+
+#include <memory>
+#include <string>
+
+namespace ringside {
+
+/// Draws pictures without any display. Starting takes a moment, so keep one for many pictures.
+class Offscreen final : public Renderer {
+public:
+    Offscreen();
+    ~Offscreen() override;
+
+    /// Returns when the picture is finished.
+    DrawStats Draw(const Frame& frame) override;
+    /// The last picture drawn.
+    Texture Picture() const;
+    /// Draws the frame and writes it as a PNG file.
+    DrawStats Capture(const Frame& frame, const std::string& path);
+
+private:
+    struct Device;
+
+    std::unique_ptr<Device> m_device;
+};
+
+/// Throws when the file cannot be written.
+void WritePng(const Texture& picture, const std::string& path);
+
+}  // namespace ringside

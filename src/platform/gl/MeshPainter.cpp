@@ -1,0 +1,151 @@
+#include "platform/gl/MeshPainter.h"
+
+#include "platform/gl/Shaders.h"
+
+#include <fmt/core.h>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ringside {
+namespace {
+
+/// As many as fit the uniforms that every device has.
+constexpr int kMaxPoses = 64;
+constexpr float kOutlineWidth = 0.075f;
+/// An outline lies this far behind its mesh, so that it shows around the whole and not around each shape.
+constexpr float kOutlineDepth = 0.45f;
+constexpr float kSweepSeconds = 1.4f;
+/// How far the band of light travels to either side, and half its width, in radii of the mesh.
+constexpr float kSweepTravel = 1.5f;
+constexpr float kSweepWidth = 0.28f;
+
+const MeshSection& SectionOf(const MeshDraw& draw) {
+    return draw.mesh->sections[draw.section];
+}
+
+bool IsSolid(const MeshDraw& draw) {
+    return !SectionOf(draw).translucent && draw.tint.a >= 1;
+}
+
+void SetSurface(Program& program, const Frame& frame, const MeshDraw& draw) {
+    program.Set("palette", std::span{frame.palettes}.subspan(draw.firstColor, draw.mesh->colors.size()));
+    program.Set("flash", draw.outline.WithAlpha(draw.flash));
+    program.Set("unlit", draw.shader == Shader::Unlit ? 1.0f : 0.0f);
+    program.Set("towardsSun", glm::normalize(frame.lighting.towardsSun));
+    program.Set("sun", frame.lighting.sun);
+    program.Set("shade", frame.lighting.shade);
+    program.Set("textureOffset", draw.textureOffset);
+    if (draw.shader != Shader::Sweep) return;
+
+    const Vector3 slant = Vector4{0.5f, 0.87f, 0, 0} * frame.view;
+    const float travelled = Lerp(-kSweepTravel, kSweepTravel, glm::fract(frame.time / kSweepSeconds)) * draw.radius;
+    const float width = kSweepWidth * draw.radius;
+    program.Set("sweepDirection", slant / width);
+    program.Set("sweepPlace", (glm::dot(draw.center, slant) + travelled) / width);
+}
+
+void SetOutline(Program& program, const Frame& frame, const MeshDraw& draw) {
+    const Vector3 reach = frame.projection * Vector4{kOutlineWidth, kOutlineWidth, kOutlineDepth, 0};
+    program.Set("outlineReach", reach);
+    program.Set("outlineColor", draw.outline);
+}
+
+}  // namespace
+
+void MeshPainter::Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawStats& stats) {
+    std::vector<const MeshDraw*> solid, seeThrough;
+    for (const MeshDraw& draw : frame.meshes) {
+        if ((draw.order > 0) == (layer == Layer::InFront)) (IsSolid(draw) ? solid : seeThrough).push_back(&draw);
+    }
+    if (solid.empty() && seeThrough.empty()) return;
+
+    // Small things stand before large ones, and what is hidden need not be shaded.
+    std::ranges::stable_sort(solid, {}, &MeshDraw::radius);
+    std::ranges::stable_sort(seeThrough, {}, [&](const MeshDraw* draw) {
+        return std::pair{draw->order, -(frame.view * Vector4{draw->center, 1}).z};
+    });
+
+    const Job job{frame, uploads, stats};
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    if (layer == Layer::InFront) glClear(GL_DEPTH_BUFFER_BIT);
+
+    glDisable(GL_BLEND);
+    for (const MeshDraw* draw : solid) {
+        if (!draw->texture) DrawSection(job, *draw, Style::Surface);
+    }
+    // A texture may have clear places, which show what was drawn before.
+    glEnable(GL_BLEND);
+    for (const MeshDraw* draw : solid) {
+        if (draw->texture) DrawSection(job, *draw, Style::Surface);
+    }
+    for (const MeshDraw* draw : solid) {
+        if (draw->outline.a > 0) DrawSection(job, *draw, Style::Outline);
+    }
+    for (const MeshDraw* draw : seeThrough) DrawSeeThrough(job, *draw);
+    glDisable(GL_CULL_FACE);
+}
+
+void MeshPainter::DrawSeeThrough(const Job& job, const MeshDraw& draw) {
+    if (!SectionOf(draw).translucent) {
+        // A fading figure shows only its nearest surface, not its insides.
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        DrawSection(job, draw, Style::Surface);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    glDepthMask(GL_FALSE);
+    DrawSection(job, draw, Style::Surface);
+}
+
+void MeshPainter::DrawSection(const Job& job, const MeshDraw& draw, Style style) {
+    const Frame& frame = job.frame;
+    const int parts = static_cast<int>(draw.mesh->parts.size());
+    Program& program = ProgramFor(draw, style);
+    program.Use();
+    program.Set("viewProjection", frame.projection * frame.view);
+    program.Set("partCount", parts);
+    program.Set("tint", draw.tint);
+    style == Style::Outline ? SetOutline(program, frame, draw) : SetSurface(program, frame, draw);
+    job.uploads.Bind(draw.mesh);
+    if (draw.texture) job.uploads.Bind(draw.texture);
+    glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
+
+    const MeshSection& section = SectionOf(draw);
+    const int copiesPerCall = kMaxPoses / parts;
+    for (int done = 0; done < draw.copies; done += copiesPerCall) {
+        const int copies = std::min(copiesPerCall, draw.copies - done);
+        m_rows.clear();
+        for (const Matrix& pose : std::span{frame.poses}.subspan(draw.firstPose + done * parts, copies * parts)) {
+            const Matrix rows = glm::transpose(pose);
+            m_rows.insert(m_rows.end(), {rows[0], rows[1], rows[2]});
+        }
+        program.Set("poses", std::span<const Vector4>{m_rows});
+        glDrawElementsInstanced(GL_TRIANGLES, section.indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(section.firstIndex * sizeof(std::uint32_t)), copies);
+        ++job.stats.drawCalls;
+        job.stats.triangles += section.indexCount / 3 * copies;
+    }
+}
+
+Program& MeshPainter::ProgramFor(const MeshDraw& draw, Style style) {
+    std::string variant;
+    if (style == Style::Outline) {
+        variant = "#define OUTLINE\n";
+    } else {
+        if (draw.texture) variant += "#define TEXTURED\n";
+        if (draw.texture && !SectionOf(draw).translucent) variant += "#define CUT_OUT\n";
+        if (draw.shader == Shader::Sweep) variant += "#define SWEEP\n";
+    }
+    if (const auto known = m_programs.find(variant); known != m_programs.end()) return known->second;
+
+    const std::string defines =
+        fmt::format("{}#define MAX_POSES {}\n#define MAX_COLORS {}\n#define FULL_SHARE {:.1f}\n", variant, kMaxPoses,
+                    Mesh::kMaxColors, MeshVertex::kFullShare);
+    return m_programs.try_emplace(variant, Shaders::kMeshVertex, Shaders::kMeshFragment, defines).first->second;
+}
+
+}  // namespace ringside

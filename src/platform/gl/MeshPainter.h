@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Frame.h"
+#include "platform/gl/Program.h"
+#include "platform/gl/Uploads.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ringside {
+
+/// Draws a frame's meshes: the solid ones, then outlines, then whatever can be seen through.
+class MeshPainter {
+public:
+    enum class Layer { Scene, InFront };
+
+    void Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawStats& stats);
+
+private:
+    enum class Style { Surface, Outline };
+
+    /// What every draw call of one picture needs.
+    struct Job {
+        const Frame& frame;
+        Uploads& uploads;
+        DrawStats& stats;
+    };
+
+    void DrawSeeThrough(const Job& job, const MeshDraw& draw);
+    void DrawSection(const Job& job, const MeshDraw& draw, Style style);
+    Program& ProgramFor(const MeshDraw& draw, Style style);
+
+    std::map<std::string, Program> m_programs;
+    std::vector<Vector4> m_rows;
+};
+
+}  // namespace ringside

@@ -1,0 +1,90 @@
+#include "platform/gl/QuadPainter.h"
+
+#include "platform/gl/Shaders.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace ringside {
+namespace {
+
+constexpr int kIndicesPerQuad = 6;
+
+void SetEnabled(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void SetClip(const std::optional<Rect>& clip) {
+    constexpr float kFarOff = 30000;
+    SetEnabled(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const Vector2 low = glm::round(glm::clamp(clip->min, 0.0f, kFarOff));
+    const Vector2 size = glm::max(glm::round(glm::clamp(clip->max, 0.0f, kFarOff)) - low, 0.0f);
+    glScissor(static_cast<GLint>(low.x), static_cast<GLint>(low.y), static_cast<GLsizei>(size.x),
+              static_cast<GLsizei>(size.y));
+}
+
+}  // namespace
+
+QuadPainter::QuadPainter() {
+    glBindVertexArray(m_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    SetAttribute<QuadVertex>(0, 3, GL_FLOAT, false, offsetof(QuadVertex, position));
+    SetAttribute<QuadVertex>(1, 2, GL_FLOAT, false, offsetof(QuadVertex, uv));
+    SetAttribute<QuadVertex>(2, 4, GL_UNSIGNED_BYTE, true, offsetof(QuadVertex, color));
+    SetAttribute<QuadVertex>(3, 2, GL_UNSIGNED_BYTE, true, offsetof(QuadVertex, grey));
+}
+
+void QuadPainter::Prepare(const Frame& frame) {
+    glBindVertexArray(m_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.quads.size() * sizeof(Quad)), frame.quads.data(),
+                 GL_STREAM_DRAW);
+    if (frame.quads.size() <= m_indexedQuads) return;
+
+    m_indexedQuads = frame.quads.size() * 2;
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t first = 0; first < m_indexedQuads * 4; first += 4) {
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats) {
+    std::vector<const QuadBatch*> batches;
+    for (const QuadBatch& batch : frame.batches) {
+        if (batch.style.space == space) batches.push_back(&batch);
+    }
+    std::ranges::stable_sort(batches, {}, [](const QuadBatch* batch) { return batch->style.order; });
+
+    const bool inWorld = space == QuadStyle::Space::World;
+    const Vector3 pixel{2.0f / static_cast<float>(frame.width), 2.0f / static_cast<float>(frame.height), 0};
+    const Matrix toClip = inWorld ? frame.projection * frame.view : Compose({-1, -1, 0}, kNoRotation, pixel);
+
+    glBindVertexArray(m_layout);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const QuadBatch* batch : batches) {
+        const QuadStyle& style = batch->style;
+        Program& program = ProgramFor(style);
+        program.Use();
+        program.Set("toClip", toClip);
+        if (style.texture) uploads.Bind(style.texture);
+        SetEnabled(GL_DEPTH_TEST, inWorld && style.depthTest);
+        SetClip(style.clip);
+        glDrawElements(GL_TRIANGLES, batch->count * kIndicesPerQuad, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch->first * kIndicesPerQuad * sizeof(std::uint32_t)));
+        ++stats.drawCalls;
+        stats.triangles += batch->count * 2;
+    }
+    SetClip(std::nullopt);
+}
+
+Program& QuadPainter::ProgramFor(const QuadStyle& style) {
+    const std::string defines = style.texture ? "#define TEXTURED\n" : "";
+    return m_programs.try_emplace(defines, Shaders::kQuadVertex, Shaders::kQuadFragment, defines).first->second;
+}
+
+}  // namespace ringside

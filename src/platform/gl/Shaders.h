@@ -1,0 +1,146 @@
+#pragma once
+
+#include <string_view>
+
+// Every shader writes its colour multiplied by its opacity, so one blend function covers and adds light alike.
+namespace ringside::Shaders {
+
+inline constexpr std::string_view kMeshVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 normal;
+layout(location = 3) in vec4 outward;
+layout(location = 4) in vec4 color;
+layout(location = 5) in vec4 paletteMix;  // Two indices, then their shares.
+layout(location = 6) in vec4 traits;      // Part, glow, additive.
+
+uniform mat4 viewProjection;
+uniform vec4 poses[MAX_POSES * 3];  // Three rows for each part of each copy.
+uniform int partCount;
+uniform vec4 palette[MAX_COLORS];
+uniform vec4 tint;
+uniform vec4 flash;
+uniform float unlit;
+uniform vec3 towardsSun;
+uniform vec4 sun;
+uniform vec4 shade;
+uniform vec2 textureOffset;
+uniform vec3 outlineReach;  // In clip space: sideways in x and y, backwards in z.
+uniform vec4 outlineColor;
+uniform vec3 sweepDirection;
+uniform float sweepPlace;
+
+invariant gl_Position;
+out vec4 vShaded;
+out vec4 vSunlight;  // What the sun adds, and how squarely the surface faces it.
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef SWEEP
+out float vSweep;
+#endif
+
+void main() {
+    int row = (gl_InstanceID * partCount + int(traits.x)) * 3;
+    mat3x4 pose = mat3x4(poses[row], poses[row + 1], poses[row + 2]);
+    vec3 world = vec4(position, 1.0) * pose;
+    gl_Position = viewProjection * vec4(world, 1.0);
+
+#ifdef OUTLINE
+    vec3 swell = vec4(outward.xyz, 0.0) * pose;
+    vec2 onScreen = (viewProjection * vec4(swell, 0.0)).xy / outlineReach.xy;
+    gl_Position.xyz += vec3(onScreen / max(length(onScreen), 1e-6), 1.0) * outlineReach;
+    vShaded = vec4(outlineColor.rgb, 1.0) * outlineColor.a * tint.a;
+    vSunlight = vec4(0.0);
+#else
+    vec3 facing = vec4(normal.xyz, 0.0) * pose;
+    facing /= max(length(facing), 1e-6);
+    float sunward = dot(facing, towardsSun);
+    float glow = max(traits.y / 255.0, unlit);
+    float alpha = color.a * tint.a;
+
+    vec3 base = color.rgb + (palette[int(paletteMix.x)].rgb * paletteMix.z +
+                             palette[int(paletteMix.y)].rgb * paletteMix.w) / FULL_SHARE;
+    base = min(base, 1.0) * tint.rgb;
+    // Each of the two tones keeps a little slope, so that round things stay round.
+    vec3 shaded = base * mix(shade.rgb * (0.97 + 0.09 * facing.y + 0.05 * sunward), vec3(1.0), glow);
+    vec3 sunlit = base * mix(sun.rgb * (0.76 + 0.28 * sunward), vec3(1.0), glow);
+    shaded = mix(shaded, flash.rgb, flash.a);
+    sunlit = mix(sunlit, flash.rgb, flash.a);
+    vShaded = vec4(shaded, 1.0 - traits.z / 255.0) * alpha;
+    vSunlight = vec4((sunlit - shaded) * alpha, sunward);
+#endif
+#ifdef TEXTURED
+    vUv = uv + textureOffset;
+#endif
+#ifdef SWEEP
+    vSweep = dot(world, sweepDirection) - sweepPlace;
+#endif
+}
+)";
+
+inline constexpr std::string_view kMeshFragment = R"(
+uniform sampler2D picture;
+
+in vec4 vShaded;
+in vec4 vSunlight;
+#ifdef TEXTURED
+in vec2 vUv;
+#endif
+#ifdef SWEEP
+in float vSweep;
+#endif
+out vec4 result;
+
+void main() {
+    result = vec4(vShaded.rgb + vSunlight.rgb * smoothstep(0.12, 0.42, vSunlight.a), vShaded.a);
+#ifdef TEXTURED
+    result *= texture(picture, vUv);
+#endif
+#ifdef SWEEP
+    result.rgb = mix(result.rgb, vec3(1.0, 0.98, 0.85) * result.a, 0.75 * (1.0 - smoothstep(0.3, 1.0, abs(vSweep))));
+#endif
+#ifdef CUT_OUT
+    if (result.a < 0.02) discard;
+#endif
+}
+)";
+
+inline constexpr std::string_view kQuadVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 traits;  // Grey, additive.
+
+uniform mat4 toClip;
+
+out vec2 vUv;
+out vec4 vColor;
+out float vGrey;
+
+void main() {
+    gl_Position = toClip * vec4(position, 1.0);
+    vUv = uv;
+    vColor = vec4(color.rgb, 1.0 - traits.y) * color.a;
+    vGrey = traits.x;
+}
+)";
+
+inline constexpr std::string_view kQuadFragment = R"(
+uniform sampler2D picture;
+
+in vec2 vUv;
+in vec4 vColor;
+in float vGrey;
+out vec4 result;
+
+void main() {
+    result = vColor;
+#ifdef TEXTURED
+    result *= texture(picture, vUv);
+#endif
+    result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), vGrey);
+}
+)";
+
+}  // namespace ringside::Shaders

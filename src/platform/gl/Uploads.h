@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "platform/gl/GlObject.h"
+
+#include <map>
+#include <memory>
+
+namespace ringside {
+
+/// The graphics driver's copies of textures and meshes, each kept for as long as its original lives.
+class Uploads {
+public:
+    void Bind(const std::shared_ptr<const Texture>& texture);
+    void Bind(const std::shared_ptr<const Mesh>& mesh);
+    void DropUnused();
+
+private:
+    struct TextureCopy {
+        GlTexture name;
+        int revision = 0;
+    };
+    struct MeshCopy {
+        GlVertexArray layout;
+        GlBuffer vertices;
+        GlBuffer indices;
+    };
+
+    std::map<std::weak_ptr<const Texture>, TextureCopy, std::owner_less<>> m_textures;
+    std::map<std::weak_ptr<const Mesh>, MeshCopy, std::owner_less<>> m_meshes;
+};
+
+}  // namespace ringside
