@@ -1,6 +1,7 @@
 #include "platform/Offscreen.h"
 
 #include "platform/GlWindow.h"
+#include "platform/SurfaceView.h"
 #include "platform/gl/GlRenderer.h"
 
 #include <SDL_image.h>
@@ -36,13 +37,10 @@ DrawStats Offscreen::Capture(const Frame& frame, const std::string& path) {
 }
 
 void WritePng(const Texture& picture, const std::string& path) {
-    // The surface only reads the pixels.
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()), picture.width,
-                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!written) throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
+    const SurfaceView surface = ViewAsSurface(picture);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+ throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
+}
 }
 
 }  // namespace ringside
