@@ -19,6 +19,11 @@ float Scale();
 
 /// Fits the screen into a window of this size. Until then it has the design's size.
 void FitWindow(int width, int height);
+/// Any shape at all, for tools that draw something other than the game.
+void SetSize(int width, int height);
+
+/// Reads "540x960"; throws std::invalid_argument for anything else.
+Vector2 ParseSize(std::string_view text);
 
 }  // namespace Screen
 }  // namespace ringside

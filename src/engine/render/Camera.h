@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Listed.h"
 #include "engine/render/Ray.h"
-#include "engine/scene/Component.h"
 
 namespace ringside {
 
 /// An orthographic view along its node's z axis. The one tagged "MainCamera" draws the scene; others only project.
-class Camera final : public Component {
+class Camera final : public Listed<Camera> {
 public:
     /// The enabled camera whose node is tagged "MainCamera", if there is one.
     static Handle<Camera> Main();
@@ -33,12 +33,10 @@ public:
     Matrix ViewMatrix() const;
     Matrix ProjectionMatrix() const;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
     RINGSIDE_FIELDS(Camera, (Component), orthographicSize, nearClipPlane, farClipPlane, cullingMask, backgroundColor)
 
 private:
+    Vector3 ToView(Vector3 world) const;
     Vector2 HalfView() const;
 };
 

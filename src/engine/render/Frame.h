@@ -74,7 +74,6 @@ struct MeshDraw {
     Shader shader = Shader::Lit;
     Color tint;
     std::shared_ptr<const Texture> texture;
-    Vector2 textureOffset{};
     Color outline{1, 1, 1, 0};
     float flash = 0;  ///< How much of the outline's colour washes over the surface.
     Vector3 center{};

@@ -36,7 +36,6 @@ void SetSurface(Program& program, const Frame& frame, const MeshDraw& draw) {
     program.Set("towardsSun", glm::normalize(frame.lighting.towardsSun));
     program.Set("sun", frame.lighting.sun);
     program.Set("shade", frame.lighting.shade);
-    program.Set("textureOffset", draw.textureOffset);
     if (draw.shader != Shader::Sweep) return;
 
     const Vector3 slant = Vector4{0.5f, 0.87f, 0, 0} * frame.view;

@@ -24,7 +24,6 @@ uniform float unlit;
 uniform vec3 towardsSun;
 uniform vec4 sun;
 uniform vec4 shade;
-uniform vec2 textureOffset;
 uniform vec3 outlineReach;  // In clip space: sideways in x and y, backwards in z.
 uniform vec4 outlineColor;
 uniform vec3 sweepDirection;
@@ -71,7 +70,7 @@ void main() {
     vSunlight = vec4((sunlit - shaded) * alpha, sunward);
 #endif
 #ifdef TEXTURED
-    vUv = uv + textureOffset;
+    vUv = uv;
 #endif
 #ifdef SWEEP
     vSweep = dot(world, sweepDirection) - sweepPlace;
