@@ -39,8 +39,8 @@ DrawStats Offscreen::Capture(const Frame& frame, const std::string& path) {
 void WritePng(const Texture& picture, const std::string& path) {
     const SurfaceView surface = ViewAsSurface(picture);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
- throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
-}
+        throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
+    }
 }
 
 }  // namespace ringside

@@ -45,9 +45,9 @@ Vector2 ParseSize(std::string_view text) {
     const auto sides = SplitField(text, "x");
     int width = 0, height = 0;
     if (sides.size() == 2) {
- ParseField(sides[0], width);
- ParseField(sides[1], height);
-}
+        ParseField(sides[0], width);
+        ParseField(sides[1], height);
+    }
     if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide) RejectField(text, "a size like 540x960");
     return {width, height};
 }

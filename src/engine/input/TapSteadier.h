@@ -16,7 +16,8 @@ public:
         if (landing == m_landings.end()) return input;
 
         const bool resting = glm::distance(landing->second, input.position) <= slop;
-        const bool lifts = input.action == PointerInput::Action::Release || input.action == PointerInput::Action::Cancel;
+        const bool lifts =
+            input.action == PointerInput::Action::Release || input.action == PointerInput::Action::Cancel;
         if (resting) input.position = landing->second;
         if (!resting || lifts) m_landings.erase(landing);
         return input;

@@ -17,7 +17,8 @@ namespace {
 Node* FindPart(const Node& owner, const std::string& name) {
     for (const Node* from : {&owner, static_cast<const Node*>(owner.Parent())}) {
         if (!from) continue;
-        if (Node* found = name.find('/') == std::string::npos ? from->FindDescendant(name) : from->Find(name)) return found;
+        if (Node* found = name.find('/') == std::string::npos ? from->FindDescendant(name) : from->Find(name))
+            return found;
     }
     return nullptr;
 }

@@ -44,7 +44,8 @@ void Blend(MeshVertex& vertex, const Paint& paint, const Paint::Stop& from, cons
         const float share = (end == 0 ? 1 - t : t) * paint.shade;
         if (stop.paletteIndex) {
             vertex.paletteIndex[end] = static_cast<std::uint8_t>(*stop.paletteIndex);
-            vertex.paletteShare[end] = static_cast<std::uint8_t>(glm::clamp(share, 0.0f, 2.0f) * MeshVertex::kFullShare);
+            vertex.paletteShare[end] =
+                static_cast<std::uint8_t>(glm::clamp(share, 0.0f, 2.0f) * MeshVertex::kFullShare);
         } else {
             fixed += Vector3{stop.color.r, stop.color.g, stop.color.b} * share;
         }
@@ -60,7 +61,8 @@ void ApplyPaint(MeshVertex& vertex, const Paint& paint, float way, float rim) {
         const int last = static_cast<int>(paint.stops.size()) - 1;
         const float place = way * static_cast<float>(last);
         const int from = std::clamp(static_cast<int>(place), 0, last);
-        Blend(vertex, paint, paint.stops[from], paint.stops[std::min(from + 1, last)], place - static_cast<float>(from));
+        Blend(vertex, paint, paint.stops[from], paint.stops[std::min(from + 1, last)],
+              place - static_cast<float>(from));
     }
     vertex.glow = Color32::Byte(paint.glow);
     vertex.additive = paint.additive ? 255 : 0;
@@ -138,8 +140,9 @@ std::vector<std::uint32_t>& MeshBuilder::SectionIndices(const Paint& paint) {
     if (material == std::ssize(m_mesh.materials)) m_mesh.materials.push_back(paint.texture);
 
     const bool translucent = IsTranslucent(paint);
-    const int section = IndexOf(m_mesh.sections, std::pair{material, translucent},
-                                [](const MeshSection& each) { return std::pair{each.material, each.translucent}; });
+    const int section = IndexOf(m_mesh.sections, std::pair{material, translucent}, [](const MeshSection& each) {
+        return std::pair{each.material, each.translucent};
+    });
     if (section == std::ssize(m_mesh.sections)) {
         m_mesh.sections.push_back({material, translucent});
         m_sectionIndices.emplace_back();

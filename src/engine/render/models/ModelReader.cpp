@@ -84,7 +84,8 @@ private:
         const Matrix parent = context.placement;
         for (const Matrix& place : places) {
             context.placement = parent * place * span;
-            isGroup ? ReadChildren(element, context) : m_builder.Add(shape, context.placement, context.paint, context.part);
+            isGroup ? ReadChildren(element, context)
+                    : m_builder.Add(shape, context.placement, context.paint, context.part);
         }
     }
 
@@ -92,7 +93,8 @@ private:
         // The first value given for a colour holds, so outer and later palettes go first.
         for (auto child = group.children.rbegin(); child != group.children.rend(); ++child) {
             if (child->tag != "palette") continue;
-            for (const Attribute& color : child->attributes) m_builder.DefineColor(color.name, child->Get<Color>(color.name));
+            for (const Attribute& color : child->attributes)
+                m_builder.DefineColor(color.name, child->Get<Color>(color.name));
         }
         for (const Element& child : group.children) {
             if (child.tag != "palette") ReadElement(child, context);
@@ -101,7 +103,8 @@ private:
 
     static Surface ReadSurface(Settings& settings) {
         std::optional<float> length;
-        if (settings.Has("to")) length = glm::distance(settings.Get("from", Vector3{0}), settings.Get("to", Vector3{0}));
+        if (settings.Has("to"))
+            length = glm::distance(settings.Get("from", Vector3{0}), settings.Get("to", Vector3{0}));
         Surface shape = ReadShape(settings, length);
         if (settings.Get("flat", false)) Shapes::Facet(shape);
         if (settings.Get("base", false)) {
@@ -156,7 +159,8 @@ private:
 
 void Describe(const Element& element, std::string& text) {
     text.append("<").append(element.tag);
-    for (const Attribute& attribute : element.attributes) text.append(" ").append(attribute.name).append("=").append(attribute.value);
+    for (const Attribute& attribute : element.attributes)
+        text.append(" ").append(attribute.name).append("=").append(attribute.value);
     for (const Element& child : element.children) Describe(child, text);
     text += '>';
 }

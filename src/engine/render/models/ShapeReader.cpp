@@ -71,7 +71,8 @@ Surface ReadPlane(Settings& settings) {
 
 Surface ReadShadow(Settings& settings) {
     Surface blob = Shapes::Disc(Sides(settings, 12), kShadowCore);
-    Shapes::Transform(blob, Compose({0, kShadowLift, 0}, FromEuler({90, 0, 0}), {Diameters<Vector2>(settings, 0.6f), 1}));
+    Shapes::Transform(blob,
+                      Compose({0, kShadowLift, 0}, FromEuler({90, 0, 0}), {Diameters<Vector2>(settings, 0.6f), 1}));
     return blob;
 }
 
@@ -103,7 +104,8 @@ Surface ReadShape(Settings& settings, std::optional<float> length) {
     if (tag == "extrude") {
         return Shapes::Extrude(Points<Vector2>(settings, 3), settings.Get("depth", 0.1f), settings.Get("round", 0.0f));
     }
-    if (tag == "tube") return Shapes::Tube(Points<Vector3>(settings, 2), settings.Get("radius", 0.05f), Sides(settings, 6));
+    if (tag == "tube")
+        return Shapes::Tube(Points<Vector3>(settings, 2), settings.Get("radius", 0.05f), Sides(settings, 6));
     settings.Source().Fail(fmt::format("there is no shape <{}>", tag));
 }
 
