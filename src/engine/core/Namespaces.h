@@ -14,6 +14,9 @@ inline namespace GameMain {
 inline namespace Boxer {}
 inline namespace Guide {}
 }  // namespace GameMain
+inline namespace GameWork {
+inline namespace Data {}
+}  // namespace GameWork
 inline namespace Guidesystem {}
 inline namespace PerloJson {}
 inline namespace SdkTools {}
