@@ -1,0 +1,149 @@
+#include "engine/canvas/drawing/PictureCache.h"
+
+#include "engine/canvas/drawing/Rasterizer.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace ringside {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+constexpr int kSmallPage = 1280;
+constexpr int kLargePage = 2048;
+constexpr float kLargePageFromScale = 0.7f;
+/// A sprite with a longer side than this share of a page gets a texture to itself.
+constexpr float kLargestSharedSide = 0.4f;
+constexpr float kLargestSpriteSide = 2560;
+/// Each patch is ringed with copies of its edge, so that filtering never reaches a neighbour.
+constexpr int kGutter = 1;
+constexpr int kShelfStep = 8;
+/// Glyph sizes and outlines are rounded to this many steps a pixel.
+constexpr float kGlyphSteps = 4;
+constexpr float kLargestGlyph = 400;
+
+int PageSide() {
+    return Screen::Scale() < kLargePageFromScale ? kSmallPage : kLargePage;
+}
+
+Texture Blank(int width, int height, std::uint8_t fill) {
+    return {.width = width, .height = height, .pixels = std::vector(std::size_t(width) * height * kBytesPerPixel, fill)};
+}
+
+/// White of the glyph's opacity, with a clear pixel all round so that its edges stay smooth between pixels.
+Texture WhiteFromCoverage(const Texture& coverage) {
+    Texture picture = Blank(coverage.width + 2, coverage.height + 2, 0xFF);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const bool inside = x > 0 && y > 0 && x <= coverage.width && y <= coverage.height;
+            picture.pixels[(y * picture.width + x) * kBytesPerPixel + 3] =
+                inside ? coverage.pixels[(y - 1) * coverage.width + x - 1] : 0;
+        }
+    }
+    return picture;
+}
+
+void CopyWithGutter(const Texture& picture, Texture& page, int left, int top) {
+    const int rowBytes = picture.width * kBytesPerPixel;
+    for (int y = -kGutter; y < picture.height + kGutter; ++y) {
+        const std::uint8_t* from = &picture.pixels[std::clamp(y, 0, picture.height - 1) * rowBytes];
+        std::uint8_t* to = &page.pixels[((top + y) * page.width + left) * kBytesPerPixel];
+        std::memcpy(to - kBytesPerPixel, from, kBytesPerPixel);
+        std::memcpy(to, from, rowBytes);
+        std::memcpy(to + rowBytes, from + rowBytes - kBytesPerPixel, kBytesPerPixel);
+    }
+    ++page.revision;
+}
+
+}  // namespace
+
+void PictureCache::Tidy() {
+    const int pageArea = PageSide() * PageSide();
+    const bool splitsBatches = m_pageCount > 1 && m_usedArea < m_keptArea / 2;
+    const bool wastesMemory = m_keptArea - m_usedArea > 2 * pageArea;
+    if (splitsBatches || wastesMemory) *this = {};
+    ++m_picture;
+    m_usedArea = 0;
+}
+
+template <class Key, class Draw>
+const Patch& PictureCache::Lookup(std::map<Key, Entry>& entries, const Key& key, Draw draw) {
+    const auto [place, isNew] = entries.try_emplace(key);
+    Entry& entry = place->second;
+    if (isNew) {
+        if (const auto rasterizer = Runtime::Current().Find<Rasterizer>()) entry.patch = draw(*rasterizer);
+        entry.area = static_cast<int>(entry.patch.bounds.Size().x * entry.patch.bounds.Size().y);
+        m_keptArea += entry.area;
+    }
+    if (entry.lastPicture != m_picture) m_usedArea += entry.area;
+    entry.lastPicture = m_picture;
+    return entry.patch;
+}
+
+const Patch& PictureCache::SpritePatch(const SpriteRef& sprite, float density) {
+    density = std::min(density, kLargestSpriteSide / std::max(sprite->size.x, sprite->size.y));
+    const int width = std::max(1, static_cast<int>(std::lround(sprite->size.x * density)));
+    return Lookup(m_sprites, {sprite, width}, [&](Rasterizer& rasterizer) {
+        Texture picture = rasterizer.DrawSvg(sprite->svg, width);
+        if (picture.pixels.empty()) return Patch{};
+        const Vector2 pixels{picture.width, picture.height};
+        const bool shares = std::max(pixels.x, pixels.y) <= kLargestSharedSide * static_cast<float>(PageSide());
+        Patch patch = shares ? Pack(picture) : Patch{std::make_shared<Texture>(std::move(picture)), {{0, 1}, {1, 0}}};
+        // The height was rounded up to whole pixels, so the drawing may end within the last row.
+        const float drawnHeight = sprite->size.y * pixels.x / sprite->size.x;
+        patch.uv.min.y = Lerp(patch.uv.max.y, patch.uv.min.y, Clamp01(drawnHeight / pixels.y));
+        patch.bounds = {{}, pixels};
+        return patch;
+    });
+}
+
+const Patch& PictureCache::GlyphPatch(char32_t letter, float size, float outline) {
+    const float sizeSteps = std::round(std::min(size, kLargestGlyph) * kGlyphSteps);
+    const float outlineSteps = std::round(std::min(outline, kLargestGlyph / 8) * kGlyphSteps);
+    return Lookup(m_glyphs, {letter, int(sizeSteps), int(outlineSteps)}, [&](Rasterizer& rasterizer) {
+        const GlyphPicture glyph = rasterizer.DrawGlyph(letter, sizeSteps / kGlyphSteps, outlineSteps / kGlyphSteps);
+        if (glyph.coverage.pixels.empty()) return Patch{};
+        const Texture picture = WhiteFromCoverage(glyph.coverage);
+        Patch patch = Pack(picture);
+        const Vector2 corner{glyph.left - 1, glyph.top + 1 - picture.height};
+        patch.bounds = {corner, corner + Vector2{picture.width, picture.height}};
+        return patch;
+    });
+}
+
+const Patch& PictureCache::WhitePatch() {
+    if (!m_white.texture || m_white.texture != m_page) m_white = Pack(Blank(2, 2, 0xFF));
+    return m_white;
+}
+
+Patch PictureCache::Pack(const Texture& picture) {
+    const int width = picture.width + 2 * kGutter;
+    Shelf& shelf = FindShelf(width, picture.height + 2 * kGutter);
+    const int left = shelf.used + kGutter;
+    const int top = shelf.top + kGutter;
+    shelf.used += width;
+    CopyWithGutter(picture, *m_page, left, top);
+    const Vector2 page{m_page->width, m_page->height};
+    return {m_page, {Vector2{left, top + picture.height} / page, Vector2{left + picture.width, top} / page}};
+}
+
+PictureCache::Shelf& PictureCache::FindShelf(int width, int height) {
+    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : m_shelves) {
+        const bool suits = shelf.height >= height && shelf.height <= height + height / 3;
+        if (suits && shelf.used + width <= m_page->width) return shelf;
+    }
+    int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
+    if (!m_page || top + height > m_page->height || width > m_page->width) {
+        m_page = std::make_shared<Texture>(Blank(PageSide(), PageSide(), 0));
+        m_shelves.clear();
+        ++m_pageCount;
+        top = 0;
+    }
+    return m_shelves.emplace_back(Shelf{top, height});
+}
+
+}  // namespace ringside

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/canvas/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace ringside {
+
+/// A rasterised sprite or glyph.
+struct Patch {
+    /// None when there is nothing to draw.
+    std::shared_ptr<const Texture> texture;
+    /// The texture coordinates of the lower left and the upper right corner.
+    Rect uv;
+    /// For a glyph: its pixels, measured from the pen.
+    Rect bounds;
+};
+
+/// Rasterises sprites and glyphs on first use and packs them into a shared page, so that they share draw calls.
+class PictureCache {
+public:
+    /// Call before each picture: starts afresh when most of what is kept has gone out of use.
+    void Tidy();
+
+    /// `density` is pixels for each unit of the sprite's native size.
+    const Patch& SpritePatch(const SpriteRef& sprite, float density);
+    /// Size and outline are in pixels.
+    const Patch& GlyphPatch(char32_t letter, float size, float outline);
+    /// Plain white, on the same page as the rest.
+    const Patch& WhitePatch();
+
+private:
+    struct Entry {
+        Patch patch;
+        int area = 0;
+        int lastPicture = -1;
+    };
+
+    /// A row of a page, filled from the left.
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    template <class Key, class Draw>
+    const Patch& Lookup(std::map<Key, Entry>& entries, const Key& key, Draw draw);
+    /// Copies the picture onto the page.
+    Patch Pack(const Texture& picture);
+    Shelf& FindShelf(int width, int height);
+
+    std::map<std::pair<SpriteRef, int>, Entry> m_sprites;
+    std::map<std::tuple<char32_t, int, int>, Entry> m_glyphs;
+    Patch m_white;
+
+    std::shared_ptr<Texture> m_page;
+    std::vector<Shelf> m_shelves;
+    int m_pageCount = 0;
+
+    int m_picture = 0;
+    int m_keptArea = 0;
+    int m_usedArea = 0;
+};
+
+}  // namespace ringside

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <string_view>
+
+namespace ringside {
+
+/// The height of a capital letter as a share of the font size.
+inline constexpr float kCapitalHeight = 0.7f;
+
+/// The picture of one letter.
+struct GlyphPicture {
+    Texture coverage;
+    /// The top left corner in pixels, to the right of the pen and above the baseline.
+    int left = 0;
+    int top = 0;
+};
+
+/// Turns outlines into pixels. The platform provides it to the runtime; without one, text is measured roughly and
+/// only plain rectangles are drawn.
+class Rasterizer {
+public:
+    virtual ~Rasterizer() = default;
+
+    /// The drawing at this width in pixels and the height that goes with it; empty if it cannot be read.
+    virtual Texture DrawSvg(std::string_view svg, int width) = 0;
+
+    /// How far the pen moves after this letter, as a share of the font size.
+    virtual float Advance(char32_t letter) = 0;
+    /// The letter at a font size in pixels, grown on all sides by `outline` pixels.
+    virtual GlyphPicture DrawGlyph(char32_t letter, float size, float outline) = 0;
+};
+
+}  // namespace ringside

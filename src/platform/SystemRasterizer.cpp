@@ -1,0 +1,142 @@
+#include "platform/SystemRasterizer.h"
+
+#include <SDL_image.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace ringside {
+namespace {
+
+constexpr const char* kMainFont = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
+constexpr const char* kChineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+/// The Chinese font has no bold cut, so its strokes are thickened by this share of the font size.
+constexpr float kChineseEmbolden = 0.035f;
+constexpr float kChineseScale = 0.94f;
+
+/// FreeType counts in 64ths of a pixel.
+FT_Pos ToSubpixels(float pixels) {
+    return std::lround(pixels * 64);
+}
+
+/// Copies rows that may be padded.
+std::vector<std::uint8_t> CopyRows(const void* source, int rows, int rowBytes, int pitch) {
+    std::vector<std::uint8_t> pixels(std::size_t(rows) * rowBytes);
+    for (int y = 0; y < rows; ++y) {
+        std::copy_n(static_cast<const std::uint8_t*>(source) + y * pitch, rowBytes, pixels.data() + y * rowBytes);
+    }
+    return pixels;
+}
+
+class SystemRasterizer final : public Rasterizer {
+public:
+    SystemRasterizer() {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start.");
+        m_library.reset(library);
+        m_main.face = Open(kMainFont);
+        if (!m_main.face) throw std::runtime_error(std::string("The font is not installed: ") + kMainFont);
+        FT_Load_Char(m_main.face.get(), 'H', FT_LOAD_NO_SCALE);
+        m_main.scale = kCapitalHeight * m_main.face->units_per_EM / m_main.face->glyph->metrics.height;
+    }
+
+    Texture DrawSvg(std::string_view svg, int width) override {
+        SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        if (!source) return {};
+        SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, 0);
+        SDL_RWclose(source);
+        if (!surface) return {};
+        // Rounding may add a column to the width asked for.
+        Texture picture{.width = std::min(surface->w, width), .height = surface->h};
+        picture.pixels = CopyRows(surface->pixels, picture.height, picture.width * 4, surface->pitch);
+        SDL_FreeSurface(surface);
+        return picture;
+    }
+
+    float Advance(char32_t letter) override {
+        const auto [place, isNew] = m_advances.try_emplace(letter);
+        if (isNew && letter >= ' ') {
+            const Font& font = FontFor(letter);
+            if (FT_Load_Char(font.face.get(), letter, FT_LOAD_NO_SCALE) == 0) {
+                place->second = font.scale * font.face->glyph->metrics.horiAdvance / font.face->units_per_EM;
+            }
+        }
+        return place->second;
+    }
+
+    GlyphPicture DrawGlyph(char32_t letter, float size, float outline) override {
+        const Font& font = FontFor(letter);
+        FT_Face face = font.face.get();
+        FT_Set_Char_Size(face, 0, ToSubpixels(size * font.scale), 0, 0);
+        if (FT_Load_Char(face, letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+        if (const FT_Pos extra = ToSubpixels(size * font.embolden)) {
+            FT_Outline_Embolden(&face->glyph->outline, extra);
+            FT_Outline_Translate(&face->glyph->outline, -extra / 2, -extra / 2);
+        }
+
+        FT_Glyph glyph = nullptr;
+        if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
+        if (outline > 0) Grow(glyph, outline);
+        GlyphPicture picture;
+        if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+            const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
+            const int width = static_cast<int>(drawn.bitmap.width);
+            const int height = static_cast<int>(drawn.bitmap.rows);
+            picture = {{width, height, Texture::Format::Coverage}, drawn.left, drawn.top};
+            picture.coverage.pixels = CopyRows(drawn.bitmap.buffer, height, width, drawn.bitmap.pitch);
+        }
+        FT_Done_Glyph(glyph);
+        return picture;
+    }
+
+private:
+    using Face = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
+
+    struct Font {
+        Face face{nullptr, FT_Done_Face};
+        float scale = 1;
+        float embolden = 0;
+    };
+
+    Face Open(const char* path) const {
+        FT_Face face = nullptr;
+        FT_New_Face(m_library.get(), path, 0, &face);
+        return {face, FT_Done_Face};
+    }
+
+    /// The Chinese font is large, so it is opened only when a letter needs it.
+    const Font& FontFor(char32_t letter) {
+        if (FT_Get_Char_Index(m_main.face.get(), letter) != 0) return m_main;
+        if (!m_chinese.face) m_chinese = {Open(kChineseFont), kChineseScale, kChineseEmbolden};
+        return m_chinese.face ? m_chinese : m_main;
+    }
+
+    void Grow(FT_Glyph& glyph, float pixels) const {
+        FT_Stroker stroker = nullptr;
+        if (FT_Stroker_New(m_library.get(), &stroker) != 0) return;
+        FT_Stroker_Set(stroker, ToSubpixels(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+        FT_Stroker_Done(stroker);
+    }
+
+    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> m_library{nullptr, FT_Done_FreeType};
+    Font m_main;
+    Font m_chinese;
+    std::unordered_map<char32_t, float> m_advances;
+};
+
+}  // namespace
+
+std::shared_ptr<Rasterizer> MakeSystemRasterizer() {
+    return std::make_shared<SystemRasterizer>();
+}
+
+}  // namespace ringside
