@@ -1,30 +1,24 @@
 #include "engine/canvas/RectTransform.h"
 
 #include "engine/assets/Element.h"
+#include "engine/canvas/Layout.h"
+#include "engine/canvas/Sides.h"
 
 namespace ringside {
 namespace {
-
-constexpr std::pair<std::string_view, Vector2> kPoints[] = {
-    {"top-left", {0, 1}},    {"top", {0.5f, 1}},       {"top-right", {1, 1}},
-    {"left", {0, 0.5f}},     {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
-    {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottom-right", {1, 0}},
-};
 
 constexpr std::pair<std::string_view, Vector4> kSpans[] = {
     {"fill", {0, 0, 1, 1}},  {"top", {0, 1, 1, 1}},       {"bottom", {0, 0, 1, 0}},       {"left", {0, 0, 0, 1}},
     {"right", {1, 0, 1, 1}}, {"row", {0, 0.5f, 1, 0.5f}}, {"column", {0.5f, 0, 0.5f, 1}},
 };
 
-/// An attribute that holds either one of the names or the numbers themselves.
-template <class T, std::size_t N>
-T ReadNamed(const Element& node, std::string_view attribute, const std::pair<std::string_view, T> (&names)[N],
-            T fallback) {
-    const auto text = node.Get<std::string>(attribute);
-    for (const auto& [name, value] : names) {
+/// The attribute "rect" holds either one of the names or the numbers themselves.
+Vector4 ReadSpan(const Element& node) {
+    const auto text = node.Get<std::string>("rect");
+    for (const auto& [name, value] : kSpans) {
         if (name == text) return value;
     }
-    return node.Get(attribute, fallback);
+    return node.Get<Vector4>("rect");
 }
 
 }  // namespace
@@ -60,12 +54,12 @@ bool RectTransform::IsDescribedBy(const Element& node) {
 
 void RectTransform::ReadPlacement(const Element& node) {
     // Of an anchor and a span, the later one holds, so a node can override either in the template that it uses.
-    const Vector2 point = ReadNamed(node, "anchor", kPoints, Vector2{0.5f});
+    const Vector2 point = node.Get<Alignment>("anchor").share;
     const bool spans = node.Has("rect") && (!node.Has("anchor") || node.Find("rect") > node.Find("anchor"));
-    const Vector4 span = spans ? ReadNamed(node, "rect", kSpans, Vector4{}) : Vector4{point, point};
+    const Vector4 span = spans ? ReadSpan(node) : Vector4{point, point};
     m_anchorMin = {span.x, span.y};
     m_anchorMax = {span.z, span.w};
-    m_pivot = ReadNamed(node, "pivot", kPoints, m_pivot);
+    m_pivot = node.Get("pivot", Alignment{m_pivot}).share;
     m_sizeDelta = node.Get("size", m_sizeDelta);
 
     const auto inset = node.Get("inset", Vector4{0});
@@ -107,6 +101,7 @@ void RectTransform::Place(Vector2 anchored) {
     for (const auto& component : node.Components()) {
         if (component->m_awake) component->OnRectChanged();
     }
+    InvalidateLayout(node);
 }
 
 }  // namespace ringside

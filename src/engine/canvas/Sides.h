@@ -26,6 +26,9 @@ struct Alignment {
     }
 };
 
+void ParseField(std::string_view text, Sides& sides);
+void ParseField(std::string_view text, Alignment& alignment);
+
 /// What two rectangles share. Where they do not meet, the result has no area.
 inline Rect Intersection(const Rect& a, const Rect& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Sides.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <array>
 #include <vector>
 
@@ -9,6 +11,7 @@ namespace ringside {
 
 /// How much of an image shows: it grows from one side, or sweeps round from twelve o'clock.
 enum class Fill { None, Left, Right, Bottom, Top, Clockwise, Counterclockwise };
+BOOST_DESCRIBE_ENUM(Fill, None, Left, Right, Bottom, Top, Clockwise, Counterclockwise)
 
 /// A corner of a piece: where it is, and which point of the sprite it shows, from (0, 0) at the lower left to (1, 1).
 struct ShapeCorner {

@@ -44,9 +44,10 @@ ShapePiece WholePiece(const Rect& area) {
 
 }  // namespace
 
-Painter::Painter(const Placement& placement)
+Painter::Painter(const Placement& placement, int layer)
     : m_placement(placement), m_frame(Shared<Frame>()), m_cache(Shared<PictureCache>()) {
     m_style.clip = placement.clip;
+    m_style.order = layer;
 }
 
 void Painter::DrawRect(const Rect& area, Color color) {

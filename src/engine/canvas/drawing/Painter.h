@@ -24,7 +24,8 @@ struct TextLook {
 /// Adds flat pictures to the frame, for one node and in that node's coordinates. What is out of sight is left out.
 class Painter {
 public:
-    explicit Painter(const Placement& placement);
+    /// `layer` above 0 draws over every canvas.
+    explicit Painter(const Placement& placement, int layer = 0);
 
     const Placement& Place() const { return m_placement; }
 

@@ -9,9 +9,10 @@ struct Placement {
     /// From the node's own coordinates to screen pixels.
     Matrix toScreen{1};
     Color tint;
+    /// Higher orders are drawn over lower ones.
+    int order = 0;
     bool grey = false;
     bool blocksRaycasts = true;
-    bool interactable = true;
     /// Whether the outermost canvas stands in the scene.
     bool inScene = false;
     /// In screen pixels.

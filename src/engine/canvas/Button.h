@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/canvas/Selectable.h"
+#include "engine/core/Delegate.h"
+
+namespace ringside {
+
+/// A control that reports clicks.
+class Button final : public Selectable {
+public:
+    Event<> onClick;
+
+    void OnPointerClick(const PointerEventData& pointer) override {
+        if (pointer.button == PointerButton::Left && IsInteractable()) onClick();
+    }
+};
+
+}  // namespace ringside

@@ -1,0 +1,12 @@
+#include "engine/canvas/CanvasGroup.h"
+
+#include "engine/canvas/drawing/Placement.h"
+
+namespace ringside {
+
+void CanvasGroup::Affect(Placement& placement) const {
+    placement.tint.a *= m_alpha;
+    placement.blocksRaycasts &= m_blocksRaycasts;
+}
+
+}  // namespace ringside

@@ -1,0 +1,77 @@
+#include "engine/canvas/Sprite.h"
+
+#include "engine/assets/Element.h"
+#include "engine/assets/ResourceStore.h"
+#include "engine/canvas/drawing/Rasterizer.h"
+#include "engine/core/Runtime.h"
+
+#include <map>
+
+namespace ringside {
+namespace {
+
+constexpr char kExtension[] = ".svg";
+
+struct LoadedSprites {
+    std::map<std::string, SpriteRef> byPath;
+    std::map<SpriteRef, std::shared_ptr<const Texture>> textures;
+};
+
+/// Only the opening tag of the drawing is read here; the rest waits for the rasteriser.
+Element ReadRoot(const std::string& svg, const std::string& file) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t end = svg.find('>', start);
+    if (end == std::string::npos) throw ContentError(file + ": there is no <svg> element");
+    return ParseXml(svg.substr(0, end) + (svg[end - 1] == '/' ? ">" : "/>"), file);
+}
+
+SpriteRef ReadSprite(std::string_view path) {
+    auto svg = Resources().Read(path, kExtension);
+    if (!svg) return nullptr;
+    const Element root = ReadRoot(*svg, std::string{path} + kExtension);
+    const Vector2 size{root.Require<float>("width"), root.Require<float>("height")};
+    if (size.x <= 0 || size.y <= 0) root.Fail("a sprite needs a width and a height above 0");
+    const std::string name{path.substr(path.rfind('/') + 1)};
+    return std::make_shared<Sprite>(Sprite{name, size, root.Get<Sides>("data-border"), std::move(*svg)});
+}
+
+}  // namespace
+
+SpriteRef LoadSprite(std::string_view atlasAndName) {
+    return LoadSpriteFile(std::string{"UI/Atlas/"}.append(atlasAndName));
+}
+
+SpriteRef LoadTexture(std::string_view path) {
+    return LoadSpriteFile(std::string{"UI/Textures/"}.append(path));
+}
+
+SpriteRef LoadSpriteFile(std::string_view path) {
+    SpriteRef& sprite = Shared<LoadedSprites>().byPath[ResourceKey(path)];
+    if (!sprite) sprite = ReadSprite(path);
+    return sprite;
+}
+
+std::vector<SpriteRef> LoadSpriteFolder(std::string_view folder) {
+    std::vector<SpriteRef> sprites;
+    for (const std::string& path : Resources().List(folder, kExtension)) sprites.push_back(LoadSpriteFile(path));
+    return sprites;
+}
+
+std::shared_ptr<const Texture> SpriteTexture(const SpriteRef& sprite) {
+    Rasterizer* rasterizer = Runtime::Current().Find<Rasterizer>();
+    if (!sprite || !rasterizer) return nullptr;
+    auto& texture = Shared<LoadedSprites>().textures[sprite];
+    if (!texture) {
+        Texture picture = rasterizer->DrawSvg(sprite->svg, static_cast<int>(sprite->size.x));
+        picture.mipmaps = true;
+        texture = std::make_shared<Texture>(std::move(picture));
+    }
+    return texture;
+}
+
+void ParseField(std::string_view text, SpriteRef& sprite) {
+    sprite = text.empty() ? nullptr : LoadSprite(text);
+    if (!sprite && !text.empty()) RejectField(text, "a sprite");
+}
+
+}  // namespace ringside

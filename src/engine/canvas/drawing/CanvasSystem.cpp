@@ -1,0 +1,119 @@
+#include "engine/canvas/drawing/CanvasSystem.h"
+
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Layout.h"
+#include "engine/canvas/drawing/Painter.h"
+#include "engine/canvas/drawing/PictureCache.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Screen.h"
+
+#include <algorithm>
+
+namespace ringside {
+namespace {
+
+using Placed = CanvasSystem::Placed;
+
+/// A scene canvas is passed over when its rectangle lies further off the screen than this share of the screen's width.
+constexpr float kSceneMargin = 0.4f;
+
+Placement ChildPlacement(Placement placement, const Node& child) {
+    Matrix& matrix = placement.toScreen;
+    const Vector3& position = child.LocalPosition();
+    const Vector3& scale = child.LocalScale();
+    // Most nodes are only shifted.
+    if (child.LocalRotation() == kNoRotation && scale == Vector3{1}) {
+        matrix[3] += matrix[0] * position.x + matrix[1] * position.y;
+    } else {
+        matrix *= Compose({position.x, position.y, 0}, child.LocalRotation(), scale);
+    }
+    return placement;
+}
+
+CanvasElement* AsEnabledElement(const Owned<Component>& component) {
+    return component->IsEnabled() ? dynamic_cast<CanvasElement*>(component.Get()) : nullptr;
+}
+
+void Walk(const Node& node, Placement placement, std::vector<Placed>& found) {
+    const std::size_t first = found.size();
+    for (const auto& component : node.Components()) {
+        if (CanvasElement* element = AsEnabledElement(component)) {
+            element->Affect(placement);
+            found.push_back({element});
+        }
+    }
+    for (std::size_t i = first; i < found.size(); ++i) found[i].placement = placement;
+
+    for (const auto& child : node.Children()) {
+        if (child->ActiveSelf()) Walk(*child, ChildPlacement(placement, *child), found);
+    }
+}
+
+bool IsNearScreen(const Rect& bounds) {
+    const Vector2 margin{Screen::Size().x * kSceneMargin};
+    return HasArea(Intersection({bounds.min - margin, bounds.max + margin}, {{}, Screen::Size()}));
+}
+
+}  // namespace
+
+CanvasSystem::CanvasSystem() {
+    Runtime& runtime = Runtime::Current();
+    runtime.Hook(Phase::Pointer, [] { Shared<EventSystem>().Process(); });
+    runtime.Hook(Phase::Layout, UpdateLayout);
+    runtime.Hook(Phase::Draw, {this, &CanvasSystem::Draw});
+}
+
+void CanvasSystem::Add(Canvas& canvas) {
+    (canvas.Space() == CanvasSpace::Screen ? m_onScreen : m_inScene).emplace_back(canvas);
+}
+
+void CanvasSystem::Remove(Canvas& canvas) {
+    std::erase(canvas.Space() == CanvasSpace::Screen ? m_onScreen : m_inScene, Handle<Canvas>{canvas});
+}
+
+void CanvasSystem::FitScreenCanvases() {
+    for (const Handle<Canvas>& canvas : m_onScreen) canvas->FitScreen();
+}
+
+std::vector<Placed> CanvasSystem::Collect() const {
+    std::vector<Placed> inView;
+    for (const Handle<Canvas>& canvas : m_inScene) {
+        const auto placement = canvas->RootPlacement();
+        if (placement && IsNearScreen(placement->Bounds(canvas->Area()))) inView.push_back({canvas.Get(), *placement});
+    }
+    std::ranges::stable_sort(inView, std::greater{}, [](const Placed& root) { return root.placement.toScreen[3].z; });
+    for (const Handle<Canvas>& canvas : m_onScreen) inView.push_back({canvas.Get(), *canvas->RootPlacement()});
+
+    std::vector<Placed> found;
+    for (const Placed& root : inView) Walk(root.element->GetNode(), root.placement, found);
+    const auto layer = [](const Placed& item) { return std::pair{!item.placement.inScene, item.placement.order}; };
+    if (!std::ranges::is_sorted(found, {}, layer)) std::ranges::stable_sort(found, {}, layer);
+    return found;
+}
+
+std::optional<Placement> CanvasSystem::PlacementOf(const Node& node) {
+    std::optional<Placement> placement;
+    if (const auto* canvas = node.GetComponent<Canvas>(); canvas && canvas->IsOutermost()) {
+        if (canvas->IsEnabled()) placement = canvas->RootPlacement();
+    } else if (const auto above = node.Parent() ? PlacementOf(*node.Parent()) : std::nullopt) {
+        placement = ChildPlacement(*above, node);
+    }
+    if (!placement) return std::nullopt;
+    for (const auto& component : node.Components()) {
+        if (const CanvasElement* element = AsEnabledElement(component)) element->Affect(*placement);
+    }
+    return placement;
+}
+
+void CanvasSystem::Draw() {
+    // The screen may have changed its size since the last step.
+    UpdateLayout();
+    Shared<PictureCache>().Tidy();
+    for (const auto& [element, placement] : Collect()) {
+        if (placement.tint.a <= 0) continue;
+        Painter painter{placement};
+        element->Paint(painter);
+    }
+}
+
+}  // namespace ringside
