@@ -1,6 +1,6 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/Model.h"
 #include "engine/scene/ComponentTypes.h"
@@ -8,7 +8,7 @@
 namespace ringside {
 
 void RegisterEngineTypes() {
-    RegisterComponents<RectTransform>();
+    RegisterCanvasTypes();
     RegisterComponents<Camera, Light, Model, Highlighter>();
 }
 

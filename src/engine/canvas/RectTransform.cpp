@@ -1,7 +1,7 @@
 #include "engine/canvas/RectTransform.h"
 
 #include "engine/assets/Element.h"
-#include "engine/canvas/Layout.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/Sides.h"
 
 namespace ringside {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/Layout.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/Sides.h"
 #include "engine/canvas/drawing/TextLayout.h"
 

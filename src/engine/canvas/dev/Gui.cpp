@@ -1,6 +1,6 @@
 #include "engine/canvas/dev/Gui.h"
 
-#include "engine/canvas/InputField.h"
+#include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/drawing/Painter.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/Layout.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/Sides.h"
 
 namespace ringside {

@@ -1,4 +1,4 @@
-#include "engine/canvas/Toggle.h"
+#include "engine/canvas/controls/Toggle.h"
 
 namespace ringside {
 

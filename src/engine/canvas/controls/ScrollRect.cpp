@@ -1,8 +1,8 @@
-#include "engine/canvas/ScrollRect.h"
+#include "engine/canvas/controls/ScrollRect.h"
 
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/Layout.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/RectMask.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/Selectable.h"
+#include "engine/canvas/controls/Selectable.h"
 #include "engine/core/Delegate.h"
 
 namespace ringside {

@@ -1,6 +1,6 @@
-#include "engine/canvas/LayoutGroups.h"
+#include "engine/canvas/layout/LayoutGroups.h"
 
-#include "engine/canvas/LayoutElement.h"
+#include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/Text.h"
 
 #include <algorithm>

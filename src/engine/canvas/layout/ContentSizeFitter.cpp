@@ -1,6 +1,6 @@
-#include "engine/canvas/ContentSizeFitter.h"
+#include "engine/canvas/layout/ContentSizeFitter.h"
 
-#include "engine/canvas/LayoutGroups.h"
+#include "engine/canvas/layout/LayoutGroups.h"
 
 namespace ringside {
 

@@ -1,6 +1,6 @@
-#include "engine/canvas/Layout.h"
+#include "engine/canvas/layout/Layout.h"
 
-#include "engine/canvas/LayoutElement.h"
+#include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/drawing/CanvasSystem.h"
 #include "engine/core/Runtime.h"
 
