@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/render/Drawing.h"
 #include "platform/Offscreen.h"
+#include "platform/SystemRasterizer.h"
 
 #include <fmt/core.h>
 
@@ -52,6 +53,7 @@ bool Preview(const PreviewOptions& options) {
     bool clean = true;
     for (const std::string& subject : options.subjects) {
         Runtime runtime;
+        runtime.Provide(MakeSystemRasterizer());
         RegisterEngineTypes();
         PutOnStand(subject, options);
         for (const float time : options.times) {

@@ -1,8 +1,8 @@
 #include "engine/canvas/RectTransform.h"
 
 #include "engine/assets/Element.h"
-#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/Sides.h"
+#include "engine/canvas/layout/Layout.h"
 
 namespace ringside {
 namespace {

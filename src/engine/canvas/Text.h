@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/Sides.h"
 #include "engine/canvas/drawing/TextLayout.h"
+#include "engine/canvas/layout/Layout.h"
 
 namespace ringside {
 

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/RectMask.h"
+#include "engine/canvas/layout/Layout.h"
 
 #include <cmath>
 

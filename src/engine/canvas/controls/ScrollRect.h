@@ -9,7 +9,8 @@ namespace ringside {
 enum class MovementType { Elastic, Clamped, Unrestricted };
 BOOST_DESCRIBE_ENUM(MovementType, Elastic, Clamped, Unrestricted)
 
-/// A clipped view of content that the finger or the wheel moves. Content smaller than the view rests where its pivot says.
+/// A clipped view of content that the finger or the wheel moves. Content smaller than the view rests where its pivot
+/// says.
 class ScrollRect final : public Script, public IDragHandler, public IScrollHandler {
 public:
     /// The normalized position, after each step in which the content moved or changed its size.

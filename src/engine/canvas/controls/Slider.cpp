@@ -60,7 +60,8 @@ void Scrollbar::ShowValue() {
 }
 
 float Scrollbar::Along(float share) const {
-    const bool reversed = m_direction == ScrollbarDirection::RightToLeft || m_direction == ScrollbarDirection::TopToBottom;
+    const bool reversed =
+        m_direction == ScrollbarDirection::RightToLeft || m_direction == ScrollbarDirection::TopToBottom;
     return reversed ? 1 - share : share;
 }
 

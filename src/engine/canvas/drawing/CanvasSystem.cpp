@@ -1,9 +1,9 @@
 #include "engine/canvas/drawing/CanvasSystem.h"
 
 #include "engine/canvas/EventSystem.h"
-#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/drawing/Painter.h"
 #include "engine/canvas/drawing/PictureCache.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Screen.h"
 

@@ -30,7 +30,8 @@ int PageSide() {
 }
 
 Texture Blank(int width, int height, std::uint8_t fill) {
-    return {.width = width, .height = height, .pixels = std::vector(std::size_t(width) * height * kBytesPerPixel, fill)};
+    return {
+        .width = width, .height = height, .pixels = std::vector(std::size_t(width) * height * kBytesPerPixel, fill)};
 }
 
 /// White of the glyph's opacity, with a clear pixel all round so that its edges stay smooth between pixels.

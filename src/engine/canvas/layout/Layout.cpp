@@ -1,7 +1,7 @@
 #include "engine/canvas/layout/Layout.h"
 
-#include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/drawing/CanvasSystem.h"
+#include "engine/canvas/layout/LayoutElement.h"
 #include "engine/core/Runtime.h"
 
 namespace ringside {

@@ -1,7 +1,7 @@
 #include "engine/canvas/layout/LayoutGroups.h"
 
-#include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/layout/LayoutElement.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/Sides.h"
+#include "engine/canvas/layout/Layout.h"
 
 namespace ringside {
 
