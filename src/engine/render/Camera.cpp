@@ -28,8 +28,13 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
 
 bool Camera::Sees(Vector3 center, float radius) const {
     const Vector3 seen = ToView(center);
-    const Vector2 outside = glm::max(glm::abs(Vector2{seen}) - HalfView(), 0.0f);
-    return glm::length(outside) <= radius && seen.z + radius >= nearClipPlane && seen.z - radius <= farClipPlane;
+    return SeesBox(seen - radius, seen + radius);
+}
+
+bool Camera::SeesBox(Vector3 low, Vector3 high) const {
+    const Vector2 half = HalfView();
+    return low.x <= half.x && high.x >= -half.x && low.y <= half.y && high.y >= -half.y && low.z <= farClipPlane &&
+           high.z >= nearClipPlane;
 }
 
 Matrix Camera::ViewMatrix() const {

@@ -28,6 +28,8 @@ public:
 
     /// Whether any of this sphere is in view.
     bool Sees(Vector3 center, float radius) const;
+    /// The same for an upright box in the camera's own space.
+    bool SeesBox(Vector3 low, Vector3 high) const;
     bool DrawsLayer(int layer) const { return (cullingMask >> layer) & 1; }
 
     Matrix ViewMatrix() const;

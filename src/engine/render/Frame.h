@@ -75,8 +75,8 @@ struct MeshDraw {
     Color tint;
     std::shared_ptr<const Texture> texture;
     Color outline{1, 1, 1, 0};
-    float flash = 0;  ///< How much of the outline's colour washes over the surface.
-    Vector3 center{};
+    float flash = 0;   ///< How much of the outline's colour washes over the surface.
+    Vector3 center{};  ///< As the camera sees it.
     float radius = 0;
     bool mirrored = false;
     int order = 0;  ///< Above 0 the mesh is drawn in front of the whole scene.
@@ -86,7 +86,7 @@ struct MeshDraw {
 struct Lighting {
     Vector3 towardsSun{-0.2f, 0.78f, 0.6f};
     Color sun{1.06f, 1.04f, 1.0f};
-    Color shade{0.72f, 0.72f, 0.84f};
+    Color shade{0.81f, 0.79f, 0.89f};
 };
 
 /// Everything in one picture, as plain data. Whatever draws adds itself to `Shared<Frame>()` during the draw phase.

@@ -36,11 +36,11 @@ struct MeshSection {
     int indexCount = 0;
 };
 
-/// A rigid piece of a mesh, and the sphere around it in the space of the node that it follows.
+/// A rigid piece of a mesh, and the box around it in the space of the node that it follows.
 struct MeshPart {
     std::string node;  ///< Empty for the first part, which follows the model's own node.
     Vector3 center{};
-    float radius = 0;
+    Vector3 halfSize{};
 };
 
 /// A model's triangles, clockwise when seen from outside. Shared by all its instances and never changed.

@@ -107,30 +107,28 @@ void Model::FindParts() {
     }
 }
 
-std::optional<Model::Bounds> Model::AddPoses(std::vector<Matrix>& poses) const {
+std::optional<Model::Bounds> Model::AddPoses(Frame& frame) const {
     std::optional<Bounds> all;
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         const MeshPart& part = m_shape->parts[i];
-        const bool shown = part.radius > 0 && m_parts[i] && m_parts[i]->ActiveInHierarchy();
-        const Matrix& pose = poses.emplace_back(shown ? m_parts[i]->LocalToWorld() : Matrix{0});
+        const bool shown = part.halfSize != Vector3{0} && m_parts[i] && m_parts[i]->ActiveInHierarchy();
+        frame.poses.push_back(shown ? m_parts[i]->LocalToWorld() : Matrix{0});
         if (!shown) continue;
 
-        const Bounds own{pose * Vector4{part.center, 1}, part.radius * LargestScale(pose)};
-        const float apart = all ? glm::distance(all->center, own.center) : 0;
-        if (!all || apart + all->radius <= own.radius) {
-            all = own;
-        } else if (apart + own.radius > all->radius) {
-            const float radius = (apart + all->radius + own.radius) / 2;
-            all = Bounds{MoveTowards(all->center, own.center, radius - all->radius), radius};
-        }
+        const Matrix toView = frame.view * frame.poses.back();
+        const Vector3 center = toView * Vector4{part.center, 1};
+        Vector3 half{0};
+        for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vector3{toView[axis]}) * part.halfSize[axis];
+        if (!all) all = Bounds{center, center};
+        all = Bounds{glm::min(all->low, center - half), glm::max(all->high, center + half)};
     }
     return all;
 }
 
 void Model::Draw(const Camera& camera, Frame& frame) {
     const std::size_t firstPose = frame.poses.size();
-    const std::optional<Bounds> bounds = AddPoses(frame.poses);
-    if (!bounds || bounds->radius <= 0 || !camera.Sees(bounds->center, bounds->radius)) {
+    const std::optional<Bounds> bounds = AddPoses(frame);
+    if (!bounds || bounds->low == bounds->high || !camera.SeesBox(bounds->low, bounds->high)) {
         frame.poses.resize(firstPose);
         return;
     }
@@ -138,8 +136,8 @@ void Model::Draw(const Camera& camera, Frame& frame) {
     MeshDraw draw{.mesh = m_shape,
                   .firstPose = static_cast<int>(firstPose),
                   .firstColor = static_cast<int>(frame.palettes.size()),
-                  .center = bounds->center,
-                  .radius = bounds->radius,
+                  .center = (bounds->low + bounds->high) * 0.5f,
+                  .radius = glm::length(Vector2{bounds->high - bounds->low}) / 2,
                   .mirrored = glm::determinant(GetNode().LocalToWorld()) < 0,
                   .order = sortingOrder};
     frame.palettes.insert(frame.palettes.end(), m_palette.begin(), m_palette.end());

@@ -45,10 +45,10 @@ public:
     void Draw(const Camera& camera, Frame& frame) override;
 
 private:
-    /// A ball in the world.
+    /// An upright box as the camera sees it.
     struct Bounds {
-        Vector3 center{};
-        float radius = 0;
+        Vector3 low{};
+        Vector3 high{};
     };
 
     void Load(const Element& element) override;
@@ -57,7 +57,7 @@ private:
     void ReadColors(std::string_view text);
     void FindParts();
     /// None when nothing of it is shown.
-    std::optional<Bounds> AddPoses(std::vector<Matrix>& poses) const;
+    std::optional<Bounds> AddPoses(Frame& frame) const;
 
     // What a template says.
     std::string m_mesh;

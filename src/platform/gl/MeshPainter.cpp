@@ -15,10 +15,11 @@ namespace {
 constexpr int kMaxPoses = 64;
 constexpr float kOutlineWidth = 0.075f;
 /// An outline lies this far behind its mesh, so that it shows around the whole and not around each shape.
-constexpr float kOutlineDepth = 0.45f;
+constexpr float kOutlineDepth = 0.8f;
+constexpr Vector3 kSweepSlant{0.5f, 0.87f, 0};
 constexpr float kSweepSeconds = 1.4f;
 /// How far the band of light travels to either side, and half its width, in radii of the mesh.
-constexpr float kSweepTravel = 1.5f;
+constexpr float kSweepTravel = 1.3f;
 constexpr float kSweepWidth = 0.28f;
 
 const MeshSection& SectionOf(const MeshDraw& draw) {
@@ -33,16 +34,17 @@ void SetSurface(Program& program, const Frame& frame, const MeshDraw& draw) {
     program.Set("palette", std::span{frame.palettes}.subspan(draw.firstColor, draw.mesh->colors.size()));
     program.Set("flash", draw.outline.WithAlpha(draw.flash));
     program.Set("unlit", draw.shader == Shader::Unlit ? 1.0f : 0.0f);
-    program.Set("towardsSun", glm::normalize(frame.lighting.towardsSun));
+    const Vector3 towardsSun = glm::normalize(frame.lighting.towardsSun);
+    program.Set("towardsSun", towardsSun);
+    program.Set("towardsGleam", glm::normalize(towardsSun + Vector3{Vector4{-kForward, 0} * frame.view}));
     program.Set("sun", frame.lighting.sun);
     program.Set("shade", frame.lighting.shade);
     if (draw.shader != Shader::Sweep) return;
 
-    const Vector3 slant = Vector4{0.5f, 0.87f, 0, 0} * frame.view;
     const float travelled = Lerp(-kSweepTravel, kSweepTravel, glm::fract(frame.time / kSweepSeconds)) * draw.radius;
     const float width = kSweepWidth * draw.radius;
-    program.Set("sweepDirection", slant / width);
-    program.Set("sweepPlace", (glm::dot(draw.center, slant) + travelled) / width);
+    program.Set("sweepDirection", Vector3{Vector4{kSweepSlant, 0} * frame.view} / width);
+    program.Set("sweepPlace", (glm::dot(draw.center, kSweepSlant) + travelled) / width);
 }
 
 void SetOutline(Program& program, const Frame& frame, const MeshDraw& draw) {
@@ -62,8 +64,8 @@ void MeshPainter::Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawSt
 
     // Small things stand before large ones, and what is hidden need not be shaded.
     std::ranges::stable_sort(solid, {}, &MeshDraw::radius);
-    std::ranges::stable_sort(seeThrough, {}, [&](const MeshDraw* draw) {
-        return std::pair{draw->order, -(frame.view * Vector4{draw->center, 1}).z};
+    std::ranges::stable_sort(seeThrough, {}, [](const MeshDraw* draw) {
+        return std::pair{draw->order, -draw->center.z};
     });
 
     const Job job{frame, uploads, stats};
@@ -81,10 +83,11 @@ void MeshPainter::Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawSt
     for (const MeshDraw* draw : solid) {
         if (draw->texture) DrawSection(job, *draw, Style::Surface);
     }
+    for (const MeshDraw* draw : seeThrough) DrawSeeThrough(job, *draw);
+    glDepthMask(GL_TRUE);
     for (const MeshDraw* draw : solid) {
         if (draw->outline.a > 0) DrawSection(job, *draw, Style::Outline);
     }
-    for (const MeshDraw* draw : seeThrough) DrawSeeThrough(job, *draw);
     glDisable(GL_CULL_FACE);
 }
 
@@ -137,7 +140,7 @@ Program& MeshPainter::ProgramFor(const MeshDraw& draw, Style style) {
     } else {
         if (draw.texture) variant += "#define TEXTURED\n";
         if (draw.texture && !SectionOf(draw).translucent) variant += "#define CUT_OUT\n";
-        if (draw.shader == Shader::Sweep) variant += "#define SWEEP\n";
+        if (draw.shader == Shader::Sweep && !SectionOf(draw).translucent) variant += "#define SWEEP\n";
     }
     if (const auto known = m_programs.find(variant); known != m_programs.end()) return known->second;
 

@@ -10,7 +10,7 @@
 
 namespace ringside {
 
-/// Draws a frame's meshes: the solid ones, then outlines, then whatever can be seen through.
+/// Draws a frame's meshes: the solid ones, then whatever can be seen through, then outlines.
 class MeshPainter {
 public:
     enum class Layer { Scene, InFront };

@@ -22,6 +22,7 @@ uniform vec4 tint;
 uniform vec4 flash;
 uniform float unlit;
 uniform vec3 towardsSun;
+uniform vec3 towardsGleam;
 uniform vec4 sun;
 uniform vec4 shade;
 uniform vec3 outlineReach;  // In clip space: sideways in x and y, backwards in z.
@@ -61,9 +62,11 @@ void main() {
     vec3 base = color.rgb + (palette[int(paletteMix.x)].rgb * paletteMix.z +
                              palette[int(paletteMix.y)].rgb * paletteMix.w) / FULL_SHARE;
     base = min(base, 1.0) * tint.rgb;
-    // Each of the two tones keeps a little slope, so that round things stay round.
-    vec3 shaded = base * mix(shade.rgb * (0.97 + 0.09 * facing.y + 0.05 * sunward), vec3(1.0), glow);
-    vec3 sunlit = base * mix(sun.rgb * (0.76 + 0.28 * sunward), vec3(1.0), glow);
+    // Shade deepens a colour instead of greying it. Each tone keeps a little slope, so that round things stay round.
+    vec3 deep = base * mix(vec3(1.0), base / max(max(base.r, base.g), max(base.b, 0.01)), 0.3);
+    vec3 shaded = mix(deep * shade.rgb * (0.98 + 0.07 * facing.y + 0.05 * sunward), base, glow);
+    float gleam = 0.16 * smoothstep(0.8, 1.0, dot(facing, towardsGleam));
+    vec3 sunlit = mix((base * (0.8 + 0.2 * sunward + 0.06 * facing.y) + gleam) * sun.rgb, base, glow);
     shaded = mix(shaded, flash.rgb, flash.a);
     sunlit = mix(sunlit, flash.rgb, flash.a);
     vShaded = vec4(shaded, 1.0 - traits.z / 255.0) * alpha;
@@ -97,7 +100,7 @@ void main() {
     result *= texture(picture, vUv);
 #endif
 #ifdef SWEEP
-    result.rgb = mix(result.rgb, vec3(1.0, 0.98, 0.85) * result.a, 0.75 * (1.0 - smoothstep(0.3, 1.0, abs(vSweep))));
+    result.rgb += vec3(0.62, 0.58, 0.42) * result.a * (1.0 - smoothstep(0.3, 1.0, abs(vSweep)));
 #endif
 #ifdef CUT_OUT
     if (result.a < 0.02) discard;

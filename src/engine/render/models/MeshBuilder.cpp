@@ -157,10 +157,10 @@ void MeshBuilder::MeasureParts() {
         low[vertex.part] = glm::min(low[vertex.part], vertex.position);
         high[vertex.part] = glm::max(high[vertex.part], vertex.position);
     }
-    for (const MeshVertex& vertex : m_mesh.vertices) {
-        MeshPart& part = m_mesh.parts[vertex.part];
-        part.center = (low[vertex.part] + high[vertex.part]) * 0.5f;
-        part.radius = std::max(part.radius, glm::distance(part.center, vertex.position));
+    for (std::size_t i = 0; i < m_mesh.parts.size(); ++i) {
+        if (low[i].x > high[i].x) continue;
+        m_mesh.parts[i].center = (low[i] + high[i]) * 0.5f;
+        m_mesh.parts[i].halfSize = (high[i] - low[i]) * 0.5f;
     }
 }
 
