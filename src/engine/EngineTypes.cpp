@@ -3,13 +3,15 @@
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/Model.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace ringside {
 
 void RegisterEngineTypes() {
     RegisterCanvasTypes();
-    RegisterComponents<Camera, Light, Model, Highlighter>();
+    RegisterComponents<Camera, Light, Model, Highlighter, SpriteRenderer, ParticleSystem>();
 }
 
 }  // namespace ringside

@@ -25,6 +25,7 @@ rectangle are put on a canvas. Several resources or times make one sheet.
   --set NAME=VALUE    a parameter, or an attribute of the root
   --show NODE         activates the node of that name or path
   --hide NODE         deactivates it
+  --play              plays every particle system
   --highlight         adds the outline and the sweep light
 )";
 
@@ -71,6 +72,8 @@ PreviewOptions ReadPreviewOptions(std::span<const std::string_view> arguments) {
         const std::string_view argument = arguments[i];
         if (!argument.starts_with("--")) {
             options.subjects.emplace_back(argument);
+        } else if (argument == "--play") {
+            options.playEffects = true;
         } else if (argument == "--highlight") {
             options.highlight = true;
         } else if (++i < arguments.size()) {

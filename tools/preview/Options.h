@@ -28,6 +28,7 @@ struct PreviewOptions {
     std::vector<Setting> parameters;
     std::vector<std::string> shown;
     std::vector<std::string> hidden;
+    bool playEffects = false;
     bool highlight = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/render/Highlighter.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 
@@ -111,6 +112,9 @@ void PutOnStand(const std::string& path, const PreviewOptions& options) {
     LoadScene("PreviewStand");
     SetActive(options.shown, true);
     SetActive(options.hidden, false);
+    for (ParticleSystem* effect : SceneRoot().GetComponentsInChildren<ParticleSystem>()) {
+        if (options.playEffects) effect->Play();
+    }
     if (options.highlight) Highlight();
 
     Camera& camera = Camera::Main() ? *Camera::Main() : AddCamera(options);

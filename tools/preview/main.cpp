@@ -54,6 +54,7 @@ bool Preview(const PreviewOptions& options) {
     for (const std::string& subject : options.subjects) {
         Runtime runtime;
         runtime.Provide(MakeSystemRasterizer());
+        runtime.Provide(MakeSystemRasterizer());
         RegisterEngineTypes();
         PutOnStand(subject, options);
         for (const float time : options.times) {

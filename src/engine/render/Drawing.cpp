@@ -2,6 +2,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -27,6 +28,13 @@ void Begin(Frame& frame) {
     frame.batches.clear();
 }
 
+template <class Kind>
+void DrawEach(const Camera& camera, Frame& frame) {
+    for (const Handle<Kind>& item : Kind::AllEnabled()) {
+        if (camera.DrawsLayer(item->GetNode().Layer())) Guarded([&] { item->Draw(camera, frame); });
+    }
+}
+
 void DrawScene(const Camera& camera, Frame& frame) {
     frame.background = camera.backgroundColor;
     frame.view = camera.ViewMatrix();
@@ -34,9 +42,8 @@ void DrawScene(const Camera& camera, Frame& frame) {
     if (const auto& lights = Light::AllEnabled(); !lights.empty()) {
         frame.lighting = {lights.back()->towardsSun, lights.back()->sun, lights.back()->shade};
     }
-    for (const Handle<Drawable>& drawable : Drawable::AllEnabled()) {
-        if (camera.DrawsLayer(drawable->GetNode().Layer())) Guarded([&] { drawable->Draw(camera, frame); });
-    }
+    DrawEach<Drawable>(camera, frame);
+    DrawEach<ParticleSystem>(camera, frame);
 }
 
 bool CanShareCall(const Frame& frame, const MeshDraw& a, const MeshDraw& b) {

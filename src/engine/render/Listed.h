@@ -8,8 +8,8 @@
 namespace ringside {
 
 /// A component that is on the list of its kind while it is enabled, so that nobody has to search the scene for it.
-template <class Kind>
-class Listed : public Component {
+template <class Kind, class Base = Component>
+class Listed : public Base {
 public:
     /// In the order in which they were enabled.
     static const std::vector<Handle<Kind>>& AllEnabled() { return Shared<List>().items; }

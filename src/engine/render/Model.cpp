@@ -1,8 +1,8 @@
 #include "engine/render/Model.h"
 
 #include "engine/assets/ResourceStore.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/render/Highlighter.h"
-#include "engine/render/ModelTextures.h"
 #include "engine/render/models/ModelReader.h"
 #include "engine/scene/Node.h"
 
@@ -149,7 +149,7 @@ void Model::Draw(const Camera& camera, Frame& frame) {
         const Material& material = *m_materials[std::min<std::size_t>(section.material, m_materials.size() - 1)];
         draw.shader = material.shader;
         draw.tint = material.color;
-        draw.texture = ModelTexture(material.mainTexture);
+        draw.texture = material.mainTexture.empty() ? nullptr : SpriteTexture(LoadSpriteFile(material.mainTexture));
         if (draw.tint.a > 0) frame.meshes.push_back(draw);
         ++draw.section;
     }

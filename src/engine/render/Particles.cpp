@@ -1,6 +1,5 @@
 #include "engine/render/Particles.h"
 
-#include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/Fields.h"
 
 #include <cstdint>
 #include <string_view>
@@ -44,6 +44,9 @@ struct ParticleSettings {
     float tumble = 0;
     bool align = false;
 };
+BOOST_DESCRIBE_STRUCT(ParticleSettings, (),
+                      (burst, rate, duration, delay, loop, lifetime, size, speed, direction, spread, radius, box,
+                       gravity, drag, sizeOverLife, alphaOverLife, startColor, colors, rotation, spin, tumble, align))
 
 /// One particle at one moment, in the effect's own space.
 struct Particle {

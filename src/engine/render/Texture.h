@@ -9,7 +9,11 @@ namespace ringside {
 struct Texture {
     enum class Format {
         Rgba,      ///< Four bytes a pixel, the colour not multiplied by the opacity.
-        Coverage,  ///< One byte a pixel: white of that opacity.
+        Coverage,  ///< One byte a pixel: the opacity of a glyph, on its way to a page. It cannot be drawn.
+    };
+
+    struct Region {
+        int left = 0, top = 0, width = 0, height = 0;
     };
 
     int width = 0;
@@ -17,12 +21,10 @@ struct Texture {
     Format format = Format::Rgba;
     /// Row by row from the top; texture coordinate (0, 0) is the top left corner.
     std::vector<std::uint8_t> pixels;
-    /// Tiles beyond its edges instead of stretching them.
-    bool repeats = false;
     /// Stays smooth when drawn at less than half its size.
     bool mipmaps = false;
-    /// Raise it after changing the pixels or the size, and the picture is uploaded again.
-    int revision = 0;
+    /// Whoever changes pixels later appends the region, and only that is uploaded again.
+    std::vector<Region> changes;
 };
 
 }  // namespace ringside

@@ -1,5 +1,6 @@
 #include "platform/gl/Uploads.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 
@@ -17,25 +18,29 @@ void Premultiply(std::span<std::uint8_t> pixels) {
     }
 }
 
-void Upload(const Texture& texture) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (texture.format == Texture::Format::Coverage) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     texture.pixels.data());
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+void Upload(const Texture& texture, const Texture::Region& region) {
+    // In bands, so that a large page needs no second copy of itself.
+    constexpr int kBandHeight = 64;
+    std::vector<std::uint8_t> pixels;
+    const int bottom = region.top + region.height;
+    for (int top = region.top; top < bottom; top += kBandHeight) {
+        const int height = std::min(kBandHeight, bottom - top);
+        pixels.clear();
+        for (int y = top; y < top + height; ++y) {
+            const auto row = texture.pixels.begin() + (y * texture.width + region.left) * 4;
+            pixels.insert(pixels.end(), row, row + region.width * 4);
         }
-    } else {
-        std::vector<std::uint8_t> pixels = texture.pixels;
         Premultiply(pixels);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.left, top, region.width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
     }
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Create(const Texture& texture) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    }
+    Upload(texture, {0, 0, texture.width, texture.height});
 }
 
 template <class T>
@@ -46,12 +51,18 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& values) {
 
 }  // namespace
 
-void Uploads::Bind(const std::shared_ptr<const Texture>& texture) {
+void Uploads::Bind(const std::shared_ptr<const Texture>& texture, GLint wrap) {
     const auto [entry, added] = m_textures.try_emplace(texture);
     TextureCopy& copy = entry->second;
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (added || copy.revision != texture->revision) Upload(*texture);
-    copy.revision = texture->revision;
+    if (added) {
+        Create(*texture);
+    } else {
+        for (const auto& region : std::span{texture->changes}.subspan(copy.changesSeen)) Upload(*texture, region);
+    }
+    copy.changesSeen = texture->changes.size();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
 void Uploads::Bind(const std::shared_ptr<const Mesh>& mesh) {

@@ -12,14 +12,15 @@ namespace ringside {
 /// The graphics driver's copies of textures and meshes, each kept for as long as its original lives.
 class Uploads {
 public:
-    void Bind(const std::shared_ptr<const Texture>& texture);
+    /// `wrap` says what lies beyond the edges.
+    void Bind(const std::shared_ptr<const Texture>& texture, GLint wrap);
     void Bind(const std::shared_ptr<const Mesh>& mesh);
     void DropUnused();
 
 private:
     struct TextureCopy {
         GlTexture name;
-        int revision = 0;
+        std::size_t changesSeen = 0;
     };
     struct MeshCopy {
         GlVertexArray layout;

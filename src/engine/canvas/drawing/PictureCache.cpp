@@ -56,7 +56,7 @@ void CopyWithGutter(const Texture& picture, Texture& page, int left, int top) {
         std::memcpy(to, from, rowBytes);
         std::memcpy(to + rowBytes, from + rowBytes - kBytesPerPixel, kBytesPerPixel);
     }
-    ++page.revision;
+    page.changes.push_back({left - kGutter, top - kGutter, picture.width + 2 * kGutter, picture.height + 2 * kGutter});
 }
 
 }  // namespace

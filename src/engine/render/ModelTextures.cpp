@@ -1,9 +1,0 @@
-#include "engine/render/ModelTextures.h"
-
-namespace ringside {
-
-std::shared_ptr<const Texture> ModelTexture(const std::string&) {
-    return nullptr;
-}
-
-}  // namespace ringside
