@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace ringside::GameFramework {
+inline namespace ObjectPool {}
+}  // namespace ringside::GameFramework
+
 namespace ringside::GameFramework::ObjectPool {
 
 /// An entry of an object pool. It stands for one target, usually a node, and is spawned by its name.

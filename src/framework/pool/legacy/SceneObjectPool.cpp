@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Templates.h"
 
-namespace ringside::GameFramework::ObjectPool {
+namespace ringside::GameFramework {
 
 SceneObjectPool& SceneObjectPool::GetInstance() {
     return Shared<SceneObjectPool>();
@@ -32,4 +32,4 @@ void SceneObjectPool::RecycleObj(Node& obj) {
     pool[obj.Name()].emplace_back(obj);
 }
 
-}  // namespace ringside::GameFramework::ObjectPool
+}  // namespace ringside::GameFramework

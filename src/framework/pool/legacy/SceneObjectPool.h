@@ -5,7 +5,7 @@
 #include <deque>
 #include <map>
 
-namespace ringside::GameFramework::ObjectPool {
+namespace ringside::GameFramework {
 
 /// Recycles nodes by their name, with no limit and no expiry.
 class SceneObjectPool {
@@ -22,4 +22,4 @@ private:
     std::map<std::string, Handle<Node>> prefabs;
 };
 
-}  // namespace ringside::GameFramework::ObjectPool
+}  // namespace ringside::GameFramework
