@@ -68,7 +68,8 @@ void InputManager::ReadTouches() {
     }
 
     touchDebugStr = fmt::format("len:{} enable:{}\r\n", touches.size(), m_mulTouchLen);
-    for (const Touch& touch : touches) touchDebugStr += fmt::format("{}\r\n", kPhaseNames[static_cast<int>(touch.phase)]);
+    for (const Touch& touch : touches)
+        touchDebugStr += fmt::format("{}\r\n", kPhaseNames[static_cast<int>(touch.phase)]);
     OnTouchDebug();
 }
 

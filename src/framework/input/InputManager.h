@@ -21,18 +21,18 @@ using OnTouchDebugHandle = Event<const std::string&>;
 
 /// Declares a gesture's handlers: `AddClickHandle` and `RemoveClickHandle` on the hub, and `AddClickListener` and
 /// `RemoveClickListener` as shortcuts. Removing never creates the hub.
-#define RINGSIDE_GESTURE(Name, Chain, member)                                       \
-    void Add##Name##Handle(Chain::Listener handle) {                                \
-        member.Add(std::move(handle));                                              \
-    }                                                                               \
-    void Remove##Name##Handle(const Chain::Listener& handle) {                      \
-        member.Remove(handle);                                                      \
-    }                                                                               \
-    static void Add##Name##Listener(Chain::Listener handle) {                       \
-        Instance().member.Add(std::move(handle));                                   \
-    }                                                                               \
-    static void Remove##Name##Listener(const Chain::Listener& handle) {             \
-        if (InputManager* hub = Existing()) hub->member.Remove(handle);             \
+#define RINGSIDE_GESTURE(Name, Chain, member)                           \
+    void Add##Name##Handle(Chain::Listener handle) {                    \
+        member.Add(std::move(handle));                                  \
+    }                                                                   \
+    void Remove##Name##Handle(const Chain::Listener& handle) {          \
+        member.Remove(handle);                                          \
+    }                                                                   \
+    static void Add##Name##Listener(Chain::Listener handle) {           \
+        Instance().member.Add(std::move(handle));                       \
+    }                                                                   \
+    static void Remove##Name##Listener(const Chain::Listener& handle) { \
+        if (InputManager* hub = Existing()) hub->member.Remove(handle); \
     }
 
 /// Turns touches, the mouse and keys into gestures, in screen pixels, and the back key into "AndroidBackKey".

@@ -16,8 +16,11 @@ void NormalHelp::ReleaseUIForm(Handle<Node>, Handle<Node> uiFormInstance) {
     Destroy(std::move(uiFormInstance));
 }
 
-NormalObject::NormalObject(std::string name, Handle<Node> objAsset, Handle<Node> objInstance, Handle<Node> unspawnParent)
-    : ObjectBase(std::move(name), objInstance), m_ObjAsset(std::move(objAsset)), m_UnspawnParent(std::move(unspawnParent)) {
+NormalObject::NormalObject(std::string name, Handle<Node> objAsset, Handle<Node> objInstance,
+                           Handle<Node> unspawnParent)
+    : ObjectBase(std::move(name), objInstance),
+      m_ObjAsset(std::move(objAsset)),
+      m_UnspawnParent(std::move(unspawnParent)) {
     if (!m_ObjAsset) ThrowMisuse("object asset is invalid.");
 }
 

@@ -116,7 +116,8 @@ private:
 template <class T>
 class IObjectPool final : public ObjectPoolBase {
 public:
-    IObjectPool(const PoolSettings& settings, bool allowMultiSpawn) : ObjectPoolBase(typeid(T), settings, allowMultiSpawn) {}
+    IObjectPool(const PoolSettings& settings, bool allowMultiSpawn)
+        : ObjectPoolBase(typeid(T), settings, allowMultiSpawn) {}
 
     const std::type_info& ObjectType() const override { return typeid(T); }
     void Register(Owned<T> obj, bool spawned) { RegisterObject(std::move(obj), spawned); }

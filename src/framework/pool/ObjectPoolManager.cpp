@@ -50,7 +50,8 @@ ObjectPoolBase* ObjectPoolManager::GetObjectPool(const std::type_info& objectTyp
 }
 
 ObjectPoolBase& ObjectPoolManager::InternalCreateObjectPool(Owned<ObjectPoolBase> pool) {
-    if (HasObjectPool(pool->ObjectType(), pool->Name())) ThrowMisuse("Already exist object pool '{0}'.", pool->FullName());
+    if (HasObjectPool(pool->ObjectType(), pool->Name()))
+        ThrowMisuse("Already exist object pool '{0}'.", pool->FullName());
     return *m_ObjectPools.emplace_back(std::move(pool));
 }
 

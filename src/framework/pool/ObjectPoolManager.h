@@ -30,7 +30,8 @@ public:
         return HasObjectPool(typeid(T), name);
     }
 
-    /// `CreateSingleSpawnObjectPool<NormalObject>({.name = "ClickPool", .capacity = 30})`. Throws when the name is taken.
+    /// `CreateSingleSpawnObjectPool<NormalObject>({.name = "ClickPool", .capacity = 30})`. Throws when the name is
+    /// taken.
     template <std::derived_from<ObjectBase> T>
     IObjectPool<T>& CreateSingleSpawnObjectPool(const PoolSettings& settings = {}) {
         return static_cast<IObjectPool<T>&>(InternalCreateObjectPool(Make<IObjectPool<T>>(settings, false)));

@@ -96,7 +96,8 @@ void ResourceManager::UnloadSpriteAtlas() {
 
     const bool isCrowded = byLastUse.size() > atlasMaxCount;
     for (const auto& [lastTime, path] : byLastUse) {
-        const bool goes = isCrowded ? m_AtlasDic.size() > atlasMaxCount : Time::Realtime() - lastTime > kLongestIdleSeconds;
+        const bool goes =
+            isCrowded ? m_AtlasDic.size() > atlasMaxCount : Time::Realtime() - lastTime > kLongestIdleSeconds;
         if (!goes) break;
         m_AtlasDic[path]->Dispose();
         RemoveAtlasData(path);

@@ -52,7 +52,8 @@ public:
 
     /// The task, whether it was waiting or under way; null when there is none.
     std::shared_ptr<T> RemoveTask(int serialId) {
-        if (const auto waiting = std::ranges::find(m_WaitingTasks, serialId, &T::SerialId); waiting != m_WaitingTasks.end()) {
+        if (const auto waiting = std::ranges::find(m_WaitingTasks, serialId, &T::SerialId);
+            waiting != m_WaitingTasks.end()) {
             const std::shared_ptr<T> task = *waiting;
             m_WaitingTasks.erase(waiting);
             return task;

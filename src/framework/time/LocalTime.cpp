@@ -13,7 +13,8 @@ namespace {
 constexpr int kFirstCalendarYear = 1900;
 
 std::tm Calendar(LocalTime time) {
-    const auto seconds = static_cast<std::time_t>(std::floor(static_cast<double>(time.milliseconds) / kMillisecondsPerSecond));
+    const auto seconds =
+        static_cast<std::time_t>(std::floor(static_cast<double>(time.milliseconds) / kMillisecondsPerSecond));
     std::tm calendar{};
     gmtime_r(&seconds, &calendar);
     return calendar;

@@ -20,7 +20,8 @@ std::string Shortened(std::string number) {
 std::string UnitName(std::size_t hiddenGroups) {
     if (hiddenGroups == 0) return "";
     const auto& units = Shared<MoneyUnits>().rows;
-    return hiddenGroups <= units.size() ? units[hiddenGroups - 1].name : fmt::format("e{}", hiddenGroups * kGroupDigits);
+    return hiddenGroups <= units.size() ? units[hiddenGroups - 1].name
+                                        : fmt::format("e{}", hiddenGroups * kGroupDigits);
 }
 
 /// Operands of seven digits give a result that fifteen digits hold, so the text sheds the binary error.

@@ -69,7 +69,8 @@ using LocalScaleAxis = AxisSetter<&Node::LocalScale, &Node::SetLocalScale>;
 
 inline constexpr PositionAxis SetPositionX{0, false}, SetPositionY{1, false}, SetPositionZ{2, false};
 inline constexpr PositionAxis AddPositionX{0, true}, AddPositionY{1, true}, AddPositionZ{2, true};
-inline constexpr LocalPositionAxis SetLocalPositionX{0, false}, SetLocalPositionY{1, false}, SetLocalPositionZ{2, false};
+inline constexpr LocalPositionAxis SetLocalPositionX{0, false}, SetLocalPositionY{1, false},
+    SetLocalPositionZ{2, false};
 inline constexpr LocalPositionAxis AddLocalPositionX{0, true}, AddLocalPositionY{1, true}, AddLocalPositionZ{2, true};
 inline constexpr LocalScaleAxis SetLocalScaleX{0, false}, SetLocalScaleY{1, false}, SetLocalScaleZ{2, false};
 inline constexpr LocalScaleAxis AddLocalScaleX{0, true}, AddLocalScaleY{1, true}, AddLocalScaleZ{2, true};

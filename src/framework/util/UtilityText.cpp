@@ -28,7 +28,9 @@ std::vector<std::string> SplitToLines(std::string_view text) {
 
 std::string FieldNameForDisplay(std::string_view fieldName) {
     if (fieldName.starts_with("m_")) fieldName.remove_prefix(2);
-    const auto isLower = [&](std::size_t i) { return i < fieldName.size() && fieldName[i] >= 'a' && fieldName[i] <= 'z'; };
+    const auto isLower = [&](std::size_t i) {
+        return i < fieldName.size() && fieldName[i] >= 'a' && fieldName[i] <= 'z';
+    };
     std::string words;
     for (std::size_t i = 0; i < fieldName.size(); ++i) {
         const bool isCapital = fieldName[i] >= 'A' && fieldName[i] <= 'Z';
