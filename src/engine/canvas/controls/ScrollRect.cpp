@@ -18,7 +18,7 @@ constexpr float kSpring = 0.2f;
 /// How much of the finger's latest speed goes into the speed of a fling.
 constexpr float kSpeedBlend = 0.3f;
 constexpr float kRestingSpeed = 10;
-constexpr float kRestingDistance = 0.1f;
+constexpr float kRestingDistance = 0.125f;
 constexpr float kStiffness = 0.55f;
 
 /// How far the content follows a finger that pulls it past its end: less and less, and never a whole view.

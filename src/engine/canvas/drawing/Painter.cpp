@@ -14,7 +14,10 @@ namespace {
 /// A node that pops or pulses within these scales is rasterised as at rest.
 constexpr float kLeastRestingScale = 0.6f;
 constexpr float kMostRestingScale = 1.26f;
-constexpr float kSmallScale = 0.5f;
+/// Other scales are rounded up to one of so many steps to a doubling. In the scene there is no scale of rest.
+constexpr float kZoomSteps = 1;
+constexpr float kSceneSteps = 7;
+constexpr float kSmallestScale = 0.5f;
 constexpr float kLargestScale = 4;
 /// A sprite drawn at other than its native size is rasterised at the next of this many steps to a doubling.
 constexpr float kStretchSteps = 4;
@@ -66,7 +69,9 @@ void Painter::DrawImage(const SpriteRef& sprite, ImageShape shape, Color color, 
 
 void Painter::DrawText(std::span<const Letter> letters, const TextBlock& block, const Rect& box, const TextLook& look) {
     if (look.color.a <= 0 || letters.empty()) return;
-    const Color fade{1, 1, 1, look.color.a};
+    // The dark coats fade sooner than the face, or they would show through it and muddy it.
+    const float alpha = look.color.a * m_placement.tint.a;
+    const Color fade{1, 1, 1, look.color.a * alpha * alpha};
     std::vector<Coat> coats;
     if (look.shadow != Vector2{}) coats.push_back({look.shadowColor * fade, look.outline, look.shadow});
     if (look.outline > 0) coats.push_back({look.outlineColor * fade, look.outline});
@@ -134,11 +139,10 @@ void Painter::DrawQuad(const std::shared_ptr<const Texture>& texture, Quad quad)
 
 float Painter::Density() const {
     const float scale = m_placement.PixelsPerUnit() / Screen::Scale();
-    if (scale > kMostRestingScale || m_placement.inScene) {
-        const float steps = m_placement.inScene ? kStretchSteps + 1 : 2;
-        return Screen::Scale() * RoundUpToStep(std::clamp(scale, kSmallScale, kLargestScale), steps);
-    }
-    return Screen::Scale() * (scale < kLeastRestingScale ? kSmallScale : 1);
+    const bool rests = !m_placement.inScene && scale >= kLeastRestingScale && scale <= kMostRestingScale;
+    if (rests) return Screen::Scale();
+    const float steps = m_placement.inScene ? kSceneSteps : kZoomSteps;
+    return Screen::Scale() * RoundUpToStep(std::clamp(scale, kSmallestScale, kLargestScale), steps);
 }
 
 }  // namespace ringside

@@ -1,0 +1,125 @@
+#include "engine/assets/Element.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/drawing/Rasterizer.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Drawing.h"
+#include "support/CanvasTest.h"
+
+namespace ringside {
+namespace {
+
+/// Draws blank squares and remembers the widths that it was asked for.
+struct RecordingRasterizer final : Rasterizer {
+    Texture DrawSvg(std::string_view, int width) override {
+        widths.push_back(width);
+        return {.width = width, .height = width, .pixels = std::vector<std::uint8_t>(width * width * 4)};
+    }
+    float Advance(char32_t) override { return 0.5f; }
+    GlyphPicture DrawGlyph(char32_t, float size, float) override {
+        const int side = static_cast<int>(size);
+        return {{side, side, Texture::Format::Coverage, std::vector<std::uint8_t>(side * side)}};
+    }
+
+    std::vector<int> widths;
+};
+
+class CanvasDrawingTest : public CanvasTest {
+protected:
+    CanvasDrawingTest() {
+        runtime->Provide<Rasterizer>(rasterizer);
+        AddResource("UI/Atlas/Test/coin.svg", R"(<svg width="100" height="100"/>)");
+        AddResource("UI/Atlas/Test/frame.svg", R"(<svg width="60" height="60" data-border="20"><rect/></svg>)");
+    }
+
+    std::shared_ptr<RecordingRasterizer> rasterizer = std::make_shared<RecordingRasterizer>();
+};
+
+float AreaOf(const std::vector<ShapePiece>& pieces) {
+    float twice = 0;
+    for (const ShapePiece& piece : pieces) {
+        const Vector2 a = piece[2].position - piece[0].position;
+        const Vector2 b = piece[3].position - piece[1].position;
+        twice += std::abs(a.x * b.y - a.y * b.x);
+    }
+    return twice / 2;
+}
+
+TEST(ImageShapeTest, FillsCoverTheirShareFromTheRightPlace) {
+    const struct {
+        Fill fill;
+        float amount;
+        Sides border;
+        Rect covered;
+    } cases[] = {
+        {Fill::None, 0, {{10, 10}, {10, 10}}, {{0, 0}, {200, 100}}},
+        {Fill::None, 1, {{300, 0}, {300, 0}}, {{0, 0}, {200, 100}}},
+        {Fill::Left, 0.25f, {}, {{0, 0}, {50, 100}}},
+        {Fill::Left, 0.05f, {{10, 10}, {10, 10}}, {{0, 0}, {10, 100}}},
+        {Fill::Top, 0.5f, {{10, 10}, {10, 10}}, {{0, 50}, {200, 100}}},
+        {Fill::Clockwise, 0.25f, {}, {{100, 50}, {200, 100}}},
+        {Fill::Counterclockwise, 0.5f, {}, {{0, 0}, {100, 100}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const auto pieces = ImageShape{{{0, 0}, {200, 100}}, {800, 40}, c.border, 1, c.fill, c.amount}.Pieces();
+        EXPECT_NEAR(AreaOf(pieces), c.covered.Size().x * c.covered.Size().y, 0.1);
+        const Rect allowed{c.covered.min - 0.01f, c.covered.max + 0.01f};
+        for (const ShapePiece& piece : pieces) {
+            for (const ShapeCorner& corner : piece) EXPECT_TRUE(allowed.Contains(corner.position));
+        }
+    }
+}
+
+TEST_F(CanvasDrawingTest, SpritesGiveTheirNativeSizeAndMistakesAreNamed) {
+    Show(R"(<node name="icon" size="10"><Image sprite="test/FRAME"/></node>)");
+    Get<Image>("icon").SetNativeSize();
+    EXPECT_EQ(Get<RectTransform>("icon").Size(), Vector2(60, 60));
+    EXPECT_FALSE(LoadSprite("Test/missing"));
+    EXPECT_THROW(Show(R"(<node><Image sprite="Test/missing"/></node>)"), ContentError);
+}
+
+TEST_F(CanvasDrawingTest, AScreenIsOneBatchRasterisedOnceAtItsDensity) {
+    Screen::FitWindow(540, 960);
+    Show(R"(<node rect="fill"><Image/></node>
+            <node size="900"><Image sprite="Test/frame"/></node>
+            <node size="200"><Text text="Hi" outline="3"/></node>
+            <node name="coin" size="200"><Image sprite="Test/coin"/></node>
+            <node size="400" position="0 3000"><Image sprite="Test/coin"/></node>
+            <node size="400"><CanvasGroup alpha="0"/><Image sprite="Test/coin"/></node>)");
+    EXPECT_TRUE(rasterizer->widths.empty()) << "nothing is rasterised before a picture is drawn";
+    EXPECT_EQ(ComposeFrame().batches.size(), 1u);
+    EXPECT_EQ(ComposeFrame().quads.size(), 1u + 9 + 4 + 1);
+
+    Named("coin").SetLocalScale(Vector3{1.1f});
+    ComposeFrame();
+    EXPECT_EQ(rasterizer->widths, (std::vector{30, 100}));
+}
+
+TEST_F(CanvasDrawingTest, PicturesOutOfUseDoNotSplitBatchesForLong) {
+    Show(R"(<node size="100"><Image sprite="Test/coin"/></node><node name="label" size="0"><Text text="AB"/></node>)");
+    int splitPictures = 0;
+    for (float size = 200; size < 400; ++size) {
+        Get<Text>("label").SetFontSize(size);
+        splitPictures += ComposeFrame().batches.size() > 1;
+    }
+    EXPECT_GT(splitPictures, 0) << "the page never filled up";
+    EXPECT_LT(splitPictures, 30);
+}
+
+TEST_F(CanvasDrawingTest, AButtonDarkensWhenPressedAndGreysItsImagesButNotItsPrice) {
+    Show(R"(<node name="buy" size="200"><Image/><Button/><node><Text text="9" color="#FF0000"/></node></node>)");
+    Press(kMiddle);
+    EXPECT_LT(ComposeFrame().quads.at(0)[0].color.r, 230);
+    Release(kMiddle);
+    EXPECT_EQ(ComposeFrame().quads.at(0)[0].color.r, 255);
+
+    Get<Button>("buy").SetInteractable(false);
+    EXPECT_EQ(ComposeFrame().quads.at(0)[0].grey, 255);
+    EXPECT_EQ(ComposeFrame().quads.at(1)[0].grey, 0);
+}
+
+}  // namespace
+
+}  // namespace ringside
