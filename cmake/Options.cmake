@@ -1,4 +1,5 @@
 option(RINGSIDE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+set(RINGSIDE_SAVE_KEY ringer CACHE STRING "The key of the save cipher: six lower-case letters. Saves made with another key are unreadable")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

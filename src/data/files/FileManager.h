@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -33,7 +34,7 @@ public:
     void DelFile(const std::string& path);
 
     /// Makes the folder that the path lies in, removing a file that has the folder's name.
-    void CheckFileSavePath(const std::string& path) const;
+    void CheckFileSavePath(const std::string& path);
 
     // Plain files. The readers give nothing when the file is absent.
     bool SaveBytes(const std::string& path, std::string_view bytes);
@@ -41,8 +42,33 @@ public:
     std::optional<std::string> ReadFileBytes(const std::string& path) const;
     std::optional<std::vector<std::string>> ReadAllLines(const std::string& path) const;
 
+    // General operations that the game has no use for, in legacy/FileUtilities.cpp. They throw on file-system errors.
+    enum class Encoding { Utf8, Utf16 };
+    /// Full paths in name order; nothing when the folder is absent.
+    using Paths = std::optional<std::vector<std::string>>;
+
+    void SaveLine(const std::string& path, const std::string& content);
+    bool SaveFileByCode(const std::string& path, std::u16string_view content, Encoding code);
+    std::int64_t GetFileSize(const std::string& path) const;
+    bool IsDirectoryExists(const std::string& path) const;
+    void CheckDirection(const std::string& path) const;
+    void DelFolder(const std::string& path) const;
+    void DelDir(const std::string& targetDir) const { DelFolder(targetDir); }
+    /// Removes every folder of the tree that holds no file; true when the top one went too.
+    bool RemoveEmptyDirectory(const std::string& directoryName) const;
+    void CopyFile(const std::string& path, const std::string& tarPath);
+    void MoveFile(const std::string& orgPath, const std::string& tarPath);
+    void MoveFolder(const std::string& orgPath, const std::string& tarPath);
+    Paths GetAllFiles(const std::string& path, const std::string& exName) const;
+    Paths GetAllFilesExcept(const std::string& path, const std::string& exName) const;
+    Paths GetAllFilesIncludeList(const std::string& path, std::vector<std::string>& exName) const;
+    Paths GetAllFilesExceptList(const std::string& path, std::vector<std::string>& exName) const;
+    Paths GetSubFolders(const std::string& path) const;
+    Paths GetSubFiles(const std::string& path, const std::string& exName) const;
+    Paths GetSubFilesExcept(const std::string& path, const std::string& exName) const;
+
 private:
-    std::map<std::string, std::string> m_savedTexts;
+    std::map<std::string, std::string> m_savedTexts;  // What each save file is known to hold.
     std::set<std::string> m_unflushed;
     std::set<std::string> m_failing;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,13 +46,7 @@ private:
     std::vector<JsonData> m_children;
 };
 
-/// The whole text as a number, or nothing.
-std::optional<double> ParseDouble(std::string_view text);
-
 /// Reads digits exactly, and other forms of a whole number ("3.0", "1E+3") while a double holds them exactly.
-std::optional<long long> ParseInteger(std::string_view text);
-
-/// General format with a "." and at most the given number of significant digits.
-std::string FormatNumber(double value, int digits);
+std::optional<std::int64_t> ParseInteger(std::string_view text);
 
 }  // namespace ringside::PerloJson

@@ -9,12 +9,11 @@
 
 #include "data/json/Json.h"
 #include "data/json/JsonData.h"
+#include "engine/core/NumberText.h"
 
 namespace ringside::PerloJson {
 namespace JsonTools {
 
-inline constexpr int kFloatDigits = 7;
-inline constexpr int kDoubleDigits = 15;
 inline constexpr char kEnumField[] = "value__";
 
 template <class T>
@@ -42,12 +41,12 @@ bool IsNull(const T& value) {
 
 /// Calls visit(name, field) for a record's own fields and then for those it inherits.
 template <class T, class Record, class Visit>
-void ForEachField(Record& record, const Visit& visit) {
+void ForEachMember(Record& record, const Visit& visit) {
     using namespace boost::describe;
     boost::mp11::mp_for_each<describe_members<T, mod_public>>(
         [&](auto field) { visit(field.name, record.*field.pointer); });
     boost::mp11::mp_for_each<describe_bases<T, mod_public>>(
-        [&](auto base) { ForEachField<typename decltype(base)::type>(record, visit); });
+        [&](auto base) { ForEachMember<typename decltype(base)::type>(record, visit); });
 }
 
 template <class T>
@@ -84,7 +83,7 @@ template <class T>
 void WriteRecord(std::string& out, const T& record) {
     out += '{';
     const char* separator = "";
-    ForEachField<T>(record, [&](const char* name, const auto& field) {
+    ForEachMember<T>(record, [&](const char* name, const auto& field) {
         out.append(std::exchange(separator, ",")).append("\"").append(name).append("\":");
         Write(out, field);
     });
@@ -98,7 +97,7 @@ void Write(std::string& out, const T& value) {
     } else if constexpr (std::is_integral_v<T>) {
         out += std::to_string(value);
     } else if constexpr (std::is_floating_point_v<T>) {
-        out += FormatNumber(value, std::is_same_v<T, float> ? kFloatDigits : kDoubleDigits);
+        out += GeneralText(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         out.append("\"").append(value).append("\"");
     } else if constexpr (std::is_enum_v<T>) {
@@ -184,7 +183,7 @@ bool Read(const JsonData& node, T& value) {
     } else if constexpr (List<T>) {
         fits = ReadList(node, value);
     } else {
-        ForEachField<T>(value, [&](const char* name, auto& field) { fits = fits && ReadMember(node, name, field); });
+        ForEachMember<T>(value, [&](const char* name, auto& field) { fits = fits && ReadMember(node, name, field); });
     }
     return fits;
 }

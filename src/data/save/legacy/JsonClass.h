@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/save/Record.h"
-#include "framework/money/BigInteger.h"
+#include "engine/core/BigInteger.h"
 
 namespace ringside {
 
