@@ -61,6 +61,11 @@ void EventSystem::Follow(const Touch& touch) {
     m_pointer.delta = m_finger ? touch.position - m_pointer.position : Vector2{};
     m_pointer.position = touch.position;
     m_pointer.target = HitTest(touch.position);
+    if (!m_finger && !m_pointer.target) {
+        // A finger that lands on the scene belongs to the scene, wherever it goes next.
+        SetSelected(nullptr);
+        return;
+    }
     m_finger = touch.fingerId;
     Hover(m_pointer.target.Get());
 

@@ -80,6 +80,13 @@ TEST_F(CanvasDrawingTest, SpritesGiveTheirNativeSizeAndMistakesAreNamed) {
     EXPECT_THROW(Show(R"(<node><Image sprite="Test/missing"/></node>)"), ContentError);
 }
 
+TEST_F(CanvasDrawingTest, EverySpriteOfTheGameHasRoomBetweenItsBorders) {
+    for (const SpriteRef& sprite : LoadSpriteFolder("UI")) {
+        const Vector2 middle = sprite->size - sprite->border.Sum();
+        EXPECT_TRUE(middle.x >= 0 && middle.y >= 0) << sprite->name;
+    }
+}
+
 TEST_F(CanvasDrawingTest, AScreenIsOneBatchRasterisedOnceAtItsDensity) {
     Screen::FitWindow(540, 960);
     Show(R"(<node rect="fill"><Image/></node>
