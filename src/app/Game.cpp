@@ -1,0 +1,51 @@
+#include "app/Game.h"
+
+#include "app/AppEvents.h"
+#include "app/StartScene.h"
+#include "app/procedures/ProcedureGameMain.h"
+#include "app/procedures/ProcedurePreLoad.h"
+#include "app/procedures/ProcedureStartGame.h"
+#include "data/localization/LocalizationText.h"
+#include "engine/EngineTypes.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/ComponentTypes.h"
+#include "framework/FrameworkTypes.h"
+#include "framework/logic/dev/TestModel.h"
+#include "framework/module/GameComponent.h"
+#include "framework/scene/SceneManager.h"
+
+#include <stdexcept>
+
+namespace ringside {
+namespace {
+
+struct Registration {
+    bool isDone = false;
+};
+
+void RegisterAppTypes() {
+    RegisterComponents<Main, VideoPlayerCtr>();
+    RegisterProcedures<ProcedurePreLoad, ProcedureStartGame, ProcedureGameMain>();
+    ModelRegister<TestModel>();
+
+    GameComponent::GetHooks().onFocus = AppEvents::OnFocus;
+    GameComponent::GetHooks().onShutdown = AppEvents::OnShutdown;
+}
+
+}  // namespace
+
+void RegisterTypes() {
+    if (std::exchange(Shared<Registration>().isDone, true)) return;
+    RegisterEngineTypes();
+    RegisterFrameworkTypes();
+    RegisterComponents<LocalizationText>();
+    RegisterAppTypes();
+}
+
+void StartGame() {
+    RegisterTypes();
+    if (!LoadScene(SceneName::Startup))
+        throw std::runtime_error("The game's content is missing: there is no start scene.");
+}
+
+}  // namespace ringside

@@ -1,0 +1,36 @@
+#include "app/procedures/ProcedureGameMain.h"
+
+#include "engine/input/Input.h"
+#include "framework/scene/GameLoding.h"
+
+namespace ringside::GameFramework::Procedure {
+namespace {
+
+constexpr float kLogicStartSeconds = 2;
+constexpr int kTestBuff = -1;
+
+}  // namespace
+
+void ProcedureGameMain::OnEnter(ProcedureOwner& procedureOwner) {
+    ProcedureBase::OnEnter(procedureOwner);
+    GameLoding::Instance().PlayLoding(kLogicStartSeconds, {this, &ProcedureGameMain::StartGameLogic},
+                                      {this, &ProcedureGameMain::LoadingOver});
+}
+
+void ProcedureGameMain::OnUpdate(ProcedureOwner&, float, float) {
+    if (Input::GetKeyDown(KeyCode::A)) MsgDispatcher::SendMessage(LogicEvent::Logic_AddBuff, {kTestBuff});
+}
+
+void ProcedureGameMain::OnDestroy(ProcedureOwner& procedureOwner) {
+    ProcedureBase::OnDestroy(procedureOwner);
+    StopListening();
+}
+
+void ProcedureGameMain::StartGameLogic() {
+    MsgDispatcher::SendMessage(LogicEvent::Logic_InitOffLineReward);
+    MsgDispatcher::SendMessage(LogicEvent::Logic_InitStarBoxer);
+}
+
+void ProcedureGameMain::LoadingOver() {}
+
+}  // namespace ringside::GameFramework::Procedure

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/bus/MsgDispatcher.h"
+#include "framework/procedure/ProcedureManager.h"
+
+namespace ringside::GameFramework::Procedure {
+
+/// The last phase: it builds the club behind the loading effect and lets play begin.
+class ProcedureGameMain final : public ProcedureBase, public Listener {
+public:
+    void OnEnter(ProcedureOwner& procedureOwner) override;
+    void OnUpdate(ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnDestroy(ProcedureOwner& procedureOwner) override;
+
+private:
+    /// While the loading effect covers the screen.
+    void StartGameLogic();
+    /// When it has uncovered it.
+    void LoadingOver();
+};
+
+}  // namespace ringside::GameFramework::Procedure

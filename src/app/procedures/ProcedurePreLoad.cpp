@@ -1,0 +1,41 @@
+#include "app/procedures/ProcedurePreLoad.h"
+
+#include "app/LogicManager.h"
+#include "app/procedures/ProcedureStartGame.h"
+#include "data/localization/Localization.h"
+#include "data/save/UserDataPrefs.h"
+#include "data/tables/StaticData.h"
+#include "framework/module/GameComponent.h"
+#include "framework/resource/PreLoadManager.h"
+#include "framework/resource/ResPathDefine.h"
+#include "framework/resource/ResourceManager.h"
+
+namespace ringside::GameFramework::Procedure {
+
+void ProcedurePreLoad::OnEnter(ProcedureOwner& procedureOwner) {
+    ProcedureBase::OnEnter(procedureOwner);
+    ResourceManager::Instance().InitManifest();
+    StaticData::OnInit();
+    UserDataPrefs::OnInit();
+    Localization::SwitchLanguage("en");
+    LogicManager::OnInit();
+    Finish();
+}
+
+void ProcedurePreLoad::OnPreLoadStart() {
+    using namespace ResPathDefine;
+    Listen(GlobalEventType::PreLoadEnd, &ProcedurePreLoad::OnPreLoadEnd);
+    Utility::GetSystemModule<PreLoadManager>()->StartTask(PreLoadType::StartGamePreLoad,
+                                                          {UIPath::loginView, UIPath::testView, WidgetPath::testItem});
+}
+
+void ProcedurePreLoad::OnPreLoadEnd(const Args& args) {
+    StopListening(GlobalEventType::PreLoadEnd);
+    if (args.Get<PreLoadType>(0) == PreLoadType::StartGamePreLoad) Finish();
+}
+
+void ProcedurePreLoad::Finish() {
+    ChangeState<ProcedureStartGame>(*m_ProcedureOwner);
+}
+
+}  // namespace ringside::GameFramework::Procedure

@@ -1,0 +1,79 @@
+#include "app/Game.h"
+
+#include "app/procedures/ProcedureGameMain.h"
+#include "app/procedures/ProcedureStartGame.h"
+#include "engine/scene/Node.h"
+#include "framework/logic/dev/TestModel.h"
+#include "framework/module/GameComponent.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace ringside {
+namespace {
+
+using testing::ElementsAre;
+
+class GameTest : public EngineTest {
+protected:
+    template <class Procedure>
+    static bool IsIn() {
+        return dynamic_cast<Procedure*>(Utility::GetSystemModule<ProcedureManager>()->CurrentProcedure());
+    }
+
+    void NoteMessage(std::string_view type) {
+        MsgDispatcher::AddEventListener(
+            type, Unowned([this, type](const Args& args) {
+                const auto flag = args.Find<bool>(0);
+                messages.push_back(flag ? Util::Obj2String(type, *flag) : std::string(type));
+            }));
+    }
+    std::vector<std::string> TakeMessages() { return std::exchange(messages, {}); }
+
+    int FilesWritten() const {
+        int count = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder))
+            count += entry.is_regular_file();
+        return count;
+    }
+
+    std::vector<std::string> messages;
+};
+
+TEST_F(GameTest, WalksFromTheLogoThroughTheLoadingEffectIntoPlay) {
+    NoteMessage(LogicEvent::Logic_OpenLodindMarkUI);
+    NoteMessage(LogicEvent::Logic_InitOffLineReward);
+    NoteMessage(LogicEvent::Logic_InitStarBoxer);
+    StartGame();
+    Wait(1);
+    EXPECT_TRUE(IsIn<ProcedureStartGame>());
+    EXPECT_NE(FindNode("Logo"), nullptr);
+    EXPECT_NE(ModelManager::Instance().GetModel<TestModel>(), nullptr);
+
+    Wait(2);
+    EXPECT_TRUE(IsIn<ProcedureGameMain>());
+    EXPECT_EQ(FindNode("Logo"), nullptr);
+    EXPECT_THAT(TakeMessages(), ElementsAre("Logic_OpenLodindMarkUI  |  True"));
+    Wait(1);
+    EXPECT_THAT(TakeMessages(), ElementsAre("Logic_InitOffLineReward", "Logic_InitStarBoxer"));
+    Wait(1);
+    EXPECT_THAT(TakeMessages(), ElementsAre("Logic_OpenLodindMarkUI  |  False"));
+
+    runtime->Quit();
+    EXPECT_EQ(ModelManager::Instance().GetModel<TestModel>(), nullptr);
+    EXPECT_GT(FilesWritten(), 0);
+}
+
+TEST_F(GameTest, QuittingBeforeTheSavesWereReadWritesNothing) {
+    StartGame();
+    runtime->Run(Phase::Start);
+    ASSERT_NE(GameComponent::Existing(), nullptr);
+    runtime->SetFocus(false);
+    runtime->Quit();
+    EXPECT_EQ(FilesWritten(), 0);
+}
+
+}  // namespace
+}  // namespace ringside
