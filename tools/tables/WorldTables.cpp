@@ -107,7 +107,9 @@ std::string GoalAfterTier(const Curves& curves, int world, int tier) {
     const bool hasTier = tier < curves.Count("tiers.factor");
     const bool hasWorld = world < WorldCount(curves);
     if (hasWorld && (!hasTier || curves.Nth("worlds.price", world + 1) < TierPrice(curves, world, tier + 1))) {
-        return fmt::format("Unlock world {}", world + 1);
+        const int rooms = curves.Whole("goals.worldButtonRooms");
+        const bool lacksButton = world == 1 && TierPrice(curves, world, tier) < RoomPrice(curves, world, rooms);
+        return lacksButton ? fmt::format("Build {} rooms", rooms) : "Unlock the next world";
     }
     return hasTier ? fmt::format("Sign boxer tier {}", tier + 1) : "Finish every tower";
 }

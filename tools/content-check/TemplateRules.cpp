@@ -1,0 +1,41 @@
+#include <fmt/core.h>
+
+#include "Checks.h"
+#include "engine/assets/XmlLibrary.h"
+#include "engine/render/models/ModelReader.h"
+#include "engine/scene/NodeBuilder.h"
+
+namespace ringside {
+namespace {
+
+void CheckElement(Report& report, const Element& element) {
+    if (const Attribute* key = element.Find("KeyString"); key && !key->value.empty()) {
+        report.ExpectText(fmt::format("{}:{}", *key->origin.file, key->origin.line), key->value);
+    }
+    for (const Element& child : element.children) CheckElement(report, child);
+}
+
+/// Building rejects unknown scripts and settings, missing sprites and references that lead nowhere.
+void Build(Element root) {
+    // A scene is built as a template, so that none of its scripts wakes.
+    if (root.tag == "scene") {
+        root.tag = "node";
+        root.attributes = {{"name", "Scene", root.origin}};
+    }
+    if (root.tag == "node") NodeBuilder::BuildTemplate(root);
+    if (root.tag == "model") ReadMesh(root);
+}
+
+}  // namespace
+
+void CheckTemplates(Report& report) {
+    for (const std::string& path : Xml().List()) {
+        report.Attempt(path, [&] {
+            const Element root = Xml().Load(path).value();
+            CheckElement(report, root);
+            Build(root);
+        });
+    }
+}
+
+}  // namespace ringside

@@ -1,0 +1,42 @@
+#include <fmt/core.h>
+
+#include "Checks.h"
+#include "app/Game.h"
+#include "data/tables/GameTables.h"
+#include "data/tables/StaticData.h"
+#include "engine/core/Runtime.h"
+
+namespace ringside {
+namespace {
+
+void CheckContent(Report& report, const std::string& sourceFolder) {
+    CheckColumns(report);
+    if (report.Count() > 0) return;
+
+    StaticData::OnInit();
+    Shared<GameTables>().Load();
+    for (const auto check : {CheckRooms, CheckFacilities, CheckEmployees, CheckSuperEmployees, CheckWorlds, CheckBoxers,
+                             CheckShop, CheckOlderShop, CheckSystemTables, CheckGuides, CheckArt, CheckTemplates}) {
+        report.Attempt("", [&] { check(report); });
+    }
+    report.Attempt(sourceFolder, [&] { CheckSources(report, sourceFolder); });
+}
+
+}  // namespace
+}  // namespace ringside
+
+int main(int argc, char** argv) {
+    using namespace ringside;
+    if (argc != 2) {
+        fmt::print(stderr, "usage: ringside-content-check <the src folder>\n");
+        return 2;
+    }
+    Runtime runtime;
+    RegisterTypes();
+
+    Report report;
+    CheckContent(report, argv[1]);
+    for (const auto& error : runtime.TakeErrors()) report.Fail("", error);
+    fmt::print("{} problems in the content\n", report.Count());
+    return report.Count() == 0 ? 0 : 1;
+}
