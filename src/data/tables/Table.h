@@ -47,7 +47,7 @@ public:
 /// Unknown and missing columns. The game overlooks them; the content check does not.
 using ColumnProblems = std::vector<std::string>;
 
-/// Turns table texts into tables. It is compiled once for each table that AllTables.h lists.
+/// Turns table texts into tables. It is compiled once for each table, in the source file beside the rows.
 class StaticDataLoader {
 public:
     /// Null when there is no such resource; throws when its text does not fit the rows.

@@ -54,4 +54,4 @@ std::shared_ptr<T> StaticDataLoader::ResourcesLoadData(std::string_view resPath,
 
 #define RINGSIDE_COMPILE_TABLE(T)                 \
     template class Table<T::RowType, T::KeyType>; \
-    template std::shared_ptr<T> StaticDataLoader::ResourcesLoadData<T>(std::string_view, bool, ColumnProblems*);
+    template std::shared_ptr<T> StaticDataLoader::ResourcesLoadData<T>(std::string_view, bool, ColumnProblems*)
