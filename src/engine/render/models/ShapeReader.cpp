@@ -23,7 +23,8 @@ template <class Point>
 std::vector<Point> Points(Settings& settings, std::size_t fewest) {
     auto points = settings.Get("points", std::vector<Point>{});
     points.erase(std::unique(points.begin(), points.end()), points.end());
-    if (points.size() < fewest) settings.Source().Fail(fmt::format("it needs at least {} points", fewest));
+    const bool closed = points.size() > 1 && points.front() == points.back();
+    if (points.size() - closed < fewest) settings.Source().Fail(fmt::format("it needs at least {} points", fewest));
     return points;
 }
 

@@ -1,0 +1,92 @@
+#include "engine/input/Screen.h"
+#include "engine/render/Drawing.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Offscreen.h"
+#include "support/EngineTest.h"
+
+#include <fmt/core.h>
+
+namespace ringside {
+namespace {
+
+/// Draws 100 by 100 pixels, ten to a unit, on black.
+class RendererTest : public EngineTest {
+protected:
+    void Show(const std::string& nodes) {
+        const std::string name = "Test" + std::to_string(m_scenes++);
+        AddResource("Scenes/" + name + ".xml", R"(<scene><node tag="MainCamera"><Camera backgroundColor="#000"/></node>)" +
+                                                   nodes + "</scene>");
+        Screen::SetSize(100, 100);
+        LoadScene(name);
+        offscreen.Draw(ComposeFrame());
+    }
+
+    /// The colour at a pixel counted from the lower left, as "#RGB".
+    std::string At(int x, int y) const {
+        const Texture picture = offscreen.Picture();
+        const std::uint8_t* pixel = &picture.pixels[((picture.height - 1 - y) * picture.width + x) * 4];
+        const auto digit = [&](int channel) { return (pixel[channel] + 8) / 17; };
+        return fmt::format("#{:X}{:X}{:X}", digit(0), digit(1), digit(2));
+    }
+
+    Offscreen offscreen;
+
+private:
+    int m_scenes = 0;
+};
+
+TEST_F(RendererTest, DrawsModelsInTheirOrderAndColours) {
+    const std::string red = R"(<node><Model><box size="2" color="#F00" glow="1"/></Model></node>)";
+    const std::string blue = R"(<box size="2" color="#00F" glow="1"/>)";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"(<node position="0 0 3"><Model>)" + blue + "</Model></node>", "#F00"},
+        {R"(<node position="0 0 3"><Model sortingOrder="9999">)" + blue + "</Model></node>", "#00F"},
+        {R"(<node position="0 0 -3"><Model color="#FFFFFF55">)" + blue + R"(<box glow="1"/></Model></node>)", "#A05"},
+        {R"(<node position="0 0 -3"><Model><plane color="#0F0" additive="true"/></Model></node>)", "#FF0"},
+        {R"(<node position="0 0 -3" scale="-1 1 1"><Model><plane color="#0F0" glow="1"/></Model></node>)", "#0F0"},
+        {R"(<node position="0 0 -3"><Model colors="a #0FF"><palette a="#000"/>
+                <plane color="@a" shade="0.4" glow="1"/></Model></node>)",
+         "#066"},
+    };
+    for (const auto& [other, color] : cases) {
+        Show(red + other);
+        EXPECT_EQ(At(50, 50), color) << other;
+    }
+}
+
+TEST_F(RendererTest, OutlinesSurroundAndEdgesAreSmooth) {
+    Show(R"(<node position="2.05 2 0"><Model><box size="2" glow="1"/></Model></node>
+            <node position="-2 -2 0"><Highlighter constant="true" constantColor="#F00"/>
+                <Model><box size="2" round="0.2" color="#00F" glow="1"/></Model></node>)");
+    EXPECT_EQ(At(70, 70), "#FFF");
+    EXPECT_EQ(At(60, 70), "#888");
+    EXPECT_EQ(At(30, 30), "#00F");
+    EXPECT_EQ(At(40, 30), "#B00");
+}
+
+TEST_F(RendererTest, EveryCopyOfAMeshIsDrawnBeyondOneCallsWorth) {
+    Show(R"(<repeat count="100"><node position="${i / 10 - 4.95} 0 0"><Model><plane size="0.1 1" glow="1"/></Model></node></repeat>)");
+    for (const int x : {0, 63, 64, 99}) EXPECT_EQ(At(x, 50), "#FFF") << x;
+}
+
+TEST_F(RendererTest, QuadsAreClippedSortedGreyedAndFollowTheirTexture) {
+    const auto texture = std::make_shared<Texture>(Texture{.width = 1, .height = 2, .pixels = {255, 0, 0, 255, 0, 0, 255, 255}});
+    const auto fullScreen = [](std::uint8_t grey) {
+        return Quad{{{{0, 0, 0}, {0, 1}, {}, grey}, {{100, 0, 0}, {1, 1}, {}, grey}, {{100, 100, 0}, {1, 0}, {}, grey}, {{0, 100, 0}, {0, 0}, {}, grey}}};
+    };
+    Frame frame{.width = 100, .height = 100};
+    frame.Add({.texture = texture, .order = 1, .clip = Rect{{0, 0}, {50, 100}}}, fullScreen(255));
+    frame.Add({.texture = texture}, fullScreen(0));
+    offscreen.Draw(frame);
+    EXPECT_EQ(At(10, 90), "#444");
+    EXPECT_EQ(At(90, 90), "#F00");
+    EXPECT_EQ(At(90, 10), "#00F");
+
+    texture->pixels[5] = 255;
+    texture->changes.push_back({0, 1, 1, 1});
+    offscreen.Draw(frame);
+    EXPECT_EQ(At(90, 10), "#0FF");
+}
+
+}  // namespace
+}  // namespace ringside
