@@ -14,8 +14,8 @@ class RendererTest : public EngineTest {
 protected:
     void Show(const std::string& nodes) {
         const std::string name = "Test" + std::to_string(m_scenes++);
-        AddResource("Scenes/" + name + ".xml", R"(<scene><node tag="MainCamera"><Camera backgroundColor="#000"/></node>)" +
-                                                   nodes + "</scene>");
+        AddResource("Scenes/" + name + ".xml",
+                    R"(<scene><node tag="MainCamera"><Camera backgroundColor="#000"/></node>)" + nodes + "</scene>");
         Screen::SetSize(100, 100);
         LoadScene(name);
         offscreen.Draw(ComposeFrame());
@@ -65,14 +65,19 @@ TEST_F(RendererTest, OutlinesSurroundAndEdgesAreSmooth) {
 }
 
 TEST_F(RendererTest, EveryCopyOfAMeshIsDrawnBeyondOneCallsWorth) {
-    Show(R"(<repeat count="100"><node position="${i / 10 - 4.95} 0 0"><Model><plane size="0.1 1" glow="1"/></Model></node></repeat>)");
+    Show(
+        R"(<repeat count="100"><node position="${i / 10 - 4.95} 0 0"><Model><plane size="0.1 1" glow="1"/></Model></node></repeat>)");
     for (const int x : {0, 63, 64, 99}) EXPECT_EQ(At(x, 50), "#FFF") << x;
 }
 
 TEST_F(RendererTest, QuadsAreClippedSortedGreyedAndFollowTheirTexture) {
-    const auto texture = std::make_shared<Texture>(Texture{.width = 1, .height = 2, .pixels = {255, 0, 0, 255, 0, 0, 255, 255}});
+    const auto texture =
+        std::make_shared<Texture>(Texture{.width = 1, .height = 2, .pixels = {255, 0, 0, 255, 0, 0, 255, 255}});
     const auto fullScreen = [](std::uint8_t grey) {
-        return Quad{{{{0, 0, 0}, {0, 1}, {}, grey}, {{100, 0, 0}, {1, 1}, {}, grey}, {{100, 100, 0}, {1, 0}, {}, grey}, {{0, 100, 0}, {0, 0}, {}, grey}}};
+        return Quad{{{{0, 0, 0}, {0, 1}, {}, grey},
+                     {{100, 0, 0}, {1, 1}, {}, grey},
+                     {{100, 100, 0}, {1, 0}, {}, grey},
+                     {{0, 100, 0}, {0, 0}, {}, grey}}};
     };
     Frame frame{.width = 100, .height = 100};
     frame.Add({.texture = texture, .order = 1, .clip = Rect{{0, 0}, {50, 100}}}, fullScreen(255));

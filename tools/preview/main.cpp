@@ -1,6 +1,6 @@
 #include "Options.h"
 #include "Stand.h"
-#include "engine/EngineTypes.h"
+#include "app/Game.h"
 #include "engine/render/Drawing.h"
 #include "platform/Offscreen.h"
 #include "platform/SystemRasterizer.h"
@@ -55,7 +55,7 @@ bool Preview(const PreviewOptions& options) {
         Runtime runtime;
         runtime.Provide(MakeSystemRasterizer());
         runtime.Provide(MakeSystemRasterizer());
-        RegisterEngineTypes();
+        RegisterTypes();
         PutOnStand(subject, options);
         for (const float time : options.times) {
             while (Time::Now() + Time::kStep / 2 < time) runtime.Step();

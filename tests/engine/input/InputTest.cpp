@@ -74,7 +74,9 @@ TEST_F(InputTest, OnlyAWideWindowGetsBars) {
 
 TEST(TapSteadierTest, AShakyTapStaysPutButADragDoesNot) {
     TapSteadier steadier;
-    const auto x = [&](PointerInput::Action action, float at) { return steadier.Steady({action, {at, 0}}, 5).position.x; };
+    const auto x = [&](PointerInput::Action action, float at) {
+        return steadier.Steady({action, {at, 0}}, 5).position.x;
+    };
     EXPECT_EQ(x(Press, 100), 100);
     EXPECT_EQ(x(Move, 103), 100);
     EXPECT_EQ(x(Release, 104), 100);

@@ -71,7 +71,8 @@ TEST_F(DrawingTest, ClonesShareADrawCallUntilTheirLooksDiffer) {
 }
 
 TEST_F(DrawingTest, AGlowFadesOnceAndLeavesTheConstantOutline) {
-    auto& highlighter = *Add("<node><Highlighter/><node><Model><box/></Model></node></node>").GetComponent<Highlighter>();
+    auto& highlighter =
+        *Add("<node><Highlighter/><node><Model><box/></Model></node></node>").GetComponent<Highlighter>();
     const auto outline = [] { return ComposeFrame().meshes.at(0).outline.a; };
     highlighter.StartGlow();
     Wait(0.5);

@@ -52,7 +52,8 @@ TEST_F(MeshTest, PartsMergeIntoOneSolidAndOneTranslucentSection) {
 }
 
 TEST_F(MeshTest, OuterAndLaterPalettesWin) {
-    const auto mesh = Read(R"(<group><palette a="#000"/><box color="@a"/></group><palette a="#F00"/><palette a="#0F0"/>)");
+    const auto mesh =
+        Read(R"(<group><palette a="#000"/><box color="@a"/></group><palette a="#F00"/><palette a="#0F0"/>)");
     EXPECT_EQ(mesh->colors.at(0), (Color{0, 1, 0, 1}));
 }
 
