@@ -1,6 +1,9 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
@@ -12,6 +15,7 @@ namespace ringside {
 void RegisterEngineTypes() {
     RegisterCanvasTypes();
     RegisterComponents<Camera, Light, Model, Highlighter, SpriteRenderer, ParticleSystem>();
+    RegisterComponents<Animation, Animator, BoxCollider, BoxCollider2D, Rigidbody>();
 }
 
 }  // namespace ringside

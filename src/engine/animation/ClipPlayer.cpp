@@ -14,7 +14,7 @@ namespace ringside {
 class AnimationSystem {
 public:
     AnimationSystem() {
-        Runtime::Current().Hook(Phase::Animators, [this] { Step(); });
+        Runtime::Current().Hook(Phase::Animators, Unowned{[this] { Step(); }});
     }
 
     void Add(ClipPlayer& player) { m_players.emplace_back(player); }
@@ -117,9 +117,10 @@ void ClipPlayer::RaiseEvents() {
         const std::vector<ClipEvent>& events = current.clip->events;
         const std::size_t pass = m_eventsRaised / events.size();
         const ClipEvent& next = events[m_eventsRaised % events.size()];
-        const double due = static_cast<double>(pass) * current.clip->length + next.time;
-        // A clip that has just begun waits for its first step.
-        if ((pass > 0 && !current.loop) || due > current.time || current.time == 0) return;
+        const double passStart = static_cast<double>(pass) * current.clip->length;
+        // A pass raises nothing until it is under way: a state that is left at its clip's end starts no second one.
+        const bool underWay = current.time > passStart && (pass == 0 || current.loop);
+        if (!underWay || passStart + next.time > current.time) return;
         ++m_eventsRaised;
         Raise(ClipEvent{next});
     }
