@@ -14,6 +14,8 @@ public:
     virtual void OnStateEnter(Animator& /*animator*/) {}
     /// As the transition starts, before the next state is entered. Destroying the animator leaves no state.
     virtual void OnStateExit(Animator& /*animator*/) {}
+
+    RINGSIDE_FIELDS(StateScript, (Script))
 };
 
 /// Plays the states of a controller, as its parameters decide. It takes at most one transition in a step.
