@@ -44,8 +44,9 @@ double Animator::Get(std::string_view name) const {
 }
 
 bool Animator::ConditionsHold(const Transition& transition) const {
-    return std::ranges::all_of(transition.conditions,
-                               [this](const auto& condition) { return condition.Holds(m_values[condition.parameter]); });
+    return std::ranges::all_of(transition.conditions, [this](const auto& condition) {
+        return condition.Holds(m_values[condition.parameter]);
+    });
 }
 
 void Animator::TakeDueTransition() {
@@ -61,7 +62,8 @@ void Animator::TakeDueTransition() {
 double Animator::EarliestExit() const {
     double earliest = kEndless;
     for (const Transition& transition : CurrentState().transitions) {
-        if (transition.exitTime && ConditionsHold(transition)) earliest = std::min<double>(earliest, *transition.exitTime);
+        if (transition.exitTime && ConditionsHold(transition))
+            earliest = std::min<double>(earliest, *transition.exitTime);
     }
     return earliest;
 }

@@ -86,7 +86,8 @@ private:
                 child.Fail("there is no state script <" + child.tag + ">");
             }
         }
-        if (element.Has("then")) state.transitions.emplace_back(TransitionTo(StateNamed(element, "then"), {})).exitTime = 1;
+        if (element.Has("then"))
+            state.transitions.emplace_back(TransitionTo(StateNamed(element, "then"), {})).exitTime = 1;
     }
 
     Transition ReadTransition(const Element& element) const {
@@ -102,7 +103,8 @@ private:
     Transition TransitionTo(std::size_t target, std::vector<Condition> conditions) const {
         float fade = m_root.Get("fade", kDefaultFade);
         for (const Element& child : m_root.children) {
-            const bool isTarget = child.tag == "state" && child.Get<std::string>("name") == m_controller.states[target].name;
+            const bool isTarget =
+                child.tag == "state" && child.Get<std::string>("name") == m_controller.states[target].name;
             if (isTarget) fade = child.Get("fade", fade);
         }
         return {.target = target, .conditions = std::move(conditions), .fadeSeconds = fade};
@@ -112,7 +114,8 @@ private:
         std::vector<Condition> conditions;
         if (const Attribute* when = element.Find("when")) {
             when->Read([&](std::string_view text) {
-                for (const std::string_view one : SplitField(text, ",")) conditions.push_back(ReadCondition(element, one));
+                for (const std::string_view one : SplitField(text, ","))
+                    conditions.push_back(ReadCondition(element, one));
             });
         }
         return conditions;

@@ -87,7 +87,8 @@ void ReadKey(const Element& key, const KeyDefaults& defaults, Clip& clip) {
     const float time = ReadTime(key, clip);
     for (const Attribute& attribute : key.attributes) {
         const std::string& name = attribute.name;
-        if (name != "t" && name != "node" && name != "ease" && name != "mirror") ReadValue(attribute, time, defaults, clip);
+        if (name != "t" && name != "node" && name != "ease" && name != "mirror")
+            ReadValue(attribute, time, defaults, clip);
     }
 }
 

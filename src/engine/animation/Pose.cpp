@@ -1,16 +1,30 @@
 #include "engine/animation/Pose.h"
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Model.h"
 
 namespace ringside {
 namespace {
 
-float AlphaOf(const Node&) {
+float AlphaOf(const Node& node) {
+    if (const auto* group = node.GetComponent<CanvasGroup>()) return group->Alpha();
+    if (const auto* graphic = node.GetComponent<Graphic>()) return graphic->GetColor().a;
+    if (const auto* model = node.GetComponent<Model>()) return model->Tint().a;
     return 1;
 }
 
-void SetAlpha(Node&, float) {}
+void SetAlpha(Node& node, float alpha) {
+    if (auto* group = node.GetComponent<CanvasGroup>()) {
+        group->SetAlpha(alpha);
+    } else if (auto* graphic = node.GetComponent<Graphic>()) {
+        graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
+    } else if (auto* model = node.GetComponent<Model>()) {
+        model->SetTint(model->Tint().WithAlpha(alpha));
+    }
+}
 
 /// A canvas node counts from its anchors, which move with the size of the screen.
 Vector3 PlaceOf(const Node& node) {

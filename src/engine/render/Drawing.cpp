@@ -1,5 +1,6 @@
 #include "engine/render/Drawing.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
@@ -86,6 +87,7 @@ void MergeCopies(Frame& frame) {
 const Frame& ComposeFrame() {
     Frame& frame = Shared<Frame>();
     Begin(frame);
+    PoseForPicture();
     Runtime::Current().Run(Phase::Layout);
     Runtime::Current().Run(Phase::Draw);
     if (const Handle<Camera> camera = Camera::Main()) DrawScene(*camera, frame);

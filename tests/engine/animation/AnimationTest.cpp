@@ -154,9 +154,10 @@ TEST_F(AnimationTest, AnEventMayDestroyItsPlayer) {
 }
 
 TEST_F(AnimationTest, MistakesInContentAreRejected) {
-    for (const char* state : {R"(<state name="A" clip="Test/Missing"/>)", R"(<state name="A" clip="Test/Still" then="B"/>)",
-                              R"(<state name="A" clip="Test/Still" when="unknown == 1"/>)",
-                              R"(<state name="A" clip="Test/Still"><event t="2" call="Late"/></state>)"}) {
+    for (const char* state :
+         {R"(<state name="A" clip="Test/Missing"/>)", R"(<state name="A" clip="Test/Still" then="B"/>)",
+          R"(<state name="A" clip="Test/Still" when="unknown == 1"/>)",
+          R"(<state name="A" clip="Test/Still"><event t="2" call="Late"/></state>)"}) {
         const std::string path = "Test/Wrong" + std::to_string(std::string_view{state}.size());
         AddResource(path + ".xml", std::string{"<controller>"} + state + "</controller>");
         EXPECT_THROW(LoadAnimatorController(path), ContentError) << state;
@@ -165,7 +166,8 @@ TEST_F(AnimationTest, MistakesInContentAreRejected) {
 
 TEST(CurveTest, ALoopFlowsThroughItsSeamWithoutPassingItsKeys) {
     Curve curve;
-    for (const auto& [time, value] : {std::pair{0.0f, 0.0f}, {1.0f, 5.0f}, {3.0f, -5.0f}}) curve.Add({time, Vector3{value}});
+    for (const auto& [time, value] : {std::pair{0.0f, 0.0f}, {1.0f, 5.0f}, {3.0f, -5.0f}})
+        curve.Add({time, Vector3{value}});
     curve.CloseLoop(4);
     EXPECT_GT(curve.Sample(0.01f).x, 0.04f);
     EXPECT_NEAR(curve.Sample(3.99f).x, -curve.Sample(0.01f).x, 0.001f);
