@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 using namespace ringside;
 
@@ -16,6 +18,23 @@ namespace {
 
 constexpr int kBytesPerPixel = 4;
 constexpr int kWidestSheet = 2200;
+
+/// A folder that is gone afterwards, for whatever the subjects' scripts may save.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        if (!mkdtemp(m_path.data())) throw std::runtime_error("cannot make a temporary folder");
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path = std::filesystem::temp_directory_path() / "ringside-preview-XXXXXX";
+};
 
 Texture MakeSheet(const std::vector<Texture>& pictures, std::optional<int> wantedColumns) {
     const int count = static_cast<int>(pictures.size());
@@ -48,11 +67,12 @@ Texture TakePicture(Offscreen& offscreen, const std::string& subject) {
 
 /// False if anything was reported on the way.
 bool Preview(const PreviewOptions& options) {
+    const ScratchFolder saves;
     Offscreen offscreen;
     std::vector<Texture> pictures;
     bool clean = true;
     for (const std::string& subject : options.subjects) {
-        Runtime runtime;
+        Runtime runtime{{.dataFolder = saves.Path()}};
         runtime.Provide(MakeSystemRasterizer());
         runtime.Provide(MakeSystemRasterizer());
         RegisterTypes();
