@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Highlighter.h"
@@ -14,6 +15,7 @@ namespace ringside {
 
 void RegisterEngineTypes() {
     RegisterCanvasTypes();
+    RegisterComponents<AudioListener>();
     RegisterComponents<Camera, Light, Model, Highlighter, SpriteRenderer, ParticleSystem>();
     RegisterComponents<Animation, Animator, BoxCollider, BoxCollider2D, Rigidbody>();
 }

@@ -149,6 +149,12 @@ bool GetKeyUp(KeyCode key) {
     return Shared<State>().released.contains(key);
 }
 
+bool TakeKeyDown(KeyCode key) {
+    State& state = Shared<State>();
+    std::erase_if(state.keyEvents, [key](const KeyInput& event) { return event.key == key && event.down; });
+    return state.pressed.erase(key) > 0;
+}
+
 std::span<const KeyInput> KeyEvents() {
     return Shared<State>().keyEvents;
 }

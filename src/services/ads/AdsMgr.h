@@ -1,19 +1,15 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "framework/bus/MsgDispatcher.h"
 #include "services/ads/AdsDefine.h"
 
 #include <map>
 #include <string>
 
-namespace ringside {
-class Args;
-}
-
 namespace ringside::GameMain {
 
 /// Plays advertisements for the game's features and tells each whether its reward was earned.
-class AdsMgr final : public Object {
+class AdsMgr final : public Object, public Listener {
 public:
     using PlayOver = Delegate<void(bool)>;
 
