@@ -14,7 +14,8 @@ void SetUpSounds() {
     setup.rows.clear();
     if (const auto* rows = StaticData::GetDataList<std_audio_data>(ConfigType::std_audio)) {
         for (const auto& row : *rows) {
-            setup.rows.push_back({row->Id, AudioMode{row->Atype}, AudioActionType{row->Ptype}, row->StartTime, row->EndTime, row->Vol, row->ResPath});
+            setup.rows.push_back({row->Id, AudioMode{row->Atype}, AudioActionType{row->Ptype}, row->StartTime,
+                                  row->EndTime, row->Vol, row->ResPath});
         }
     }
 }

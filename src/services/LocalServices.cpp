@@ -8,12 +8,24 @@
 namespace ringside::SdkTools {
 namespace {
 
-std::string Describe(const std::string& text) { return '"' + text + '"'; }
-std::string Describe(std::int64_t number) { return std::to_string(number); }
-std::string Describe(int number) { return std::to_string(number); }
-std::string Describe(bool flag) { return flag ? "true" : "false"; }
-std::string Describe(HostActivity) { return "activity"; }
-std::string Describe(const StringMap::value_type& entry) { return entry.first + ": " + Describe(entry.second); }
+std::string Describe(const std::string& text) {
+    return '"' + text + '"';
+}
+std::string Describe(std::int64_t number) {
+    return std::to_string(number);
+}
+std::string Describe(int number) {
+    return std::to_string(number);
+}
+std::string Describe(bool flag) {
+    return flag ? "true" : "false";
+}
+std::string Describe(HostActivity) {
+    return "activity";
+}
+std::string Describe(const StringMap::value_type& entry) {
+    return entry.first + ": " + Describe(entry.second);
+}
 std::string Describe(const HostValue& value);
 
 template <class Items>
@@ -23,7 +35,9 @@ std::string List(const Items& items) {
     return text;
 }
 
-std::string Describe(const std::vector<std::int64_t>& numbers) { return '[' + List(numbers) + ']'; }
+std::string Describe(const std::vector<std::int64_t>& numbers) {
+    return '[' + List(numbers) + ']';
+}
 std::string Describe(const HostValue& value) {
     return std::visit([](const auto& held) { return Describe(held); }, value);
 }
@@ -35,15 +49,20 @@ void Note(const std::string& call, const std::string& arguments = "") {
 }
 
 class LocalAnalytics final : public AnalyticsService {
-    void StartSession(std::string_view, const std::string& channel) override { Note("analytics.StartSession", Describe(channel)); }
+    void StartSession(std::string_view, const std::string& channel) override {
+        Note("analytics.StartSession", Describe(channel));
+    }
     void EndSession() override { Note("analytics.EndSession"); }
     void TrackEvent(const std::string& eventId, const std::string& label, const StringMap& parameters) override {
-        Note("analytics.TrackEvent", fmt::format("{}, {}, {{{}}}", Describe(eventId), Describe(label), List(parameters)));
+        Note("analytics.TrackEvent",
+             fmt::format("{}, {}, {{{}}}", Describe(eventId), Describe(label), List(parameters)));
     }
 };
 
 class LocalAttribution final : public AttributionService {
-    void Init(std::string_view, const std::string& callbackObject) override { Note("attribution.Init", Describe(callbackObject)); }
+    void Init(std::string_view, const std::string& callbackObject) override {
+        Note("attribution.Init", Describe(callbackObject));
+    }
     void SetAppId(std::string_view) override { Note("attribution.SetAppId"); }
     void SetDebug(bool isDebug) override { Note("attribution.SetDebug", Describe(isDebug)); }
     void TrackRichEvent(const std::string& eventId, const StringMap& values) override {
@@ -74,12 +93,20 @@ class LocalHost final : public Host {
 
 }  // namespace
 
-AnalyticsService& AnalyticsService::Current() { return ProvidedOr<AnalyticsService, LocalAnalytics>(); }
+AnalyticsService& AnalyticsService::Current() {
+    return ProvidedOr<AnalyticsService, LocalAnalytics>();
+}
 
-AttributionService& AttributionService::Current() { return ProvidedOr<AttributionService, LocalAttribution>(); }
+AttributionService& AttributionService::Current() {
+    return ProvidedOr<AttributionService, LocalAttribution>();
+}
 
-CrashService& CrashService::Current() { return ProvidedOr<CrashService, LocalCrashes>(); }
+CrashService& CrashService::Current() {
+    return ProvidedOr<CrashService, LocalCrashes>();
+}
 
-Host& Host::Current() { return ProvidedOr<Host, LocalHost>(); }
+Host& Host::Current() {
+    return ProvidedOr<Host, LocalHost>();
+}
 
 }  // namespace ringside::SdkTools

@@ -20,7 +20,8 @@ protected:
             <node name="Footer"><node name="Progress"><node name="Fill" size="10 10"><Image/></node></node></node>
             <node name="closeBtn#btn" size="100 100"><Button/></node></node>)");
         AdsManager::Instance().Init();
-        MsgDispatcher::AddEventListener(LogicEvent::Logic_WatchAdsOffLineReward, Unowned([this] { heard += "bonus "; }));
+        MsgDispatcher::AddEventListener(LogicEvent::Logic_WatchAdsOffLineReward,
+                                        Unowned([this] { heard += "bonus "; }));
         MsgDispatcher::AddEventListener(LogicEvent::Logic_ShowTipsUI, Unowned([this] { heard += "toast "; }));
     }
 
@@ -57,7 +58,8 @@ TEST_F(AdsTest, WatchingToTheEndPaysOnceWhileTimeAndSoundStandStill) {
     Wait(0.2);
     LocalAds::Instance().rewardShowFinish("1", true);
     EXPECT_EQ(heard, "bonus earned ");
-    EXPECT_THAT(TakeEvents(), ElementsAre("Ad_Video_Show_Success_Times:1", "Ad_Video_Success_Times:1", "Ad_Real_Show:1"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Ad_Video_Show_Success_Times:1", "Ad_Video_Success_Times:1", "Ad_Real_Show:1"));
     EXPECT_FALSE(output->played[0].paused);
     ExpectBackInTheGame();
 }
@@ -82,7 +84,8 @@ TEST_F(AdsTest, AnUnreadyPlacementFailsAtOnceAndIsReportedOnceASecond) {
     LocalAds::Instance().isReady = false;
     Play();
     Play();
-    EXPECT_THAT(TakeEvents(), ElementsAre("Ad_Video_Fail_Times:1", "Ad_Video_Load_Fail_Times:1", "Ad_Video_Fail_Times:1"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Ad_Video_Fail_Times:1", "Ad_Video_Load_Fail_Times:1", "Ad_Video_Fail_Times:1"));
     ads.PlayInsertAds("2", Outcome());
     EXPECT_EQ(heard, "toast lost toast lost lost ");
     ExpectBackInTheGame();

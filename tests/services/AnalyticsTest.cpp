@@ -13,7 +13,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using AnalyticsTest = ServicesTest;
 
-GameRepoter& Reports() { return GameRepoter::Instance(); }
+GameRepoter& Reports() {
+    return GameRepoter::Instance();
+}
 
 TEST_F(AnalyticsTest, EachSinkGetsAnEventInItsOwnShape) {
     ReporterManager::Instance().TrackEvent("e");
@@ -61,16 +63,18 @@ TEST_F(AnalyticsTest, ABoundBelongsToTheHigherBucket) {
     Reports().Repoterfirst_Game_Level22();
     Reports().SetRepoterData(GameRepoterDefine::Login_Time, 9);
     Reports().RepoterLogin_Time();
-    EXPECT_THAT(TakeEvents(), ElementsAre("first_Game_Level_2:5", "first_Game_Level_3:3", "first_Game_Level_5:3",
-                                          "first_Game_Level_15:3", "Game_worldLevel_2:2", "Game_Level_26:2h", "Login_Time:6"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("first_Game_Level_2:5", "first_Game_Level_3:3", "first_Game_Level_5:3",
+                            "first_Game_Level_15:3", "Game_worldLevel_2:2", "Game_Level_26:2h", "Login_Time:6"));
 }
 
 TEST_F(AnalyticsTest, FlagsMaximaAndTheInstallationIdSurviveAKill) {
     Reports().RepoterLoading_Success();
     Reports().SaveRoomCount(8);
     Reports().SaveRoomCount(5);
-    EXPECT_EQ(FileManager::Instance().ReadFileText(GamePath::Instance().UserDataPath() + "GameRepoter.txt"),
-              R"({"value":[{"key":"Loading_Success","value":1,"valueStr":null},{"key":"RoonMaxCount","value":8,"valueStr":null}]})");
+    EXPECT_EQ(
+        FileManager::Instance().ReadFileText(GamePath::Instance().UserDataPath() + "GameRepoter.txt"),
+        R"({"value":[{"key":"Loading_Success","value":1,"valueStr":null},{"key":"RoonMaxCount","value":8,"valueStr":null}]})");
     Reports().RepoterGameFinalprogress(6);
     EXPECT_THAT(TakeEvents(), ElementsAre("Loading_Success"));
     Reports().RepoterGameFinalprogress(7);

@@ -11,6 +11,8 @@ namespace ringside {
 class ServicesTest : public CanvasTest {
 protected:
     ServicesTest() { RecordCalls(); }
+    // The run quits, and so ends its session, after this fixture is gone.
+    ~ServicesTest() override { Shared<LocalServiceCalls>().received.Clear(); }
 
     /// Needed again after a restart.
     void RecordCalls() {

@@ -40,7 +40,8 @@ private:
 inline void AddSilentClip(const std::string& path, char seconds) {
     using namespace std::string_literals;
     const std::string format = "fmt \x10\0\0\0\1\0\1\0\1\0\0\0\1\0\0\0\1\0\x08\0"s;
-    Resources().Add(path + ".wav", "RIFF\0\0\0\0WAVE"s + format + "data" + seconds + "\0\0\0"s + std::string(seconds, '\x80'));
+    Resources().Add(path + ".wav",
+                    "RIFF\0\0\0\0WAVE"s + format + "data" + seconds + "\0\0\0"s + std::string(seconds, '\x80'));
 }
 
 }  // namespace ringside

@@ -3,8 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "framework/audio/AudioTools.h"
 #include "framework/audio/UIAudioManager.h"
-#include "framework/update/UpdateManager.h"
 #include "framework/time/TimeManager.h"
+#include "framework/update/UpdateManager.h"
 
 #include <algorithm>
 
@@ -14,14 +14,17 @@ namespace {
 constexpr int kFadeMilliseconds = 1000;
 constexpr double kFadeSeconds = kFadeMilliseconds / 1000.0;
 
-float SoundVolume() { return Shared<AudioSetup>().soundVolume(); }
+float SoundVolume() {
+    return Shared<AudioSetup>().soundVolume();
+}
 
 bool PlayInNativePool(const AudioRow& row) {
     constexpr int kPriority = 1;
     constexpr int kLoops = 0;
     constexpr float kRate = 1;
     const int fileId = UIAudioManager::Instance().GetAndroidAudioID(row.ResPath);
-    return fileId != 0 && Shared<NativeSoundPool>().Play(fileId, SoundVolume(), SoundVolume(), kPriority, kLoops, kRate) != 0;
+    return fileId != 0 &&
+           Shared<NativeSoundPool>().Play(fileId, SoundVolume(), SoundVolume(), kPriority, kLoops, kRate) != 0;
 }
 
 }  // namespace
@@ -60,7 +63,8 @@ void AudioActionBase::RefreshVolume(float volume) {
     if (s_audioSource) s_audioSource->SetVolume(volume * s_Vol);
 }
 
-Handle<AudioSource> AudioActionBase::StartSource(const AudioRow& row, const std::string& namePrefix, bool loop, float volume) {
+Handle<AudioSource> AudioActionBase::StartSource(const AudioRow& row, const std::string& namePrefix, bool loop,
+                                                 float volume) {
     AudioClipRef clip = LoadAudioClip(row.ResPath);
     if (!clip) return nullptr;
     const auto source = AudioTools::CreateAudioSource(m_request.root, namePrefix + std::to_string(GetAudioGuid()));
@@ -73,7 +77,9 @@ Handle<AudioSource> AudioActionBase::StartSource(const AudioRow& row, const std:
     return source;
 }
 
-float AudioActionBase::FullVolume() const { return s_Vol * SoundVolume(); }
+float AudioActionBase::FullVolume() const {
+    return s_Vol * SoundVolume();
+}
 
 void AudioActionBase::Finish() {
     // The source goes first, as the callback may start the next piece of music.

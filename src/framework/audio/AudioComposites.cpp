@@ -9,7 +9,9 @@ namespace ringside::GameFramework {
 AudioCompositeBase::AudioCompositeBase(Node& root, int nodeId, const std::string& namePrefix)
     : s_NodeId(nodeId), s_AudioRoot(Node::Create(namePrefix + std::to_string(nodeId), &root)) {}
 
-void AudioCompositeBase::Destroy() { ringside::Destroy(std::exchange(s_AudioRoot, nullptr)); }
+void AudioCompositeBase::Destroy() {
+    ringside::Destroy(std::exchange(s_AudioRoot, nullptr));
+}
 
 AudioActionType AudioCompositeBase::getAudioType(int audioId) {
     const AudioRow* row = Shared<AudioSetup>().Find(audioId);
@@ -17,7 +19,8 @@ AudioActionType AudioCompositeBase::getAudioType(int audioId) {
 }
 
 Owned<AudioActionBase> AudioCompositeBase::NewAudio(AudioActionType ptype, int audioId) {
-    const AudioRequest request{s_AudioRoot, audioId, {this, &AudioCompositeBase::OnAudioStart}, {this, &AudioCompositeBase::OnAudioEnd}};
+    const AudioRequest request{
+        s_AudioRoot, audioId, {this, &AudioCompositeBase::OnAudioStart}, {this, &AudioCompositeBase::OnAudioEnd}};
     switch (ptype) {
         case AudioActionType::Once: return Make<AudioOnceAction>(request);
         case AudioActionType::Loop: return Make<AudioLoopAction>(request);
@@ -31,9 +34,13 @@ void AudioCompositeBase::Release(Owned<AudioActionBase> action) {
     if (action) action->Dispose();
 }
 
-void AudioCompositeBase::OnAudioStart(int guid) { MsgDispatcher::SendMessage(GlobalEventType::AudioPlayStart, {guid}); }
+void AudioCompositeBase::OnAudioStart(int guid) {
+    MsgDispatcher::SendMessage(GlobalEventType::AudioPlayStart, {guid});
+}
 
-void AudioCompositeBase::OnAudioEnd(int guid) { MsgDispatcher::SendMessage(GlobalEventType::AudioPlayEnd, {guid}); }
+void AudioCompositeBase::OnAudioEnd(int guid) {
+    MsgDispatcher::SendMessage(GlobalEventType::AudioPlayEnd, {guid});
+}
 
 void AudioParallel::Play(const std::vector<int>& ids) {
     for (const int id : ids) {

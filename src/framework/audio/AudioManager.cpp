@@ -22,7 +22,9 @@ Owned<AudioCompositeBase> MakeNode(AudioCompositeType stype, Node& root, int id)
 
 }  // namespace
 
-AudioManager& AudioManager::Instance() { return Shared<AudioManager>(); }
+AudioManager& AudioManager::Instance() {
+    return Shared<AudioManager>();
+}
 
 void AudioManager::OnCreate() {
     CreateAudioRoot();
@@ -72,7 +74,9 @@ void AudioManager::CreateAudioRoot() {
     DontDestroyOnLoad(*m_AudioRoot);
 }
 
-void AudioManager::DestroyAudioRoot() { ringside::Destroy(std::exchange(m_AudioRoot, nullptr)); }
+void AudioManager::DestroyAudioRoot() {
+    ringside::Destroy(std::exchange(m_AudioRoot, nullptr));
+}
 
 void AudioManager::CreateListener() {
     if (!m_AudioListener) m_AudioListener = Node::Create("AudioListener").AddComponent<AudioListener>();

@@ -5,7 +5,9 @@
 
 namespace ringside::GameFramework {
 
-UIAudioManager& UIAudioManager::Instance() { return Shared<UIAudioManager>(); }
+UIAudioManager& UIAudioManager::Instance() {
+    return Shared<UIAudioManager>();
+}
 
 void UIAudioManager::OnInitAndroidAudios() {
     constexpr int kStreams = 16;
@@ -40,8 +42,12 @@ void UIAudioManager::StopAll() {
     }
 }
 
-void UIAudioManager::Mute(bool mute) { AudioManager::Instance().Mute(mute); }
+void UIAudioManager::Mute(bool mute) {
+    AudioManager::Instance().Mute(mute);
+}
 
-void PlaySound(int audioId) { UIAudioManager::Instance().PlayParallel({audioId}); }
+void PlaySound(int audioId) {
+    UIAudioManager::Instance().PlayParallel({audioId});
+}
 
 }  // namespace ringside::GameFramework

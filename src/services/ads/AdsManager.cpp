@@ -15,11 +15,15 @@ namespace {
 constexpr char adsObjName[] = "AdsObject";
 
 using namespace SlotIdDefine;
-constexpr const char* kPolledSlots[] = {RewardAdsID21682, RewardAdsID21683, RewardAdsID21726, RewardAdsID21685, RewardAdsID21686, RewardAdsID21687, RewardAdsID21684, RewardAdsID21688, RewardAdsID21804, RewardAdsID21805, RewardAdsID21806, RewardAdsID21807};
+constexpr const char* kPolledSlots[] = {RewardAdsID21682, RewardAdsID21683, RewardAdsID21726, RewardAdsID21685,
+                                        RewardAdsID21686, RewardAdsID21687, RewardAdsID21684, RewardAdsID21688,
+                                        RewardAdsID21804, RewardAdsID21805, RewardAdsID21806, RewardAdsID21807};
 
 }  // namespace
 
-AdsManager& AdsManager::Instance() { return Shared<AdsManager>(); }
+AdsManager& AdsManager::Instance() {
+    return Shared<AdsManager>();
+}
 
 AdsManager::AdsManager() : m_AdsObject(FindOrCreatePersistent(adsObjName)) {}
 
@@ -59,7 +63,9 @@ Routine AdsManager::DelayLoadAds() {
     m_IsPreLoadAds = false;
 }
 
-bool AdsManager::IsRewardReady(const std::string& slotId) const { return AdsService::Current().IsRewardReady(slotId); }
+bool AdsManager::IsRewardReady(const std::string& slotId) const {
+    return AdsService::Current().IsRewardReady(slotId);
+}
 
 void AdsManager::ShowRewardAds(const std::string& slotId) {
     if (!m_IsInit || !IsRewardReady(slotId)) return;
@@ -71,7 +77,9 @@ void AdsManager::LoadRewardAds(const std::string& slotId) const {
     if (m_IsInit && IsRewardReady(slotId)) Util::Log("广告[" + slotId + "]已经加载成功，不需要加载");
 }
 
-bool AdsManager::IsInterstitialReady(const std::string& insertId) const { return AdsService::Current().IsInterstitialReady(insertId); }
+bool AdsManager::IsInterstitialReady(const std::string& insertId) const {
+    return AdsService::Current().IsInterstitialReady(insertId);
+}
 
 void AdsManager::LoadInterstitialAds(const std::string& insertId) const {
     if (m_IsInit && !IsInterstitialReady(insertId)) AdsService::Current().LoadInterstitial(insertId);
@@ -102,7 +110,9 @@ int AdsManager::GetAdsPlayNum(const std::string& slotId) const {
     return found == adsPlayCountDic.end() ? 0 : found->second;
 }
 
-void AdsManager::Log(const std::string& msg) { Util::Log("[Ads] " + msg); }
+void AdsManager::Log(const std::string& msg) {
+    Util::Log("[Ads] " + msg);
+}
 
 void AdsManager::rewardAdOnShowFinish(const std::string& slotId, bool isReward) {
     MsgDispatcher::SendMessage(GlobalEventType::Ads_RewardShowFinish, {slotId, isReward});

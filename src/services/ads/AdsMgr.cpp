@@ -9,12 +9,18 @@
 namespace ringside::GameMain {
 namespace {
 
-void LogPlaying(const std::string& id) { Util::Log("播放广告[" + id + "]"); }
-void LogNotLoaded(const std::string& id) { Util::Log("广告加载失败[" + id + "]-程序直接回掉"); }
+void LogPlaying(const std::string& id) {
+    Util::Log("播放广告[" + id + "]");
+}
+void LogNotLoaded(const std::string& id) {
+    Util::Log("广告加载失败[" + id + "]-程序直接回掉");
+}
 
 }  // namespace
 
-AdsMgr& AdsMgr::Instance() { return Shared<AdsMgr>(); }
+AdsMgr& AdsMgr::Instance() {
+    return Shared<AdsMgr>();
+}
 
 void AdsMgr::Init() {
     if (std::exchange(IsInit, true)) return;
@@ -43,7 +49,9 @@ bool AdsMgr::RewardAdsIsReady(const std::string& id) {
     return AdsManager::Instance().IsRewardReady(id);
 }
 
-void AdsMgr::LoadRewardAds(const std::string& id) { RewardAdsIsReady(id); }
+void AdsMgr::LoadRewardAds(const std::string& id) {
+    RewardAdsIsReady(id);
+}
 
 void AdsMgr::PlayInsertAds(const std::string& id, PlayOver playOverCallBack) {
     if (!AddPending(id, std::move(playOverCallBack))) return;

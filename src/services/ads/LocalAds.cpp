@@ -21,11 +21,17 @@ void ShowTimeLeft(const Node& card, int stepsLeft, int steps) {
 
 }  // namespace
 
-AdsService& AdsService::Current() { return ProvidedOr<AdsService, LocalAds>(); }
+AdsService& AdsService::Current() {
+    return ProvidedOr<AdsService, LocalAds>();
+}
 
-LocalAds& LocalAds::Instance() { return dynamic_cast<LocalAds&>(Current()); }
+LocalAds& LocalAds::Instance() {
+    return dynamic_cast<LocalAds&>(Current());
+}
 
-LocalAds::LocalAds() { Runtime::Current().Hook(Phase::Pointer, {this, &LocalAds::TakeBackKey}); }
+LocalAds::LocalAds() {
+    Runtime::Current().Hook(Phase::Pointer, {this, &LocalAds::TakeBackKey});
+}
 
 Routine LocalAds::Load(std::string id, bool rewarded) {
     co_await NextFrame{};

@@ -18,15 +18,22 @@ void CallIfCreated(const std::string& method, const HostValues& arguments) {
 
 }  // namespace
 
-void AnalyticsSdk::SendEvent(const std::string& cat, const std::string& act, const std::string& lab, const std::string& val, const std::string& extra, const std::string& eid) {
+void AnalyticsSdk::SendEvent(const std::string& cat, const std::string& act, const std::string& lab,
+                             const std::string& val, const std::string& extra, const std::string& eid) {
     Shared<AnalyticsHelper>();
     CallIfCreated("sendEvent", {cat, act, lab, val, extra, eid});
 }
 
-void AnalyticsSdk::SetDebug(bool isDebug) { CallIfCreated("setDebugMode", {isDebug}); }
+void AnalyticsSdk::SetDebug(bool isDebug) {
+    CallIfCreated("setDebugMode", {isDebug});
+}
 
-void AnalyticsSdk::SendRealActiveEvent() { CallIfCreated("sendRealActiveEvent", {}); }
+void AnalyticsSdk::SendRealActiveEvent() {
+    CallIfCreated("sendRealActiveEvent", {});
+}
 
-void AnalyticsSdk::SetProperty(const std::string& name, const std::string& value) { CallIfCreated("setProperty", {name, value}); }
+void AnalyticsSdk::SetProperty(const std::string& name, const std::string& value) {
+    CallIfCreated("setProperty", {name, value});
+}
 
 }  // namespace ringside::SdkTools

@@ -6,8 +6,8 @@
 #include "data/save/UserDataPrefs.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Runtime.h"
-#include "framework/time/TimeManager.h"
 #include "framework/log/Log.h"
+#include "framework/time/TimeManager.h"
 #include "services/OutsideServices.h"
 #include "services/analytics/ReporterManager.h"
 
@@ -58,17 +58,22 @@ void Track(const std::string& eventId, const std::string& label = "", const std:
     ReporterManager::Instance().TrackEvent(eventId, label, value);
 }
 
-std::string Numbered(const char* eventId, int number) { return eventId + std::to_string(number); }
+std::string Numbered(const char* eventId, int number) {
+    return eventId + std::to_string(number);
+}
 
 }  // namespace
 
-GameRepoter& GameRepoter::Instance() { return Shared<GameRepoter>(); }
+GameRepoter& GameRepoter::Instance() {
+    return Shared<GameRepoter>();
+}
 
 void GameRepoter::ReadLocalData() {
     if (!FileManager::Instance().IsFileExists(GamePath::Instance().UserDataPath() + ConstPath::GameRepoter)) return;
     auto& records = Shared<Counters>().dicRepoterData;
     records.clear();
-    for (const auto& record : UserDataPrefs::ReadItems<GameRepoterJsonData>(ConstPath::GameRepoter)) records[record->key] = record;
+    for (const auto& record : UserDataPrefs::ReadItems<GameRepoterJsonData>(ConstPath::GameRepoter))
+        records[record->key] = record;
 }
 
 void GameRepoter::SaveLocalData() {
@@ -77,15 +82,25 @@ void GameRepoter::SaveLocalData() {
     UserDataPrefs::SaveSingleData(file, ConstPath::GameRepoter);
 }
 
-int GameRepoter::GetRepoterData(const std::string& key) { return RecordOf(key).value; }
+int GameRepoter::GetRepoterData(const std::string& key) {
+    return RecordOf(key).value;
+}
 
-void GameRepoter::SetRepoterData(const std::string& key, int value) { RecordOf(key).value = value; }
+void GameRepoter::SetRepoterData(const std::string& key, int value) {
+    RecordOf(key).value = value;
+}
 
-int GameRepoter::GetTimesByFisetEnterGameTime() { return TimeManager::GetNowTimeInt() - GetRepoterData(Keys::FisetEnterGameTime); }
+int GameRepoter::GetTimesByFisetEnterGameTime() {
+    return TimeManager::GetNowTimeInt() - GetRepoterData(Keys::FisetEnterGameTime);
+}
 
-void GameRepoter::SaveRoomCount(int count) { SaveMaximum(Keys::RoonMaxCount, count); }
+void GameRepoter::SaveRoomCount(int count) {
+    SaveMaximum(Keys::RoonMaxCount, count);
+}
 
-void GameRepoter::SaveResearchCount(int count) { SaveMaximum(Keys::MaxResearchCount, count); }
+void GameRepoter::SaveResearchCount(int count) {
+    SaveMaximum(Keys::MaxResearchCount, count);
+}
 
 void GameRepoter::RepoterPlayTime() {
     const auto seconds = static_cast<float>(Time::Realtime() - LastRepoterPlayTime);
@@ -99,7 +114,9 @@ void GameRepoter::RepoterLogin_Time() {
     Track(Events::Login_Time, std::to_string(std::min(GetRepoterData(Keys::Login_Time), kMostLoginsTold)));
 }
 
-void GameRepoter::RepoterLoading_Success() { ReportOnce(Keys::Loading_Success, Events::Loading_Success); }
+void GameRepoter::RepoterLoading_Success() {
+    ReportOnce(Keys::Loading_Success, Events::Loading_Success);
+}
 
 void GameRepoter::RepoterOffline_Reward_Time(const std::string& key, int offlineTime) {
     Track(key, Bucket(static_cast<float>(offlineTime) / kMinute, {30, 60, 120, 600}));
@@ -107,7 +124,8 @@ void GameRepoter::RepoterOffline_Reward_Time(const std::string& key, int offline
 
 void GameRepoter::RepoterGameFinalprogress(int id) {
     GameRepoterData& installation = RecordOf(Keys::SysUSID);
-    if (installation.value != 0) return Track(Events::Final_progress, std::to_string(id), installation.valueStr.value_or(""));
+    if (installation.value != 0)
+        return Track(Events::Final_progress, std::to_string(id), installation.valueStr.value_or(""));
     installation.value = 1;
     installation.valueStr = Host::Current().NewInstallationId();
     SaveLocalData();
@@ -118,23 +136,34 @@ void GameRepoter::Repoterfirst_Game_Level_2() {
     Track(Numbered(Events::first_Game_Level_, 2), Bucket(minutes, {10, 30, 60, 120}));
 }
 
-void GameRepoter::Repoterfirst_Game_Level_3() { Track(Numbered(Events::first_Game_Level_, 3), Bucket(HoursSinceFirstStart(), {0.5f, 2, 12})); }
+void GameRepoter::Repoterfirst_Game_Level_3() {
+    Track(Numbered(Events::first_Game_Level_, 3), Bucket(HoursSinceFirstStart(), {0.5f, 2, 12}));
+}
 
-void GameRepoter::Repoterfirst_Game_Level_4() { Track(Numbered(Events::first_Game_Level_, 4), Bucket(HoursSinceFirstStart(), {1, 2, 12})); }
+void GameRepoter::Repoterfirst_Game_Level_4() {
+    Track(Numbered(Events::first_Game_Level_, 4), Bucket(HoursSinceFirstStart(), {1, 2, 12}));
+}
 
 void GameRepoter::Repoterfirst_Game_Level(int roomId) {
     constexpr int kFirstWorldRooms = 100;
     constexpr int kFirstReported = 5;
     constexpr int kLastReported = 15;
     const int number = roomId - kFirstWorldRooms;
-    if (number >= kFirstReported && number <= kLastReported) Repoterfirst_Game_Level(Numbered(Events::first_Game_Level_, number));
+    if (number >= kFirstReported && number <= kLastReported)
+        Repoterfirst_Game_Level(Numbered(Events::first_Game_Level_, number));
 }
 
-void GameRepoter::Repoterfirst_Game_Level(const std::string& key) { Track(key, Bucket(HoursSinceFirstStart(), {1, 2, 12, 24, 48})); }
+void GameRepoter::Repoterfirst_Game_Level(const std::string& key) {
+    Track(key, Bucket(HoursSinceFirstStart(), {1, 2, 12, 24, 48}));
+}
 
-void GameRepoter::Repoterfirst_Game_Level21() { ReportOnce(Keys::Game_Level_21, Events::Game_Level_21, GeneralText(HoursSinceFirstStart()) + "h"); }
+void GameRepoter::Repoterfirst_Game_Level21() {
+    ReportOnce(Keys::Game_Level_21, Events::Game_Level_21, GeneralText(HoursSinceFirstStart()) + "h");
+}
 
-void GameRepoter::Repoterfirst_Game_Level22() { ReportOnce(Keys::Game_Level_26, Events::Game_Level_26, GeneralText(HoursSinceFirstStart()) + "h"); }
+void GameRepoter::Repoterfirst_Game_Level22() {
+    ReportOnce(Keys::Game_Level_26, Events::Game_Level_26, GeneralText(HoursSinceFirstStart()) + "h");
+}
 
 void GameRepoter::Repoterfirst_Game_worldLevel(int worldId) {
     if (worldId < 2 || worldId > kWorlds) return;
@@ -145,15 +174,25 @@ void GameRepoter::Repoterfirst_Game_signup(int worldId, int num) {
     if (worldId >= 1 && worldId <= kWorlds) Track(Numbered(Events::Game_signup_level_, worldId), std::to_string(num));
 }
 
-void GameRepoter::Repoterfirst_Shop_Buy(int itemId) { Track(Events::Shop_Buy, std::to_string(itemId)); }
+void GameRepoter::Repoterfirst_Shop_Buy(int itemId) {
+    Track(Events::Shop_Buy, std::to_string(itemId));
+}
 
-void GameRepoter::RepoterRoomLvBy5() { ReportOnce(Keys::RoomLvBy5, Events::Guidance_step09); }
+void GameRepoter::RepoterRoomLvBy5() {
+    ReportOnce(Keys::RoomLvBy5, Events::Guidance_step09);
+}
 
-void GameRepoter::RepoterUnLockRoomCountBy2() { ReportOnce(Keys::UnLockRoomCountBy2, Events::Guidance_step12); }
+void GameRepoter::RepoterUnLockRoomCountBy2() {
+    ReportOnce(Keys::UnLockRoomCountBy2, Events::Guidance_step12);
+}
 
-void GameRepoter::RepoterGame_EventCount(const std::string& reporterEventDefine) { Track(reporterEventDefine); }
+void GameRepoter::RepoterGame_EventCount(const std::string& reporterEventDefine) {
+    Track(reporterEventDefine);
+}
 
-void GameRepoter::RepoterGame_AdsState(const std::string& repoterKey, const std::string& adsId) { Track(repoterKey, adsId); }
+void GameRepoter::RepoterGame_AdsState(const std::string& repoterKey, const std::string& adsId) {
+    Track(repoterKey, adsId);
+}
 
 void GameRepoter::RepoterGame_AdsId(const std::string& adsId) {
     const std::string count = std::to_string(++RecordOf(Events::Ad_Real_Show + adsId).value);
@@ -161,7 +200,9 @@ void GameRepoter::RepoterGame_AdsId(const std::string& adsId) {
     Util::Log(adsId + count);
 }
 
-float GameRepoter::HoursSinceFirstStart() { return static_cast<float>(GetTimesByFisetEnterGameTime()) / kHour; }
+float GameRepoter::HoursSinceFirstStart() {
+    return static_cast<float>(GetTimesByFisetEnterGameTime()) / kHour;
+}
 
 void GameRepoter::SaveMaximum(const std::string& key, int count) {
     SetRepoterData(key, std::max(GetRepoterData(key), count));

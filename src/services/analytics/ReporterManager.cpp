@@ -7,7 +7,9 @@
 
 namespace ringside::SdkTools {
 
-ReporterManager& ReporterManager::Instance() { return Shared<ReporterManager>(); }
+ReporterManager& ReporterManager::Instance() {
+    return Shared<ReporterManager>();
+}
 
 void ReporterManager::TrackEvent(const std::string& eventId, const std::string& label, const std::string& value) {
     Reporter::SendEvent(Category, eventId, label, value, "", "");
@@ -17,7 +19,8 @@ void ReporterManager::TrackEvent(const std::string& eventId, const std::string& 
     Util::Log("<color=#00E0FF>track-->" + eventId + "-->Value:" + label + "</color>");
 }
 
-void ReporterManager::TrackActivityEvent(const std::string& eventId, const std::string& label, const std::string& value) {
+void ReporterManager::TrackActivityEvent(const std::string& eventId, const std::string& label,
+                                         const std::string& value) {
     HostValues arguments{eventId};
     if (!value.empty()) {
         arguments = {eventId, value};
@@ -27,7 +30,8 @@ void ReporterManager::TrackActivityEvent(const std::string& eventId, const std::
     ToAndroidJavaClass::Instance().CallJavaFunction("TrackActivityEvent", arguments);
 }
 
-void ReporterManager::TrackThirdPartyEvent(const std::string& eventId, const std::string& label, const std::string& value) {
+void ReporterManager::TrackThirdPartyEvent(const std::string& eventId, const std::string& label,
+                                           const std::string& value) {
     StringMap parameters;
     if (!value.empty()) parameters[eventId] = value;
     AnalyticsService::Current().TrackEvent(eventId, label, parameters);

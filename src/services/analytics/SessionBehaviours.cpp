@@ -13,9 +13,13 @@ void AnalyticsSessionBehaviour::Awake() {
     AnalyticsService::Current().StartSession(BuiltServiceSettings().analyticsAppId, kChannel);
 }
 
-void AnalyticsSessionBehaviour::OnApplicationQuit() { AnalyticsService::Current().EndSession(); }
+void AnalyticsSessionBehaviour::OnApplicationQuit() {
+    AnalyticsService::Current().EndSession();
+}
 
-void AttributionBehaviour::CreateAttribution() { FindOrCreatePersistent(AttributionObj).GetOrAddComponent<AttributionBehaviour>(); }
+void AttributionBehaviour::CreateAttribution() {
+    FindOrCreatePersistent(AttributionObj).GetOrAddComponent<AttributionBehaviour>();
+}
 
 void AttributionBehaviour::Start() {
     AttributionService& service = AttributionService::Current();
@@ -29,10 +33,16 @@ void AttributionBehaviour::OnConversionData(const std::string& data) {
     AdsService::Current().SetConversionData(data);
 }
 
-void AttributionBehaviour::OnConversionDataError(const std::string& error) { Util::Log("conversion data error", error); }
+void AttributionBehaviour::OnConversionDataError(const std::string& error) {
+    Util::Log("conversion data error", error);
+}
 
-void AttributionBehaviour::OnAppOpenAttribution(const std::string& data) { Util::Log("app-open attribution", data); }
+void AttributionBehaviour::OnAppOpenAttribution(const std::string& data) {
+    Util::Log("app-open attribution", data);
+}
 
-void AttributionBehaviour::OnAppOpenAttributionFailure(const std::string& error) { Util::Log("app-open attribution failure", error); }
+void AttributionBehaviour::OnAppOpenAttributionFailure(const std::string& error) {
+    Util::Log("app-open attribution failure", error);
+}
 
 }  // namespace ringside::SdkTools

@@ -23,13 +23,21 @@ void CrashReportManager::InitCrashReportSDK() {
     CrashService::Current().EnableExceptionHandler();
 }
 
-void NotifyManager::addBadgeNumber(int num) { Shared<BadgeHelper>().Call("showBadgeNumber", {HostActivity{}, num}); }
+void NotifyManager::addBadgeNumber(int num) {
+    Shared<BadgeHelper>().Call("showBadgeNumber", {HostActivity{}, num});
+}
 
-void NotifyManager::reduceBadgeNumber(int num) { Shared<BadgeHelper>().Call("hideBadgeNumber", {HostActivity{}, num}); }
+void NotifyManager::reduceBadgeNumber(int num) {
+    Shared<BadgeHelper>().Call("hideBadgeNumber", {HostActivity{}, num});
+}
 
-void NotifyManager::removeAllBadgeNumber() { Shared<BadgeHelper>().Call("hideAllBadgeNumber", {HostActivity{}}); }
+void NotifyManager::removeAllBadgeNumber() {
+    Shared<BadgeHelper>().Call("hideAllBadgeNumber", {HostActivity{}});
+}
 
-ToAndroidJavaClass& ToAndroidJavaClass::Instance() { return Shared<ToAndroidJavaClass>(); }
+ToAndroidJavaClass& ToAndroidJavaClass::Instance() {
+    return Shared<ToAndroidJavaClass>();
+}
 
 void PluginsUtil::CallJavaFunction(const std::string& funcName, const HostValues& parms) {
     ToAndroidJavaClass::Instance().CallJavaFunction(funcName, parms);
