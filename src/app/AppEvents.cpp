@@ -1,5 +1,11 @@
 #include "app/AppEvents.h"
 
+#include "app/procedures/ProcedureGameMain.h"
+#include "engine/core/Runtime.h"
+#include "framework/bus/MsgDispatcher.h"
+#include "data/files/FileManager.h"
+#include "services/ads/AdsMgr.h"
+#include "services/analytics/GameRepoter.h"
 #include "app/LogicManager.h"
 #include "data/save/UserDataPrefs.h"
 #include "framework/log/Log.h"
@@ -7,13 +13,21 @@
 namespace ringside::AppEvents {
 
 void OnFocus(bool hasFocus) {
+    const auto& progress = Shared<ProcedureGameMain::Progress>();
+    if (!progress.hasLogicStarted || AdsMgr::Instance().IsLookAds()) return;
+    if (progress.isLoadingOver) MsgDispatcher::SendMessage(GlobalEventType::GamePause, {!hasFocus});
     Util::LogForMat("OnApplicationFocus:{0}", hasFocus);
-    if (!hasFocus) UserDataPrefs::OnSave();
+    if (hasFocus) return;
+
+    UserDataPrefs::OnSave();
+    GameRepoter::Instance().RepoterPlayTime();
+    FileManager::Instance().Flush();
 }
 
 void OnShutdown() {
     UserDataPrefs::OnSave();
     LogicManager::OnDispose();
+    FileManager::Instance().Flush();
 }
 
 }  // namespace ringside::AppEvents

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "data/save/UserDataPrefs.h"
+#include "services/analytics/GameRepoter.h"
 #include "app/AppEvents.h"
 #include "app/StartScene.h"
 #include "app/procedures/ProcedureGameMain.h"
@@ -23,10 +25,16 @@ struct Registration {
     bool isDone = false;
 };
 
+/// Whoever keeps save files of their own, in the order in which they are read and written.
+void AddSaveHolders() {
+    UserDataPrefs::AddHolder({GameRepoter::ReadLocalData, GameRepoter::SaveLocalData});
+}
+
 void RegisterAppTypes() {
     RegisterComponents<Main, VideoPlayerCtr>();
     RegisterProcedures<ProcedurePreLoad, ProcedureStartGame, ProcedureGameMain>();
     ModelRegister<TestModel>();
+    AddSaveHolders();
 
     GameComponent::GetHooks().onFocus = AppEvents::OnFocus;
     GameComponent::GetHooks().onShutdown = AppEvents::OnShutdown;

@@ -1,5 +1,9 @@
 #include "app/Game.h"
 
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/input/Screen.h"
+#include "framework/scene/GameLoding.h"
+#include "services/analytics/GameRepoter.h"
 #include "app/procedures/ProcedureGameMain.h"
 #include "app/procedures/ProcedureStartGame.h"
 #include "engine/scene/Node.h"
@@ -64,6 +68,45 @@ TEST_F(GameTest, WalksFromTheLogoThroughTheLoadingEffectIntoPlay) {
     runtime->Quit();
     EXPECT_EQ(ModelManager::Instance().GetModel<TestModel>(), nullptr);
     EXPECT_GT(FilesWritten(), 0);
+}
+
+TEST_F(GameTest, FocusCountsOnlyOnceTheClubIsBuiltAndPausesOnlyOncePlayHasBegun) {
+    const auto logins = [] { return GameRepoter::Instance().GetRepoterData(GameRepoterDefine::Login_Time); };
+    const auto playThenLoseFocus = [&](double seconds) {
+        Kill();
+        NoteMessage(GlobalEventType::GamePause);
+        StartGame();
+        Wait(seconds);
+        runtime->SetFocus(false);
+    };
+    // The count of logins is kept only by a save.
+    playThenLoseFocus(3);
+    playThenLoseFocus(4);
+    EXPECT_EQ(logins(), 1);
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+
+    playThenLoseFocus(5);
+    EXPECT_EQ(logins(), 2);
+    runtime->SetFocus(true);
+    EXPECT_THAT(TakeMessages(), ElementsAre("GamePause  |  True", "GamePause  |  False"));
+}
+
+TEST_F(GameTest, EachWorldsEffectCoversATallScreenAndThenGoes) {
+    Screen::FitWindow(900, 2100);
+    StartGame();
+    Wait(5);
+    for (int world = 1; world <= 5; ++world) {
+        const Node& effect = *GameLoding::Instance().effects.at(world - 1);
+        GameLoding::Instance().PlayUnLockWorldLoding(world, 1, {});
+        Wait(0.9);
+        const auto upper = VisibleScreenRect(*effect.Find("Half0")), lower = VisibleScreenRect(*effect.Find("Half1"));
+        ASSERT_TRUE(upper && lower);
+        EXPECT_EQ(lower->min, Vector2{0});
+        EXPECT_GE(lower->max.y, upper->min.y);
+        EXPECT_EQ(upper->max, Screen::Size());
+        Wait(2.2);
+        EXPECT_FALSE(effect.ActiveSelf());
+    }
 }
 
 TEST_F(GameTest, QuittingBeforeTheSavesWereReadWritesNothing) {

@@ -1,5 +1,7 @@
 #include "app/procedures/ProcedureGameMain.h"
 
+#include "engine/core/Runtime.h"
+#include "services/analytics/GameRepoter.h"
 #include "engine/input/Input.h"
 #include "framework/scene/GameLoding.h"
 
@@ -27,10 +29,14 @@ void ProcedureGameMain::OnDestroy(ProcedureOwner& procedureOwner) {
 }
 
 void ProcedureGameMain::StartGameLogic() {
+    GameRepoter::Instance().RepoterLoading_Success();
+    Shared<Progress>().hasLogicStarted = true;
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitOffLineReward);
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitStarBoxer);
 }
 
-void ProcedureGameMain::LoadingOver() {}
+void ProcedureGameMain::LoadingOver() {
+    Shared<Progress>().isLoadingOver = true;
+}
 
 }  // namespace ringside::GameFramework::Procedure

@@ -1,5 +1,9 @@
 #include "app/procedures/ProcedurePreLoad.h"
 
+#include "app/SoundSetup.h"
+#include "framework/audio/UIAudioManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/device/DeviceBridge.h"
 #include "app/LogicManager.h"
 #include "app/procedures/ProcedureStartGame.h"
 #include "data/localization/Localization.h"
@@ -16,9 +20,14 @@ void ProcedurePreLoad::OnEnter(ProcedureOwner& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     ResourceManager::Instance().InitManifest();
     StaticData::OnInit();
+    SetUpSounds();
     UserDataPrefs::OnInit();
     Localization::SwitchLanguage("en");
     LogicManager::OnInit();
+    UIAudioManager::Instance().OnInitAndroidAudios();
+    AdsManager::Instance().Init();
+    CrashReportManager::InitCrashReportSDK();
+    NotifyManager::removeAllBadgeNumber();
     Finish();
 }
 

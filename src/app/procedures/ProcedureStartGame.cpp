@@ -1,5 +1,6 @@
 #include "app/procedures/ProcedureStartGame.h"
 
+#include "services/analytics/GameRepoter.h"
 #include "app/procedures/ProcedureGameMain.h"
 #include "framework/log/Log.h"
 #include "framework/module/GameComponent.h"
@@ -13,11 +14,22 @@ SceneManager& Scenes() {
     return *Utility::GetSystemModule<SceneManager>();
 }
 
+void CountLogin() {
+    using namespace GameRepoterDefine;
+    GameRepoter& reporter = GameRepoter::Instance();
+    if (reporter.GetRepoterData(FisetEnterGameTime) == 0) {
+        reporter.SetRepoterData(FisetEnterGameTime, TimeManager::GetNowTimeInt());
+    }
+    reporter.SetRepoterData(Login_Time, reporter.GetRepoterData(Login_Time) + 1);
+    reporter.RepoterLogin_Time();
+}
+
 }  // namespace
 
 void ProcedureStartGame::OnEnter(ProcedureOwner& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     Util::Log("StartTime-->", TimeManager::GetSystemTime());
+    CountLogin();
     Listen(GlobalEventType::GameLogoVideoPlayOver, &ProcedureStartGame::OnLogoOver);
 }
 
