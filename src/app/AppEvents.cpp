@@ -1,14 +1,14 @@
 #include "app/AppEvents.h"
 
+#include "app/LogicManager.h"
 #include "app/procedures/ProcedureGameMain.h"
+#include "data/files/FileManager.h"
+#include "data/save/UserDataPrefs.h"
 #include "engine/core/Runtime.h"
 #include "framework/bus/MsgDispatcher.h"
-#include "data/files/FileManager.h"
+#include "framework/log/Log.h"
 #include "services/ads/AdsMgr.h"
 #include "services/analytics/GameRepoter.h"
-#include "app/LogicManager.h"
-#include "data/save/UserDataPrefs.h"
-#include "framework/log/Log.h"
 
 namespace ringside::AppEvents {
 

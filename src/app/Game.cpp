@@ -1,13 +1,12 @@
 #include "app/Game.h"
 
-#include "data/save/UserDataPrefs.h"
-#include "services/analytics/GameRepoter.h"
 #include "app/AppEvents.h"
 #include "app/StartScene.h"
 #include "app/procedures/ProcedureGameMain.h"
 #include "app/procedures/ProcedurePreLoad.h"
 #include "app/procedures/ProcedureStartGame.h"
 #include "data/localization/LocalizationText.h"
+#include "data/save/UserDataPrefs.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/ComponentTypes.h"
@@ -15,6 +14,7 @@
 #include "framework/logic/dev/TestModel.h"
 #include "framework/module/GameComponent.h"
 #include "framework/scene/SceneManager.h"
+#include "services/analytics/GameRepoter.h"
 
 #include <stdexcept>
 

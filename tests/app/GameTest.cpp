@@ -1,14 +1,14 @@
 #include "app/Game.h"
 
-#include "engine/canvas/CanvasQueries.h"
-#include "engine/input/Screen.h"
-#include "framework/scene/GameLoding.h"
-#include "services/analytics/GameRepoter.h"
 #include "app/procedures/ProcedureGameMain.h"
 #include "app/procedures/ProcedureStartGame.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Node.h"
 #include "framework/logic/dev/TestModel.h"
 #include "framework/module/GameComponent.h"
+#include "framework/scene/GameLoding.h"
+#include "services/analytics/GameRepoter.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,9 @@
 #include "app/procedures/ProcedureGameMain.h"
 
 #include "engine/core/Runtime.h"
-#include "services/analytics/GameRepoter.h"
 #include "engine/input/Input.h"
 #include "framework/scene/GameLoding.h"
+#include "services/analytics/GameRepoter.h"
 
 namespace ringside::GameFramework::Procedure {
 namespace {

@@ -1,18 +1,18 @@
 #include "app/procedures/ProcedurePreLoad.h"
 
-#include "app/SoundSetup.h"
-#include "framework/audio/UIAudioManager.h"
-#include "services/ads/AdsManager.h"
-#include "services/device/DeviceBridge.h"
 #include "app/LogicManager.h"
+#include "app/SoundSetup.h"
 #include "app/procedures/ProcedureStartGame.h"
 #include "data/localization/Localization.h"
 #include "data/save/UserDataPrefs.h"
 #include "data/tables/StaticData.h"
+#include "framework/audio/UIAudioManager.h"
 #include "framework/module/GameComponent.h"
 #include "framework/resource/PreLoadManager.h"
 #include "framework/resource/ResPathDefine.h"
 #include "framework/resource/ResourceManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/device/DeviceBridge.h"
 
 namespace ringside::GameFramework::Procedure {
 

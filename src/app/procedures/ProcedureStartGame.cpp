@@ -1,11 +1,11 @@
 #include "app/procedures/ProcedureStartGame.h"
 
-#include "services/analytics/GameRepoter.h"
 #include "app/procedures/ProcedureGameMain.h"
 #include "framework/log/Log.h"
 #include "framework/module/GameComponent.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/time/TimeManager.h"
+#include "services/analytics/GameRepoter.h"
 
 namespace ringside::GameFramework::Procedure {
 namespace {
