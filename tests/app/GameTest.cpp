@@ -3,6 +3,7 @@
 #include "app/procedures/ProcedureGameMain.h"
 #include "app/procedures/ProcedureStartGame.h"
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Node.h"
 #include "framework/logic/dev/TestModel.h"
@@ -104,6 +105,7 @@ TEST_F(GameTest, EachWorldsEffectCoversATallScreenAndThenGoes) {
         EXPECT_EQ(lower->min, Vector2{0});
         EXPECT_GE(lower->max.y, upper->min.y);
         EXPECT_EQ(upper->max, Screen::Size());
+        for (const Text* text : effect.GetComponentsInChildren<Text>()) EXPECT_NE(text->GetText(), "");
         Wait(2.2);
         EXPECT_FALSE(effect.ActiveSelf());
     }

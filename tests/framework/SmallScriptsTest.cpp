@@ -1,3 +1,6 @@
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/effects/TweenFactory.h"
@@ -5,6 +8,7 @@
 #include "framework/effects/legacy/Typewriter.h"
 #include "framework/logic/dev/FpsLogic.h"
 #include "framework/scene/CameraFit.h"
+#include "framework/util/ViewExtension.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +70,24 @@ TEST_F(SmallScriptsTest, CamerasKeepTheDesignWidthWhenTheWindowChanges) {
         EXPECT_NEAR(byPixels.orthographicSize, size, 1e-4);
         EXPECT_NEAR(byUnits.orthographicSize, size, 1e-4);
     }
+}
+
+TEST_F(SmallScriptsTest, ButtonsTurnGreyAndAMissingAtlasLeavesTheirSprite) {
+    Node& node = Node::Create("Buy");
+    auto& button = node.AddComponent<Button>();
+    auto& image = node.AddComponent<Image>();
+    const auto& price = Node::Create("Price", &node).AddComponent<Text>();
+    ViewExtension::ActiveButton(button, false);
+    EXPECT_EQ(price.GetColor(), ViewExtension::UnActiveTextColor);
+    EXPECT_EQ(image.GetColor(), ViewExtension::UnActiveTextColor);
+    ViewExtension::ActiveButton(button, true, "#FF0000");
+    EXPECT_EQ(price.GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image.GetColor(), Color{});
+
+    ViewExtension::SetSprite(image, "money", "Alpha");
+    ViewExtension::SetSprite(image, "diamond", "Missing");
+    ASSERT_NE(image.GetSprite(), nullptr);
+    EXPECT_EQ(image.GetSprite()->name, "money");
 }
 
 TEST_F(SmallScriptsTest, OverlayCountsFrames) {

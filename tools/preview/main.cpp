@@ -1,6 +1,8 @@
 #include "Options.h"
 #include "Stand.h"
 #include "app/Game.h"
+#include "data/localization/Localization.h"
+#include "data/tables/StaticData.h"
 #include "engine/render/Drawing.h"
 #include "platform/Offscreen.h"
 #include "platform/SystemRasterizer.h"
@@ -74,8 +76,9 @@ bool Preview(const PreviewOptions& options) {
     for (const std::string& subject : options.subjects) {
         Runtime runtime{{.dataFolder = saves.Path()}};
         runtime.Provide(MakeSystemRasterizer());
-        runtime.Provide(MakeSystemRasterizer());
         RegisterTypes();
+        StaticData::OnInit();
+        Localization::SwitchLanguage("en");
         PutOnStand(subject, options);
         for (const float time : options.times) {
             while (Time::Now() + Time::kStep / 2 < time) runtime.Step();
