@@ -5,6 +5,14 @@ namespace ringside {
 
 void CheckArt(Report& report) {
     const GameTables& tables = Tables();
+    const auto hasPortrait = [&](const auto& row, const Rules& rules) {
+        report.ExpectSprite(rules.Place(), "boxerIcon/" + row.icon);
+    };
+    ForEachRow(report, tables.boxerData, hasPortrait);
+    ForEachRow(report, tables.rivalBoxerData, hasPortrait);
+    ForEachRow(report, tables.employeeConfigs, [&](const auto& row, const Rules& rules) {
+        for (const std::string& skin : row.skins) report.ExpectSprite(rules.Place(), "EmployeeIcon/" + row.icon + skin);
+    });
     ForEachRow(report, tables.buyMoneyData, [&](const auto& row, const Rules& rules) {
         report.ExpectSprite(rules.Place(), "Alpha/" + row.boostICON);
     });
