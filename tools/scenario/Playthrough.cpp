@@ -1,9 +1,11 @@
 #include "scenario/Playthrough.h"
 
 #include "app/Game.h"
+#include "app/procedures/ProcedureGameMain.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Drawing.h"
 #include "platform/Offscreen.h"
+#include "platform/SystemRasterizer.h"
 #include "scenario/Sight.h"
 
 #include <fmt/core.h>
@@ -16,6 +18,7 @@ namespace ringside {
 namespace {
 
 constexpr int kTapFrames = 3;
+constexpr double kLongestStart = 20;
 
 int FramesOf(double seconds) {
     return static_cast<int>(std::lround(seconds * Time::kStepsPerSecond));
@@ -51,9 +54,15 @@ void Playthrough::Start() {
     m_runtime.emplace(
         RuntimeSettings{.clock = m_clock, .seed = seed + m_starts++, .dataFolder = m_dataFolder, .debug = debug});
     Screen::FitWindow(static_cast<int>(m_windowSize.x), static_cast<int>(m_windowSize.y));
-    ProvideRasterizers();
+    m_runtime->Provide(MakeSystemRasterizer());
     StartGame();
     FailOnErrors();
+}
+
+void Playthrough::StartPlay() {
+    Start();
+    const auto hasBegun = [] { return Shared<ProcedureGameMain::Progress>().isLoadingOver; };
+    if (!Until(hasBegun, kLongestStart)) throw PlayFailure("play did not begin");
 }
 
 void Playthrough::Quit() {

@@ -37,6 +37,8 @@ public:
 
     /// Starts the program; the logo and the loading are still to come.
     void Start();
+    /// Starts it and waits until play has begun.
+    void StartPlay();
     void Quit();
     /// Ends the run without any shutdown.
     void Kill();

@@ -39,7 +39,8 @@ std::string VisibleText(const std::string& selector) {
 }
 
 bool CanTap(const std::string& selector) {
-    return std::ranges::any_of(Sight::FindAll(selector), [](const Node* node) { return Sight::TapPoint(*node).has_value(); });
+    return std::ranges::any_of(Sight::FindAll(selector),
+                               [](const Node* node) { return Sight::TapPoint(*node).has_value(); });
 }
 
 bool Compare(const BigInteger& a, std::string_view relation, const BigInteger& b) {
@@ -55,13 +56,18 @@ bool Compare(const BigInteger& a, std::string_view relation, const BigInteger& b
 Condition ReadCondition(Words& words) {
     const std::string kind = words.Text();
     const std::string subject = words.Text();
-    const auto state = [=] { return Sight::Find(subject) ? CanTap(subject) ? "it is visible" : "it is covered" : "it is hidden"; };
+    const auto state = [=] {
+        return Sight::Find(subject) ? CanTap(subject) ? "it is visible" : "it is covered" : "it is hidden";
+    };
     if (kind == "visible") return {[=] { return Sight::Find(subject) != nullptr; }, state};
     if (kind == "hidden") return {[=] { return Sight::Find(subject) == nullptr; }, state};
     if (kind == "tappable") return {[=] { return CanTap(subject); }, state};
     if (kind == "text" || kind == "contains") {
         const std::string wanted = words.Text();
-        return {[=] { return kind == "text" ? VisibleText(subject) == wanted : VisibleText(subject).find(wanted) != wanted.npos; },
+        return {[=] {
+                    return kind == "text" ? VisibleText(subject) == wanted
+                                          : VisibleText(subject).find(wanted) != wanted.npos;
+                },
                 [=] { return "it reads \"" + VisibleText(subject) + "\""; }};
     }
     const BigInteger wanted = ParseAmount(words.Text());
@@ -119,7 +125,6 @@ void Drag(Line& line) {
 
 void Key(Line& line) {
     const std::string key = line.words.Text();
-    if (line.words.NextIsQuoted() || key.empty()) RejectField(key, "a key");
     if (key == "escape") return line.game.Press(KeyCode::Escape);
     if (key == "return") return line.game.Press(KeyCode::Return);
     if (key == "space") return line.game.Press(KeyCode::Space);
@@ -159,10 +164,12 @@ constexpr Verb kVerbs[] = {
     {"seed N", "seeds the random draws of the next start", [](Line& line) { line.game.seed = line.words.Integer(); }},
     {"size WxH", "sets the window's size (540x960 at first)", Size},
     {"clock DATE HH:MM | by TIME", "sets the wall clock, or moves it (back if negative)", Clock},
-    {"start", "starts the program", [](Line& line) { line.game.Start(); }},
+    {"start [playing]", "starts the program [and waits until the loading is over]",
+     [](Line& line) { line.words.Accept("playing") ? line.game.StartPlay() : line.game.Start(); }},
     {"quit", "ends it in good order", [](Line& line) { line.game.Quit(); }},
     {"kill", "ends it without a shutdown", [](Line& line) { line.game.Kill(); }},
-    {"away TIME", "stays away; a running game loses the focus", [](Line& line) { line.game.Away(line.words.Duration()); }},
+    {"away TIME", "stays away; a running game loses the focus",
+     [](Line& line) { line.game.Away(line.words.Duration()); }},
     {"wait TIME", "plays on", [](Line& line) { line.game.Wait(line.words.Duration()); }},
     {"until CONDITION [within TIME]", "plays until it holds (within 10 s by default)", Until},
     {"expect CONDITION", "fails unless it holds", [](Line& line) { Await(line.game, ReadCondition(line.words), 0); }},
@@ -173,7 +180,8 @@ constexpr Verb kVerbs[] = {
     {"dump [\"NODE\"]", "prints visible texts and controls with their rectangles", Dump},
     {"give WHAT [AMOUNT]", "sets a case up; see below", [](Line& line) { SetUp::Give(line.game, line.words); }},
     {"send NAME [VALUE...]", "sends a bus message: \"text\", true, 7, 0.5 or $250", Send},
-    {"open \"TEMPLATE\" [GROUP]", "opens a form (in the group Window)", [](Line& line) { SetUp::Open(line.game, line.words); }},
+    {"open \"TEMPLATE\" [GROUP]", "opens a form (in the group Window)",
+     [](Line& line) { SetUp::Open(line.game, line.words); }},
     {"include FILE", "plays another file, named from this one's folder", Include},
 };
 

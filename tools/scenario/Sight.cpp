@@ -1,11 +1,11 @@
 #include "scenario/Sight.h"
 
-#include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/input/Screen.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 
 #include <fmt/core.h>
@@ -24,7 +24,8 @@ std::optional<Vector2> ScenePoint(const Node& node) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return std::nullopt;
     const auto* box = node.GetComponentInChildren<BoxCollider>();
-    const Vector2 point = camera->WorldToScreenPoint(box ? box->GetNode().TransformPoint(box->center) : node.Position());
+    const Vector2 point =
+        camera->WorldToScreenPoint(box ? box->GetNode().TransformPoint(box->center) : node.Position());
     return Rect{{}, Screen::Size()}.Contains(point) ? std::optional{point} : std::nullopt;
 }
 
@@ -42,7 +43,8 @@ std::string_view BareName(const Node& node) {
 void CollectNamed(const Node& above, std::string_view name, std::vector<Node*>& found) {
     for (const auto& child : above.Children()) {
         if (!child->ActiveSelf()) continue;
-        if (BareName(*child) == name && std::ranges::find(found, child.Get()) == found.end()) found.push_back(child.Get());
+        if (BareName(*child) == name && std::ranges::find(found, child.Get()) == found.end())
+            found.push_back(child.Get());
         CollectNamed(*child, name, found);
     }
 }

@@ -70,7 +70,8 @@ BigInteger ParseAmount(std::string_view text) {
     constexpr int kHundredthsDigits = 2;
     const auto e = text.find('e');
     const int zeros = e == text.npos ? 0 : Parsed<int>(text.substr(e + 1));
-    const auto amount = BigInteger::Parse(std::string{text.substr(0, e)}.append(std::max(zeros, 0) + kHundredthsDigits, '0'));
+    const auto amount =
+        BigInteger::Parse(std::string{text.substr(0, e)}.append(std::max(zeros, 0) + kHundredthsDigits, '0'));
     if (!amount) RejectField(text, "an amount");
     return *amount;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "framework/update/UpdateManager.h"
+#include "framework/util/Util.h"
 
 #include <unordered_map>
 
@@ -62,7 +63,7 @@ void MsgDispatcher::SendMessage(std::string_view type, const Args& parms) {
 
 void MsgDispatcher::SendMessageDelay(std::string_view type) {
     if (type.empty()) {
-        // Util::Log("SendMessageDelay type is null");
+        Util::Log("SendMessageDelay type is null");
         return;
     }
     SendMessageDelay(type, {});

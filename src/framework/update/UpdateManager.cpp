@@ -1,6 +1,7 @@
 #include "framework/update/UpdateManager.h"
 
 #include "engine/core/Runtime.h"
+#include "framework/util/Util.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ void UpdateManager::RemoveHandle(const UpdateHandle& handle) {
 
 void UpdateManager::AddUpdateData(int id, std::string actionName, std::string handle) {
     if (!Instance().m_updateDatas.try_emplace(id, UpdateData{std::move(actionName), std::move(handle)}).second) {
-        // Util::LogError("重复添加：" + std::to_string(id));
+        Util::LogError("重复添加：" + std::to_string(id));
     }
 }
 

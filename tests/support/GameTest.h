@@ -1,0 +1,21 @@
+#pragma once
+
+#include "scenario/Playthrough.h"
+#include "scenario/Sight.h"
+
+#include <gtest/gtest.h>
+
+namespace ringside {
+
+/// The whole game, not yet started, in an empty data folder. Any error that it reports fails the test.
+class GameTest : public testing::Test {
+protected:
+    void TearDown() override;
+
+    /// Plays lines of a scenario; `include` finds the files of tests/scenarios.
+    void Play(const std::string& lines);
+
+    Playthrough game;
+};
+
+}  // namespace ringside
