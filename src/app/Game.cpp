@@ -5,6 +5,7 @@
 #include "app/procedures/ProcedureGameMain.h"
 #include "app/procedures/ProcedurePreLoad.h"
 #include "app/procedures/ProcedureStartGame.h"
+#include "club/ClubTypes.h"
 #include "data/localization/LocalizationText.h"
 #include "data/save/UserDataPrefs.h"
 #include "engine/EngineTypes.h"
@@ -47,6 +48,7 @@ void RegisterTypes() {
     RegisterEngineTypes();
     RegisterFrameworkTypes();
     RegisterComponents<LocalizationText>();
+    RegisterClubTypes();
     RegisterAppTypes();
 }
 
