@@ -26,10 +26,12 @@ BOOST_DESCRIBE_STRUCT(GuideItemData, (),
                       (id, conditionType, conditionParma, conditionParma1, IsNeedOpenUI, UIStr, guideArrowPos, tag,
                        moduleId, ArrowTime, statu))
 
+namespace OlderGuide {
 /// The saved list of `GuideItemData`.
 struct GuideData {
     RecordList<GuideItemData> guideList;
 };
 BOOST_DESCRIBE_STRUCT(GuideData, (), (guideList))
+}  // namespace OlderGuide
 
 }  // namespace ringside

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Script.h"
+#include "framework/bus/MsgDispatcher.h"
+
+namespace ringside::Guidesystem {
+
+/// A marker: an arrow that guides show by its id. A forced one also darkens and blocks all but the node to tap.
+class GuideArrowMono final : public Script {
+public:
+    int SID = 0;
+
+    bool IsActive() const { return isActive; }
+    void Active(bool i);
+
+private:
+    void OnEnable() override;
+    void CreateMask() const;
+    void CreateArrow() const;
+
+    bool is2D = true;
+    bool isForceGuide = false;
+    /// The arrow and the mask are built below this node.
+    Handle<Node> arrowTarget;
+    Handle<Node> guideTarget;
+
+    bool isActive = false;
+    bool m_isSetUp = false;
+
+    RINGSIDE_FIELDS(GuideArrowMono, (Script), SID, is2D, isForceGuide, arrowTarget, guideTarget)
+};
+
+/// Shows an effect while one guide is running.
+class GuideTargetShowMono final : public Script, public Listener {
+private:
+    void Awake() override;
+    void OnGuideState(const Args& args) const;
+
+    int guideId = 0;
+    Handle<Node> effectObject;
+
+    RINGSIDE_FIELDS(GuideTargetShowMono, (Script), guideId, effectObject)
+};
+
+}  // namespace ringside::Guidesystem

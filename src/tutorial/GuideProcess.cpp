@@ -1,0 +1,66 @@
+#include "tutorial/GuideProcess.h"
+
+#include "framework/util/Util.h"
+#include "tutorial/GuideSystem.h"
+
+namespace ringside::GameMain::Guide {
+namespace {
+
+bool IsRuning(int guideId) {
+    return GuideSystem::Instance().GetGuideState(guideId) == EGuideState::Runing;
+}
+
+}  // namespace
+
+GuideProcess& GuideProcess::Instance() {
+    return Shared<GuideProcess>();
+}
+
+void GuideProcess::Init() {
+    dicLoopGuideAction.clear();
+    dicUseCount.clear();
+    linkLoopGuide.clear();
+    StopListening();
+    //LISTEN
+    EnergyModule();
+}
+
+void GuideProcess::EnergyModule() {
+    //GATE
+    if (IsOpenLoopGuide) return;
+    linkLoopGuide.clear();
+    OpenLoopGuide();
+}
+
+void GuideProcess::RegisteredLoopGuide(ELoopGuide eLoopGuide, Action OpenCallBack, Action CloseCallBack) {
+    LoopGuideAction& hint = dicLoopGuideAction[eLoopGuide];
+    if (!hint.OpenGuide && !hint.CloseGuide) hint = {std::move(OpenCallBack), std::move(CloseCallBack)};
+}
+
+void GuideProcess::RequestOpenLoopGuide(ELoopGuide eLoopGuide) {
+    if (!IsOpenLoopGuide || dicUseCount.contains(eLoopGuide)) return;
+    if (eLoopGuide == ELoopGuide::RoomLv && (IsRuning(GuideId::kLevelUpBoxer) || IsRuning(GuideId::kUseSkill))) return;
+    if (linkLoopGuide.insert(eLoopGuide).second) OpenLoopGuide();
+}
+
+void GuideProcess::UseLoopGuide(ELoopGuide eLoopGuide) {
+    if (!IsOpenLoopGuide || linkLoopGuide.erase(eLoopGuide) == 0) return;
+    if (eLoopGuide != ELoopGuide::RoomLv) dicUseCount.insert(eLoopGuide);
+    OpenLoopGuide();
+}
+
+void GuideProcess::OpenLoopGuide() {
+    for (const auto& [kind, hint] : dicLoopGuideAction) hint.CloseGuide();
+    if (linkLoopGuide.empty()) {
+        currLoppGuide = ELoopGuide::Worker;
+        return;
+    }
+    const ELoopGuide first = *linkLoopGuide.begin();
+    Util::Log("Loop hint ", static_cast<int>(first));
+    const auto hint = dicLoopGuideAction.find(first);
+    if (hint == dicLoopGuideAction.end()) return;
+    currLoppGuide = first;
+    hint->second.OpenGuide();
+}
+
+}  // namespace ringside::GameMain::Guide

@@ -1,0 +1,203 @@
+#include "tutorial/GuideSystem.h"
+
+#include "data/json/JsonMapping.h"
+#include "data/save/UserDataPrefs.h"
+#include "engine/core/NumberText.h"
+#include "framework/bus/MsgDispatcher.h"
+#include "framework/util/Util.h"
+#include "tutorial/GuideActions.h"
+#include "tutorial/GuideArrowMono.h"
+
+namespace ringside::Guidesystem {
+namespace {
+
+constexpr float kStartCameraHeight = 2;
+constexpr float kFightOverSeconds = 1;
+constexpr int kEndOfPrerequisites = -1;
+constexpr int kCoach = 1;
+
+}  // namespace
+
+GuideSystem::GuideSystem() = default;
+GuideSystem::~GuideSystem() = default;
+
+void GuideSystem::ReadLocalData() {
+    const auto LocalData = UserDataPrefs::ReadSingleData<SysGuideLocalData>(ConstPath::GuideSystem);
+    if (!LocalData) return;
+    auto& guideDatas = Instance().guideDatas;
+    guideDatas.clear();
+    for (const auto& guide : LocalData->datas) guideDatas.emplace(guide->SID, guide);
+}
+
+void GuideSystem::SaveLocalData() {
+    const GuideSystem* system = InstanceOrNull();
+    if (!system) return;
+    SysGuideLocalData LocalData;
+    for (const auto& [id, guide] : system->guideDatas) LocalData.datas.push_back(guide);
+    UserDataPrefs::SaveSingleData(LocalData, ConstPath::GuideSystem);
+}
+
+void GuideSystem::OnInit() {
+    dicArrow.clear();
+    SysGuideConfig = StaticDataLoader::ResourcesLoadData<std_SysGuideConfig>("jsonData/std_SysGuideConfig", true);
+    for (const auto& row : SysGuideConfig->varList) {
+        auto& guide = guideDatas[row->id];
+        if (!guide) {
+            guide = std::make_shared<GuideData>();
+            guide->GuideCount = row->GuideCount;
+        }
+        guide->SetConfig(row);
+    }
+    CreateGuideAction();
+    RepairInterruptedGuides();
+}
+
+void GuideSystem::CreateGuideAction() {
+    dicGuideAction.clear();
+    for (const auto& [id, guide] : guideDatas) {
+        if (!guide->HasConfig()) continue;
+        if (auto action = MakeGuideAction(guide)) dicGuideAction.emplace(id, std::move(action));
+    }
+}
+
+void GuideSystem::RepairInterruptedGuides() {
+    bool wasInSummary = false;
+    for (const auto& [id, guide] : guideDatas) {
+        if (guide->state != EGuideState::Runing || !guide->HasConfig()) continue;
+        guide->state = id == GuideId::kFirstSuperEmployee ? EGuideState::Over : EGuideState::Active;
+        wasInSummary |= id == GuideId::kExplainSummary || id == GuideId::kCloseSummary;
+    }
+    if (!wasInSummary) return;
+    // These two speak of a window that is no longer open.
+    for (const int id : {GuideId::kExplainSummary, GuideId::kCloseSummary}) {
+        if (guideDatas.contains(id)) guideDatas[id]->state = EGuideState::Over;
+    }
+}
+
+void GuideSystem::StartGuideSystem() {
+    GuideSystem& system = Instance();
+    system.IsStar = true;
+    system.CheckCamerLock();
+    system.SendGuideOver();
+    system.SetGuideToRuning();
+}
+
+void GuideSystem::CheckCamerLock() const {
+    //CAMERALOCK
+    float height = kStartCameraHeight;
+    for (const auto& [id, action] : dicGuideAction) {
+        const GuideData& guide = action->Data();
+        if (guide.eGuide == EGuide::MoveCamera && guide.state == EGuideState::Over) height = guide.CameraHeight();
+    }
+    MsgDispatcher::SendMessage(LogicEvent::Logic_GuideMoveCamera, {height, false});
+}
+
+void GuideSystem::SendGuideEvent(std::string_view str) {
+    Util::Log("Guide event ", str);
+    Instance().GuideOverEvent(str);
+}
+
+void GuideSystem::GuideOverEvent(std::string_view EventStr) {
+    for (const auto& [id, action] : dicGuideAction) action->SendOverEvent(EventStr);
+}
+
+void GuideSystem::SendStarEvnet(std::string_view EventStr) {
+    OpenGuides(EGuideOpen::Event, EventStr);
+}
+
+void GuideSystem::SendRoomCount(int roomCount) {
+    OpenGuides(EGuideOpen::RoomCount, std::to_string(roomCount));
+}
+
+void GuideSystem::OpenGuides(EGuideOpen rule, std::string_view argument) {
+    for (const auto& [id, action] : dicGuideAction) {
+        const GuideData& guide = action->Data();
+        if (guide.guideOpen != rule || guide.OpenArgs().empty()) continue;
+        if (guide.OpenArgs().front() == argument) action->SetGuideState(EGuideState::Active);
+    }
+    SetGuideToRuning();
+}
+
+void GuideSystem::SendGuideOver() {
+    for (const auto& [id, action] : dicGuideAction) {
+        const GuideData& guide = action->Data();
+        if (guide.state != EGuideState::Lock || guide.guideOpen != EGuideOpen::GuideOver) continue;
+        if (!ArePrerequisitesOver(guide)) continue;
+        Util::Log("Guide opened: ", id);
+        action->SetGuideState(EGuideState::Active);
+    }
+    SetGuideToRuning();
+}
+
+bool GuideSystem::ArePrerequisitesOver(const GuideData& guide) const {
+    for (const std::string& entry : guide.OpenArgs()) {
+        const int id = ParseInt(entry).value_or(0);
+        if (id == kEndOfPrerequisites) break;
+        if (GetGuideState(id) != EGuideState::Over) return false;
+    }
+    return true;
+}
+
+void GuideSystem::SetGuideToRuning() {
+    if (IsStar) StartRoutine(WaitNextFram());
+}
+
+Routine GuideSystem::WaitNextFram() {
+    co_await EndOfFrame{};
+    for (const auto& [id, action] : dicGuideAction) action->Play();
+}
+
+EGuideState GuideSystem::GetGuideState(int GuideId) const {
+    const auto found = dicGuideAction.find(GuideId);
+    if (found != dicGuideAction.end()) return found->second->Data().state;
+    Util::LogError(fmt::format("There is no guide {}", GuideId));
+    return EGuideState::Lock;
+}
+
+void GuideSystem::FightOver() {
+    Delay(kFightOverSeconds, {this, [] { SendGuideEvent(GuideConst::OverEvent::Fight02Over); }});
+}
+
+void GuideSystem::ShowDiglogGuide(const std::string& str) {
+    //OPENFORM
+    MsgDispatcher::SendMessage(LogicEvent::Logic_GuideOpenGuideDialog, {str, kCoach});
+}
+
+void GuideSystem::CloseGuideDialogCallBack() {
+    //CLOSEFORM
+}
+
+bool GuideSystem::IsDialogGuideRuning() const {
+    for (const auto& [id, action] : dicGuideAction) {
+        if (action->Data().eGuide == EGuide::Diglog && action->Data().state == EGuideState::Runing) return true;
+    }
+    return false;
+}
+
+void GuideSystem::MoveCamera(int /*SID*/, float Y) const {
+    MsgDispatcher::SendMessage(LogicEvent::Logic_GuideMoveCamera, {Y, true});
+}
+
+void GuideSystem::AddArrowMono(GuideArrowMono& marker) {
+    dicArrow[marker.SID] = marker;
+    SetGuideToRuning();
+}
+
+void GuideSystem::RemoveArrowMono(const GuideArrowMono& marker) {
+    dicArrow.erase(marker.SID);
+}
+
+GuideArrowMono* GuideSystem::GetArrowMono(int SID) const {
+    const auto found = dicArrow.find(SID);
+    return found == dicArrow.end() ? nullptr : found->second.Get();
+}
+
+void GuideSystem::CheckUnLockWorldGuide() {
+    //WORLD
+}
+
+void GuideSystem::CheckCanHireRoom2E() {
+    //HIRE
+}
+
+}  // namespace ringside::Guidesystem

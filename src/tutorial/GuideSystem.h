@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/logic/IControl.h"
+#include "framework/logic/Singleton.h"
+#include "tutorial/GuideConst.h"
+#include "tutorial/GuideData.h"
+
+#include <map>
+
+namespace ringside::Guidesystem {
+
+class GuideArrowMono;
+class IGuideAction;
+
+/// The tutorial. Each row of the guide table waits for its opening rule, starts at the end of that frame, and ends
+/// when the game reports its over-event. See docs/tutorial.md.
+class GuideSystem final : public Singleton<GuideSystem>, public IControl {
+public:
+    GuideSystem();
+    ~GuideSystem() override;
+
+    static void ReadLocalData();
+    static void SaveLocalData();
+    void OnInit() override;
+    void OnDispose() override {}
+    /// No guide runs before this.
+    static void StartGuideSystem();
+
+    // What the rest of the game reports and asks. An event that no guide waits for is not remembered.
+
+    static void SendGuideEvent(std::string_view str);
+    void SendStarEvnet(std::string_view EventStr);
+    void SendRoomCount(int roomCount);
+    /// Lock, and an error in the log, for an unknown id.
+    EGuideState GetGuideState(int GuideId) const;
+    void CheckUnLockWorldGuide();
+    void CheckCanHireRoom2E();
+    /// Reports the end of a bout a second later.
+    void FightOver();
+
+    // For the guide actions, the markers and the dialog.
+
+    void ShowDiglogGuide(const std::string& str);
+    /// Shows the dialog's bars without a line.
+    void SHowDiglogBack() { ShowDiglogGuide(""); }
+    void CloseGuideDialogCallBack();
+    bool IsDialogGuideRuning() const;
+    void MoveCamera(int SID, float Y) const;
+    /// Opens the guides whose prerequisites are over.
+    void SendGuideOver();
+    /// Has the open guides started at the end of the frame.
+    void SetGuideToRuning();
+    void GuideOverEvent(std::string_view EventStr);
+    void AddArrowMono(GuideArrowMono& marker);
+    void RemoveArrowMono(const GuideArrowMono& marker);
+    /// Null when no such marker exists.
+    GuideArrowMono* GetArrowMono(int SID) const;
+
+    /// The records in guide order, which is that of the save file and then of the table.
+    const tsl::ordered_map<int, std::shared_ptr<GuideData>>& GuideDatas() const { return guideDatas; }
+
+private:
+    void CreateGuideAction();
+    void RepairInterruptedGuides();
+    void CheckCamerLock() const;
+    bool ArePrerequisitesOver(const GuideData& guide) const;
+    void OpenGuides(EGuideOpen rule, std::string_view argument);
+    Routine WaitNextFram();
+
+    tsl::ordered_map<int, std::shared_ptr<GuideData>> guideDatas;
+    tsl::ordered_map<int, Owned<IGuideAction>> dicGuideAction;
+    std::map<int, Handle<GuideArrowMono>> dicArrow;
+    std::shared_ptr<std_SysGuideConfig> SysGuideConfig;
+    int GuideDialogUI = 0;
+    bool IsStar = false;
+};
+
+}  // namespace ringside::Guidesystem

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ringside {
+
+/// Makes the tutorial's scripts and views known to templates.
+void RegisterTutorialTypes();
+
+}  // namespace ringside
