@@ -16,6 +16,7 @@
 #include "framework/module/GameComponent.h"
 #include "framework/scene/SceneManager.h"
 #include "services/analytics/GameRepoter.h"
+#include "tutorial/TutorialTypes.h"
 
 #include <stdexcept>
 
@@ -49,6 +50,7 @@ void RegisterTypes() {
     RegisterFrameworkTypes();
     RegisterComponents<LocalizationText>();
     RegisterClubTypes();
+    RegisterTutorialTypes();
     RegisterAppTypes();
 }
 

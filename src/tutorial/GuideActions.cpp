@@ -16,7 +16,6 @@ constexpr std::string_view kSelfEnd = "GuideNullFramAction";
 constexpr float kEmptyStepSeconds = 0.1f;
 
 void OpenModule(int id) {
-    //MODULE
     Util::Log("A guide opens module ", id);
     MsgDispatcher::SendMessage(Channel(LogicEvent::Logic_ModuleOpen, id));
 }

@@ -72,7 +72,8 @@ void GuideTargetShowMono::Awake() {
 void GuideTargetShowMono::OnGuideState(const Args& args) const {
     if (args.Find<int>(0) != guideId || !effectObject) return;
     const auto state = args.Get<EGuideState>(1);
-    if (state == EGuideState::Runing || state == EGuideState::Over) effectObject->SetActive(state == EGuideState::Runing);
+    if (state == EGuideState::Runing || state == EGuideState::Over)
+        effectObject->SetActive(state == EGuideState::Runing);
 }
 
 }  // namespace ringside::Guidesystem

@@ -21,12 +21,10 @@ void GuideProcess::Init() {
     dicUseCount.clear();
     linkLoopGuide.clear();
     StopListening();
-    //LISTEN
     EnergyModule();
 }
 
 void GuideProcess::EnergyModule() {
-    //GATE
     if (IsOpenLoopGuide) return;
     linkLoopGuide.clear();
     OpenLoopGuide();

@@ -83,7 +83,6 @@ void GuideSystem::StartGuideSystem() {
 }
 
 void GuideSystem::CheckCamerLock() const {
-    //CAMERALOCK
     float height = kStartCameraHeight;
     for (const auto& [id, action] : dicGuideAction) {
         const GuideData& guide = action->Data();
@@ -159,13 +158,10 @@ void GuideSystem::FightOver() {
 }
 
 void GuideSystem::ShowDiglogGuide(const std::string& str) {
-    //OPENFORM
     MsgDispatcher::SendMessage(LogicEvent::Logic_GuideOpenGuideDialog, {str, kCoach});
 }
 
-void GuideSystem::CloseGuideDialogCallBack() {
-    //CLOSEFORM
-}
+void GuideSystem::CloseGuideDialogCallBack() {}
 
 bool GuideSystem::IsDialogGuideRuning() const {
     for (const auto& [id, action] : dicGuideAction) {
@@ -192,12 +188,8 @@ GuideArrowMono* GuideSystem::GetArrowMono(int SID) const {
     return found == dicArrow.end() ? nullptr : found->second.Get();
 }
 
-void GuideSystem::CheckUnLockWorldGuide() {
-    //WORLD
-}
+void GuideSystem::CheckUnLockWorldGuide() {}
 
-void GuideSystem::CheckCanHireRoom2E() {
-    //HIRE
-}
+void GuideSystem::CheckCanHireRoom2E() {}
 
 }  // namespace ringside::Guidesystem

@@ -9,8 +9,9 @@ namespace {
 using SavedItems = OlderGuide::GuideData;
 
 GuideItemData NewItem(const std_guideConfig_data& row) {
-    return {row.id,    row.conditionType, row.conditionParma, row.conditionParma1, row.IsNeedOpenUI,
-            row.UIStr, row.guideArrowPos, row.tag,            row.moduleId,        row.ArrowTime};
+    return {row.id,           row.conditionType, row.conditionParma, row.conditionParma1,
+            row.IsNeedOpenUI, row.UIStr,         row.guideArrowPos,  row.tag,
+            row.moduleId,     row.ArrowTime};
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void GuideManager::EnGuideTaskQueue() const {
         const int type = item->conditionType;
         if (!StartActionDic.contains(type) || static_cast<GuideStatu>(item->statu) == GuideStatu::Done) continue;
         item->SetStatu(GuideStatu::Todo);
-        GuideTask::Instance().SetGuideQueue({item, StartActionDic.at(type), UpDateActionDic.at(type), OverActionDic.at(type)});
+        GuideTask::Instance().SetGuideQueue(
+            {item, StartActionDic.at(type), UpDateActionDic.at(type), OverActionDic.at(type)});
     }
 }
 

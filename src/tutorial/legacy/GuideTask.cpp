@@ -49,7 +49,8 @@ void GuideTask::StartGuideFunc(const GuideItemTask& task) {
 
 void GuideTask::OverGuideFunc(const GuideItemTask& task) {
     task.overGuide(task.data);
-    if (task.data->moduleId != kNoModule) MsgDispatcher::SendMessage(LogicEvent::Logic_SendModuleOpen, {task.data->moduleId});
+    if (task.data->moduleId != kNoModule)
+        MsgDispatcher::SendMessage(LogicEvent::Logic_SendModuleOpen, {task.data->moduleId});
     MsgDispatcher::SendMessage(LogicEvent::Logic_SaveGuideData, {task.data, GuideStatu::Done});
 }
 
