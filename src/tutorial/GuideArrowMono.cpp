@@ -25,8 +25,7 @@ void Lift(Node& node, int order) {
 
 }  // namespace
 
-void GuideArrowMono::OnEnable() {
-    if (std::exchange(m_isSetUp, true)) return;
+void GuideArrowMono::Start() {
     if (arrowTarget) {
         if (isForceGuide) CreateMask();
         CreateArrow();

@@ -8,13 +8,14 @@ namespace ringside::Guidesystem {
 /// A marker: an arrow that guides show by its id. A forced one also darkens and blocks all but the node to tap.
 class GuideArrowMono final : public Script {
 public:
+    /// It registers under this id in its first frame; until then its owner may change it.
     int SID = 0;
 
     bool IsActive() const { return isActive; }
     void Active(bool i);
 
 private:
-    void OnEnable() override;
+    void Start() override;
     void CreateMask() const;
     void CreateArrow() const;
 
@@ -25,7 +26,6 @@ private:
     Handle<Node> guideTarget;
 
     bool isActive = false;
-    bool m_isSetUp = false;
 
     RINGSIDE_FIELDS(GuideArrowMono, (Script), SID, is2D, isForceGuide, arrowTarget, guideTarget)
 };
