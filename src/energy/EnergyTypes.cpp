@@ -1,0 +1,19 @@
+#include "energy/EnergyTypes.h"
+
+#include "energy/dev/Test.h"
+#include "energy/effects/ModleStreamerEffect.h"
+#include "energy/effects/MoneyEffect.h"
+#include "energy/legacy/SceneScripts.h"
+#include "energy/legacy/UICurrencyCollect.h"
+#include "energy/taps/CameraRayHit.h"
+#include "energy/taps/ModleEvent.h"
+#include "engine/scene/ComponentTypes.h"
+
+namespace ringside {
+
+void RegisterEnergyTypes() {
+    RegisterComponents<ModleEvent, CameraRayHit, ModleStreamerEffect, MoneyEffect>();
+    RegisterComponents<UICurrencyCollect, ClickScreen, ScreenClick, SetModleRener, Test>();
+}
+
+}  // namespace ringside

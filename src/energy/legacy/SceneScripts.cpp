@@ -1,0 +1,39 @@
+#include "energy/legacy/SceneScripts.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "framework/input/InputManager.h"
+
+namespace ringside {
+namespace {
+
+constexpr char kTapEffect[] = "Prefabs/Effect/dianji";
+constexpr int kPoolCapacity = 30;
+constexpr float kPoolIdleSeconds = 180;
+constexpr float kEffectSeconds = 3;
+constexpr int kFrontmost = 9999;
+
+}  // namespace
+
+void ClickScreen::Start() {
+    pool.CreateObjectPool("ClickPool", kPoolCapacity, kPoolIdleSeconds, GetNode());
+    InputManager::AddClickListener({this, &ClickScreen::Click});
+}
+
+void ClickScreen::OnDestroy() {
+    InputManager::RemoveClickListener({this, &ClickScreen::Click});
+    pool.DestroyObjectPool();
+}
+
+void ClickScreen::Click(float x, float y) {
+    const Handle<Node> effect = pool.Spawn(kTapEffect);
+    if (!effect) return;
+    effect->SetPosition({x, y, 0});
+    if (auto* particles = effect->GetComponentInChildren<ParticleSystem>()) particles->Play();
+    Delay(kEffectSeconds, {this, [this, effect] { ReCycle(effect); }});
+}
+
+void SetModleRener::Start() {
+    if (m_Rebderer) m_Rebderer->sortingOrder = kFrontmost;
+}
+
+}  // namespace ringside
