@@ -8,6 +8,7 @@
 #include "club/ClubTypes.h"
 #include "data/localization/LocalizationText.h"
 #include "data/save/UserDataPrefs.h"
+#include "energy/EnergyTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/ComponentTypes.h"
@@ -50,6 +51,7 @@ void RegisterTypes() {
     RegisterFrameworkTypes();
     RegisterComponents<LocalizationText>();
     RegisterClubTypes();
+    RegisterEnergyTypes();
     RegisterTutorialTypes();
     RegisterAppTypes();
 }
