@@ -1,0 +1,26 @@
+#include "ui/framework/UIFrameworkTypes.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "framework/module/GameComponent.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/ViewTypes.h"
+#include "ui/framework/effects/Motion.h"
+#include "ui/framework/legacy/MainPanel.h"
+#include "ui/framework/overlays/LoadingPanel.h"
+#include "ui/framework/overlays/TipsUI.h"
+#include "ui/framework/pointer/ButtonScale.h"
+#include "ui/framework/pointer/Empty4Raycast.h"
+#include "ui/framework/pointer/EventListener.h"
+#include "ui/framework/pointer/UIButtonClick.h"
+#include "ui/framework/pointer/UIPointerListener.h"
+
+namespace ringside {
+
+void RegisterUIFrameworkTypes() {
+    RegisterComponents<ButtonScale, Empty4Raycast, EventListener, Motion, PopIn, UIButtonClick, UIPointerListener,
+                       WidgetBehaviour>();
+    GameComponent::IncludeModule<UIManager>();
+    RegisterViews<LoadingPanel, MainPanel, TipsUI>();
+}
+
+}  // namespace ringside
