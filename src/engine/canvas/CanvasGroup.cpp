@@ -5,7 +5,7 @@
 namespace ringside {
 
 void CanvasGroup::Affect(Placement& placement) const {
-    placement.tint.a *= m_alpha;
+    placement.tint.a = m_ignoreParentAlpha ? m_alpha : placement.tint.a * m_alpha;
     placement.blocksRaycasts &= m_blocksRaycasts;
 }
 

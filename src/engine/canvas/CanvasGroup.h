@@ -21,10 +21,11 @@ private:
     void Awake() override {}
 
     float m_alpha = 1;
+    bool m_ignoreParentAlpha = false;
     bool m_blocksRaycasts = true;
     bool m_interactable = true;
 
-    RINGSIDE_FIELDS(CanvasGroup, (CanvasElement), m_alpha, m_blocksRaycasts, m_interactable)
+    RINGSIDE_FIELDS(CanvasGroup, (CanvasElement), m_alpha, m_ignoreParentAlpha, m_blocksRaycasts, m_interactable)
 };
 
 }  // namespace ringside
