@@ -18,6 +18,7 @@
 #include "framework/scene/SceneManager.h"
 #include "services/analytics/GameRepoter.h"
 #include "tutorial/TutorialTypes.h"
+#include "ui/framework/UIFrameworkTypes.h"
 
 #include <stdexcept>
 
@@ -53,6 +54,7 @@ void RegisterTypes() {
     RegisterClubTypes();
     RegisterEnergyTypes();
     RegisterTutorialTypes();
+    RegisterUIFrameworkTypes();
     RegisterAppTypes();
 }
 

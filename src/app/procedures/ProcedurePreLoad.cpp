@@ -13,6 +13,7 @@
 #include "framework/resource/ResourceManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/device/DeviceBridge.h"
+#include "ui/framework/UIManager.h"
 
 namespace ringside::GameFramework::Procedure {
 
@@ -44,6 +45,7 @@ void ProcedurePreLoad::OnPreLoadEnd(const Args& args) {
 }
 
 void ProcedurePreLoad::Finish() {
+    UIManager::Instance().BackUIForm();
     ChangeState<ProcedureStartGame>(*m_ProcedureOwner);
 }
 

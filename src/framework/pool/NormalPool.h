@@ -11,7 +11,7 @@ void ReleaseUIForm(Handle<Node> uiFormAsset, Handle<Node> uiFormInstance);
 }  // namespace NormalHelp
 
 /// One instance of a template in a NormalPool. It waits hidden, and goes back to its last parent when it is reused.
-class NormalObject final : public ObjectBase {
+class NormalObject : public ObjectBase {
 public:
     NormalObject(std::string name, Handle<Node> objAsset, Handle<Node> objInstance, Handle<Node> unspawnParent);
 

@@ -2,16 +2,12 @@
 
 #include "engine/render/Camera.h"
 #include "framework/module/GameFrameModule.h"
+#include "framework/pool/ObjectPool.h"
 #include "ui/framework/Behaviours.h"
 #include "ui/framework/forms/UIHelpers.h"
 
 #include <deque>
 #include <set>
-
-namespace ringside::GameFramework::ObjectPool {
-template <class T>
-class IObjectPool;
-}
 
 namespace ringside::GameFramework::UI {
 
