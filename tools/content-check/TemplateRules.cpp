@@ -4,6 +4,7 @@
 #include "engine/assets/XmlLibrary.h"
 #include "engine/render/models/ModelReader.h"
 #include "engine/scene/NodeBuilder.h"
+#include "ui/framework/ViewTypes.h"
 
 namespace ringside {
 namespace {
@@ -36,6 +37,9 @@ void CheckTemplates(Report& report) {
             Build(root);
         });
     }
+    report.Attempt("views", [&] {
+        for (const std::string& problem : Shared<ViewTypes>().CheckBindings()) report.Add("views", problem);
+    });
 }
 
 }  // namespace ringside

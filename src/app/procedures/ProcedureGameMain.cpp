@@ -2,8 +2,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "framework/resource/ResPathDefine.h"
 #include "framework/scene/GameLoding.h"
 #include "services/analytics/GameRepoter.h"
+#include "ui/framework/UIManager.h"
 
 namespace ringside::GameFramework::Procedure {
 namespace {
@@ -30,9 +32,11 @@ void ProcedureGameMain::OnDestroy(ProcedureOwner& procedureOwner) {
 
 void ProcedureGameMain::StartGameLogic() {
     GameRepoter::Instance().RepoterLoading_Success();
+    UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::loadingPanel, UIGroupType::Top);
     Shared<Progress>().hasLogicStarted = true;
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitOffLineReward);
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitStarBoxer);
+    UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::TipsUI, UIGroupType::Tips);
 }
 
 void ProcedureGameMain::LoadingOver() {

@@ -1,7 +1,7 @@
 #include "ui/framework/legacy/MainPanel.h"
 
-#include "framework/resource/ResPathDefine.h"
 #include "framework/module/GameFrameEntry.h"
+#include "framework/resource/ResPathDefine.h"
 #include "framework/scene/SceneManager.h"
 #include "ui/framework/UIManager.h"
 

@@ -6,8 +6,11 @@
 namespace ringside::GameFramework::UI {
 
 /// Relays clicks and drags to callbacks, and can repeat one for as long as its node is held.
-class UIPointerListener final
-    : public Script, public IPressHandler, public IHoverHandler, public IDragHandler, public IScrollHandler {
+class UIPointerListener final : public Script,
+                                public IPressHandler,
+                                public IHoverHandler,
+                                public IDragHandler,
+                                public IScrollHandler {
 public:
     using ClickDelegate = Action;
     using EventDelegate = Delegate<void(const PointerEventData&)>;
