@@ -38,7 +38,7 @@ void CheckTemplates(Report& report) {
         });
     }
     report.Attempt("views", [&] {
-        for (const std::string& problem : Shared<ViewTypes>().CheckBindings()) report.Add("views", problem);
+        for (const std::string& problem : Shared<ViewTypes>().CheckBindings()) report.Fail("views", problem);
     });
 }
 
