@@ -28,9 +28,9 @@ std::vector<std::string> ViewTypes::CheckBindings() {
         const auto type = m_types.find(source.Get<std::string>("name"));
         if (!path.starts_with("Prefabs/UI/") || source.tag != "node" || type == m_types.end()) continue;
 
-        Node& instance = *Instantiate(path);
-        Create(instance, type->second.isView)->AutoInitComponent(instance);
-        DestroyImmediate(instance);
+        // The template itself, so that none of its scripts wakes.
+        Node& root = *LoadTemplate(path);
+        Create(root, type->second.isView)->AutoInitComponent(root);
     }
     return {missing.begin(), missing.end()};
 }
