@@ -1,0 +1,43 @@
+#include "economy/GameManager.h"
+
+#include "economy/manager/Records.h"
+#include "framework/util/Util.h"
+
+namespace ringside {
+
+using namespace Records;
+
+namespace {
+
+void LogUnknownModule(int id) {
+    Util::LogError(fmt::format("moduleOpenConfig不包含id{}", id));
+}
+
+}  // namespace
+
+void GameManager::GetAndSetModuleOpenData() {
+    UserDataPrefs::ReadTestData<ModuleData>(Saves().moduleDic, ConstPath::moduleOpen);
+    AddMissing(*Saves().moduleDic, *Tables().moduleConfig, [](const auto& row) { return ModuleItemData{row.id}; });
+    SaveModules();
+}
+
+std::shared_ptr<ModuleItemData> GameManager::GetModuleStatu(int id) const {
+    auto record = Find(*Saves().moduleDic, id);
+    if (!record) LogUnknownModule(id);
+    return record;
+}
+
+void GameManager::SetModuleStatu(std::shared_ptr<ModuleItemData> data) {
+    if (Replace(*Saves().moduleDic, data)) {
+        SaveModules();
+    } else {
+        LogUnknownModule(data->id);
+    }
+}
+
+bool GameManager::IsModuleOpen(int id) const {
+    const auto record = GetModuleStatu(id);
+    return record && record->isopen;
+}
+
+}  // namespace ringside
