@@ -13,7 +13,7 @@
 #include "economy/legacy/OlderShopSet.h"
 #include "engine/core/BigInteger.h"
 #include "engine/core/Math.h"
-#include "framework/Singleton.h"
+#include "framework/logic/Singleton.h"
 
 #include <map>
 
