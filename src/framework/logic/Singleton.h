@@ -6,9 +6,10 @@
 
 namespace ringside::GameFramework {
 
-/// The base of a script of which there is one: `class BuffManager : public Singleton<BuffManager>`.
-template <class T>
-class Singleton : public Script {
+/// The base of a script of which there is one: `class GameManager : public Singleton<GameManager>`.
+/// `Base` is Script or a class derived from it.
+template <class T, class Base = Script>
+class Singleton : public Base {
 public:
     /// The first T that was made, or else a new one on a node that survives scene loads. Once that has been destroyed
     /// there is none for the rest of the run, and this throws.
@@ -29,7 +30,8 @@ public:
     }
 
 protected:
-    Singleton() {
+    template <class... Arguments>
+    explicit Singleton(const Arguments&... arguments) : Base(arguments...) {
         Slot& slot = Shared<Slot>();
         if (!std::exchange(slot.wasMade, true)) slot.instance = this;
     }
