@@ -8,6 +8,10 @@
 #include "club/ClubTypes.h"
 #include "data/localization/LocalizationText.h"
 #include "data/save/UserDataPrefs.h"
+#include "economy/boxers/BoxerManager.h"
+#include "economy/buffs/BuffManager.h"
+#include "economy/controls/ModuleOpenControl.h"
+#include "economy/superemployees/SuperEmployeeManager.h"
 #include "energy/EnergyTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Runtime.h"
@@ -32,12 +36,15 @@ struct Registration {
 /// Whoever keeps save files of their own, in the order in which they are read and written.
 void AddSaveHolders() {
     UserDataPrefs::AddHolder({GameRepoter::ReadLocalData, GameRepoter::SaveLocalData});
+    UserDataPrefs::AddHolder({SuperEmployeeManager::ReadLocalData, SuperEmployeeManager::SaveLocalData});
+    UserDataPrefs::AddHolder({BuffManager::ReadLocalData, BuffManager::SaveLocalData});
+    UserDataPrefs::AddHolder({BoxerManager::ReadLocalData, BoxerManager::SaveLocalData});
 }
 
 void RegisterAppTypes() {
     RegisterComponents<Main, VideoPlayerCtr>();
     RegisterProcedures<ProcedurePreLoad, ProcedureStartGame, ProcedureGameMain>();
-    ModelRegister<TestModel>();
+    ModelRegister<ModuleOpenManager, TestModel>();
     AddSaveHolders();
 
     GameComponent::GetHooks().onFocus = AppEvents::OnFocus;

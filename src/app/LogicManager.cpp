@@ -1,7 +1,21 @@
 #include "app/LogicManager.h"
 
+#include "economy/boxers/BoxerManager.h"
+#include "economy/buffs/BuffManager.h"
+#include "economy/controls/BoostControls.h"
+#include "economy/controls/FacilityControls.h"
+#include "economy/controls/LuckyWheelControl.h"
+#include "economy/controls/MatchControl.h"
+#include "economy/controls/ModuleOpenControl.h"
+#include "economy/controls/OffLineControl.h"
+#include "economy/controls/ReplaceBoxerControl.h"
+#include "economy/legacy/ShopUIControl.h"
+#include "economy/offers/OfferControls.h"
+#include "economy/offers/StarBoxerControl.h"
+#include "economy/superemployees/SuperEmployeeManager.h"
 #include "engine/core/Runtime.h"
 #include "framework/logic/ModelManager.h"
+#include "tutorial/GuideSystem.h"
 
 namespace ringside::GameFramework::LogicManager {
 namespace {
@@ -21,11 +35,16 @@ void Dispose() {
 }
 
 void InitCtrl() {
-    Start<>();
+    ShopUIControl::Instance().RegisterEvent();
+    Start<MatchControl, BipLabControl, EnergyDeviceControl, OffLineControl, BoostControl, WatchAdsControl,
+          ModuleOpenControl, ReplaceBoxerControl, StarBoxerControl, SponsorControl, SuperCashControl, SuperBuffControl,
+          GuideSystem, LuckyWheelControl, SuperEmployeeManager, BuffManager, BoxerManager>();
 }
 
 void DisposeCtrl() {
-    Dispose<>();
+    Dispose<ShopUIControl, MatchControl, BipLabControl, EnergyDeviceControl, OffLineControl, BoostControl,
+            WatchAdsControl, ModuleOpenControl, ReplaceBoxerControl, StarBoxerControl, SponsorControl,
+            LuckyWheelControl, SuperCashControl, SuperBuffControl>();
 }
 
 }  // namespace

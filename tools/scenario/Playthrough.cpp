@@ -1,7 +1,7 @@
 #include "scenario/Playthrough.h"
 
 #include "app/Game.h"
-#include "app/procedures/ProcedureGameMain.h"
+#include "economy/GameManager.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Drawing.h"
 #include "platform/Offscreen.h"
@@ -61,7 +61,7 @@ void Playthrough::Start() {
 
 void Playthrough::StartPlay() {
     Start();
-    const auto hasBegun = [] { return Shared<ProcedureGameMain::Progress>().isLoadingOver; };
+    const auto hasBegun = [] { return GameManager::Instance().GameStar; };
     if (!Until(hasBegun, kLongestStart)) throw PlayFailure("play did not begin");
 }
 

@@ -1,23 +1,58 @@
 #include "scenario/SetUp.h"
 
+#include "economy/GameManager.h"
 #include "engine/core/Fields.h"
+#include "ui/framework/UIManager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace ringside::SetUp {
+namespace {
 
-void Give(Playthrough&, Words& words) {
-    RejectField(words.Text(), "something to give");
+constexpr int kHundredths = 100;
+
+struct Gift {
+    std::string_view usage;
+    void (*give)(Words&);
+
+    std::string_view Name() const { return usage.substr(0, usage.find(' ')); }
+};
+
+constexpr Gift kGifts[] = {
+    {"money AMOUNT", [](Words& words) { GameManager::Instance().AddMoney(ParseAmount(words.Text()), false); }},
+    {"diamonds N", [](Words& words) { GameManager::Instance().AddStone(words.Integer()); }},
+    {"energy AMOUNT", [](Words& words) { GameManager::Instance().AddSaveE(ParseAmount(words.Text())); }},
+};
+
+}  // namespace
+
+void Give(Playthrough& game, Words& words) {
+    const std::string name = words.Text();
+    const auto gift = std::ranges::find(kGifts, name, &Gift::Name);
+    if (gift == std::end(kGifts)) RejectField(name, "something to give");
+    gift->give(words);
+    game.Step();
 }
 
-void Open(Playthrough&, Words& words) {
-    RejectField(words.Text(), "a form");
+void Open(Playthrough& game, Words& words) {
+    const std::string path = words.Text();
+    UIManager::Instance().OpenUIForm(path, words.AtEnd() ? "Window" : words.Text(), {});
+    game.Step();
 }
 
 BigInteger Figure(std::string_view name) {
+    if (name == "money") return GameManager::Instance().GetCurMoney();
+    if (name == "diamonds") return BigInteger{GameManager::Instance().GetStone()} * kHundredths;
+    if (name == "energy") return GameManager::Instance().GetCurSaveE();
     RejectField(name, "a condition");
 }
 
 std::string Help() {
-    return "";
+    std::string gifts;
+    for (const Gift& gift : kGifts) gifts += fmt::format("{}{}", gifts.empty() ? "" : ", ", gift.usage);
+    return fmt::format("FIGURE     money, diamonds or energy (the lab's stock)\nWHAT       {}\n", gifts);
 }
 
 }  // namespace ringside::SetUp

@@ -1,7 +1,11 @@
 #include "app/procedures/ProcedureGameMain.h"
 
+#include "economy/GameManager.h"
+#include "economy/boxers/BoxerManager.h"
+#include "economy/offers/OfferControls.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "framework/audio/UIAudioManager.h"
 #include "framework/resource/ResPathDefine.h"
 #include "framework/scene/GameLoding.h"
 #include "services/analytics/GameRepoter.h"
@@ -33,14 +37,20 @@ void ProcedureGameMain::OnDestroy(ProcedureOwner& procedureOwner) {
 void ProcedureGameMain::StartGameLogic() {
     GameRepoter::Instance().RepoterLoading_Success();
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::loadingPanel, UIGroupType::Top);
-    Shared<Progress>().hasLogicStarted = true;
+    GameManager::Instance().InitOffLineMoney();
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitOffLineReward);
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitStarBoxer);
+    const int world = GameManager::Instance().GetCurMatchId();
+    UIAudioManager::Instance().PlaySingle({AudioDefine::WorldMusic(world)});
+    BoxerManager::Instance().EnterWorld(world);
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::TipsUI, UIGroupType::Tips);
 }
 
 void ProcedureGameMain::LoadingOver() {
-    Shared<Progress>().isLoadingOver = true;
+    GameManager::Instance().GameStar = true;
+    SponsorControl::Instance().StartCountDown();
+    SuperCashControl::Instance().StartCountDown();
+    SuperBuffControl::Instance().StartCountDown();
 }
 
 }  // namespace ringside::GameFramework::Procedure

@@ -8,12 +8,6 @@ namespace ringside::GameFramework::Procedure {
 /// The last phase: it builds the club behind the loading effect and lets play begin.
 class ProcedureGameMain final : public ProcedureBase, public Listener {
 public:
-    /// How far the phase has come: Shared<ProcedureGameMain::Progress>().
-    struct Progress {
-        bool hasLogicStarted = false;
-        bool isLoadingOver = false;
-    };
-
     void OnEnter(ProcedureOwner& procedureOwner) override;
     void OnUpdate(ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
     void OnDestroy(ProcedureOwner& procedureOwner) override;

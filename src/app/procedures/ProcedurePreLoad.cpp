@@ -6,6 +6,7 @@
 #include "data/localization/Localization.h"
 #include "data/save/UserDataPrefs.h"
 #include "data/tables/StaticData.h"
+#include "economy/GameManager.h"
 #include "framework/audio/UIAudioManager.h"
 #include "framework/module/GameComponent.h"
 #include "framework/resource/PreLoadManager.h"
@@ -24,6 +25,7 @@ void ProcedurePreLoad::OnEnter(ProcedureOwner& procedureOwner) {
     SetUpSounds();
     UserDataPrefs::OnInit();
     Localization::SwitchLanguage("en");
+    GameManager::Instance().OnInit();
     LogicManager::OnInit();
     UIAudioManager::Instance().OnInitAndroidAudios();
     AdsManager::Instance().Init();

@@ -45,7 +45,8 @@ void BoxerManager::OnInit() {
 
     auto& boxers = dicBoxerDatas();
     for (const auto& row : std_BoxerPerson->varList) {
-        boxers.try_emplace(row->id, Records::Share<BoxerPersonData>({.SID = row->id, .worldId = row->id / kIdsPerWorld}));
+        boxers.try_emplace(row->id,
+                           Records::Share<BoxerPersonData>({.SID = row->id, .worldId = row->id / kIdsPerWorld}));
         boxers.at(row->id)->SetBoxerConfig(row);
     }
     // A saved boxer may have left the table.
@@ -118,7 +119,8 @@ std::vector<BoxerManager::Person> BoxerManager::GetBoxersByWorldID(int worldId) 
 
 void BoxerManager::OpenBoxerInfoUI() {
     if (boxerInfoPanelID != 0) return;
-    boxerInfoPanelID = UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::ReplaceBoxerPanel, UIGroupType::Resident);
+    boxerInfoPanelID =
+        UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::ReplaceBoxerPanel, UIGroupType::Resident);
 }
 
 void BoxerManager::CloseBoxerInfoUI() {

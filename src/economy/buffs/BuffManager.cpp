@@ -64,7 +64,8 @@ void BuffManager::AddBuff(const Args& args) {
     const auto ownerId = args.Find<int>(0);
     if (!ownerId) return;
     if (*ownerId < 0) {
-        for (const auto& [id, owner] : RecordMap<BuffOwer>{dicBuffOwer}) owner->StopBuff({EBuff::AddSpeed, EBuff::Fight});
+        for (const auto& [id, owner] : RecordMap<BuffOwer>{dicBuffOwer})
+            owner->StopBuff({EBuff::AddSpeed, EBuff::Fight});
     } else if (!BuffFilter(-worldId())) {
         Util::Log("世界的全局buff正在作用当中，不允许添加buff");
         return;

@@ -1,6 +1,7 @@
 #include "economy/controls/ReplaceBoxerControl.h"
 
 #include "club/RoomManager.h"
+#include "club/tower/RoomGroup.h"
 #include "economy/GameManager.h"
 #include "economy/manager/Records.h"
 #include "services/analytics/GameRepoter.h"

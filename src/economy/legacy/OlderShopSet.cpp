@@ -2,7 +2,7 @@
 
 #include "data/save/legacy/OlderShopRecords.h"
 #include "economy/manager/Records.h"
-#include "framework/ModelManager.h"
+#include "framework/logic/ModelManager.h"
 #include "framework/util/Util.h"
 #include "tutorial/legacy/GuideManager.h"
 

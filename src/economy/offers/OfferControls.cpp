@@ -57,11 +57,13 @@ bool SponsorControl::Prepare() {
     const GameManager& game = GameManager::Instance();
     BigInteger byProgress;
     if (const auto progress = game.GetGameProgress()) {
-        byProgress = Records::TableAmount(progress->cost) * m_timing.rad.Next(progress->minState, progress->maxState + 1);
+        byProgress =
+            Records::TableAmount(progress->cost) * m_timing.rad.Next(progress->minState, progress->maxState + 1);
     }
     BigInteger byIncome;
     const float factor = game.WorldMu(game.GetCurMatchId()) * kSponsoredSeconds;
-    for (const int world : game.OpenWorlds()) byIncome += Util::MulityWithFloat(game.GetSecondMoneyNoSkill(world), factor);
+    for (const int world : game.OpenWorlds())
+        byIncome += Util::MulityWithFloat(game.GetSecondMoneyNoSkill(world), factor);
 
     showGain = std::max(byProgress, byIncome);
     MsgDispatcher::SendMessage(Logic_RefreshSponsorGainMoney, {showGain});

@@ -66,7 +66,7 @@ void SuperEmployeeSkillData::UseSkill() const {
 void SuperEmployeeData::SetConfig(RowPtr<std_SuperEmployee_data> row) {
     config = std::move(row);
     level = std::clamp(level, 0, MaxLv());
-    UnLockDes = Localization::GetLocalized(config->unLockDes);
+    UnLockDes = Localization::Get(config->unLockDes);
     GetSkillData();
     if (level >= 1) MaxExp = config->costInterval.at(level - 1);
 }
@@ -76,8 +76,10 @@ void SuperEmployeeData::GetSkillData() {
     for (const int id : config->skillId) {
         const auto row = SuperEmployeeManager::Instance().GetSkillData(id);
         if (!row) continue;
-        skiils.push_back(
-            {.SkillID = row->id, .ESuperSkill = ESuperSkill{row->GuideType}, .MaxLevel = MaxLv(), .Des = row->GuideArgs1});
+        skiils.push_back({.SkillID = row->id,
+                          .ESuperSkill = ESuperSkill{row->GuideType},
+                          .MaxLevel = MaxLv(),
+                          .Des = row->GuideArgs1});
     }
     SetSkillLv();
 }
