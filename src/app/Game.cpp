@@ -21,7 +21,9 @@
 #include "framework/module/GameComponent.h"
 #include "framework/scene/SceneManager.h"
 #include "services/analytics/GameRepoter.h"
+#include "tutorial/GuideSystem.h"
 #include "tutorial/TutorialTypes.h"
+#include "tutorial/legacy/GuideManager.h"
 #include "ui/framework/UIFrameworkTypes.h"
 
 #include <stdexcept>
@@ -36,6 +38,7 @@ struct Registration {
 /// Whoever keeps save files of their own, in the order in which they are read and written.
 void AddSaveHolders() {
     UserDataPrefs::AddHolder({GameRepoter::ReadLocalData, GameRepoter::SaveLocalData});
+    UserDataPrefs::AddHolder({GuideSystem::ReadLocalData, GuideSystem::SaveLocalData});
     UserDataPrefs::AddHolder({SuperEmployeeManager::ReadLocalData, SuperEmployeeManager::SaveLocalData});
     UserDataPrefs::AddHolder({BuffManager::ReadLocalData, BuffManager::SaveLocalData});
     UserDataPrefs::AddHolder({BoxerManager::ReadLocalData, BoxerManager::SaveLocalData});
@@ -44,7 +47,7 @@ void AddSaveHolders() {
 void RegisterAppTypes() {
     RegisterComponents<Main, VideoPlayerCtr>();
     RegisterProcedures<ProcedurePreLoad, ProcedureStartGame, ProcedureGameMain>();
-    ModelRegister<ModuleOpenManager, TestModel>();
+    ModelRegister<GuideManager, ModuleOpenManager, TestModel>();
     AddSaveHolders();
 
     GameComponent::GetHooks().onFocus = AppEvents::OnFocus;

@@ -1,6 +1,7 @@
 #include "tutorial/GuideActions.h"
 
 #include "data/localization/Localization.h"
+#include "economy/GameManager.h"
 #include "framework/bus/MsgDispatcher.h"
 #include "framework/util/Util.h"
 #include "services/analytics/GameRepoter.h"
@@ -16,7 +17,10 @@ constexpr std::string_view kSelfEnd = "GuideNullFramAction";
 constexpr float kEmptyStepSeconds = 0.1f;
 
 void OpenModule(int id) {
+    const auto module = GameManager::Instance().GetModuleStatu(id);
+    if (!module || std::exchange(module->isopen, true)) return;
     Util::Log("A guide opens module ", id);
+    GameManager::Instance().SetModuleStatu(module);
     MsgDispatcher::SendMessage(Channel(LogicEvent::Logic_ModuleOpen, id));
 }
 

@@ -1,5 +1,6 @@
 #include "tutorial/GuideProcess.h"
 
+#include "economy/GameManager.h"
 #include "framework/util/Util.h"
 #include "tutorial/GuideSystem.h"
 
@@ -21,10 +22,12 @@ void GuideProcess::Init() {
     dicUseCount.clear();
     linkLoopGuide.clear();
     StopListening();
+    Listen(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::OpenLoopGuid), &GuideProcess::EnergyModule);
     EnergyModule();
 }
 
 void GuideProcess::EnergyModule() {
+    IsOpenLoopGuide = GameManager::Instance().IsModuleOpen(ModuleOpenConst::OpenLoopGuid);
     if (IsOpenLoopGuide) return;
     linkLoopGuide.clear();
     OpenLoopGuide();

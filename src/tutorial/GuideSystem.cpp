@@ -2,11 +2,14 @@
 
 #include "data/json/JsonMapping.h"
 #include "data/save/UserDataPrefs.h"
+#include "economy/GameManager.h"
 #include "engine/core/NumberText.h"
 #include "framework/bus/MsgDispatcher.h"
+#include "framework/resource/ResPathDefine.h"
 #include "framework/util/Util.h"
 #include "tutorial/GuideActions.h"
 #include "tutorial/GuideArrowMono.h"
+#include "ui/framework/UIManager.h"
 
 namespace ringside::Guidesystem {
 namespace {
@@ -15,6 +18,7 @@ constexpr float kStartCameraHeight = 2;
 constexpr float kFightOverSeconds = 1;
 constexpr int kEndOfPrerequisites = -1;
 constexpr int kCoach = 1;
+constexpr int kSecondWorld = 2;
 
 }  // namespace
 
@@ -83,6 +87,7 @@ void GuideSystem::StartGuideSystem() {
 }
 
 void GuideSystem::CheckCamerLock() const {
+    if (GameManager::Instance().IsModuleOpen(ModuleOpenConst::LockCamera)) return;
     float height = kStartCameraHeight;
     for (const auto& [id, action] : dicGuideAction) {
         const GuideData& guide = action->Data();
@@ -111,8 +116,11 @@ void GuideSystem::SendRoomCount(int roomCount) {
 void GuideSystem::OpenGuides(EGuideOpen rule, std::string_view argument) {
     for (const auto& [id, action] : dicGuideAction) {
         const GuideData& guide = action->Data();
-        if (guide.guideOpen != rule || guide.OpenArgs().empty()) continue;
-        if (guide.OpenArgs().front() == argument) action->SetGuideState(EGuideState::Active);
+        if (guide.state != EGuideState::Lock || guide.guideOpen != rule) continue;
+        if (guide.OpenArgs().empty() || guide.OpenArgs().front() != argument) continue;
+        action->SetGuideState(EGuideState::Active);
+        // A room count is reported only once, so a crash must not forget it.
+        if (rule == EGuideOpen::RoomCount) SaveLocalData();
     }
     SetGuideToRuning();
 }
@@ -158,10 +166,19 @@ void GuideSystem::FightOver() {
 }
 
 void GuideSystem::ShowDiglogGuide(const std::string& str) {
+    if (!IsDialogOpen())
+        GuideDialogUI = UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::GuideDialog, UIGroupType::Tips);
     MsgDispatcher::SendMessage(LogicEvent::Logic_GuideOpenGuideDialog, {str, kCoach});
 }
 
-void GuideSystem::CloseGuideDialogCallBack() {}
+void GuideSystem::CloseGuideDialogCallBack() {
+    if (IsDialogOpen()) UIManager::Instance().CloseUIForm(GuideDialogUI);
+    GuideDialogUI = 0;
+}
+
+bool GuideSystem::IsDialogOpen() const {
+    return GuideDialogUI != 0 && UIManager::Instance().HasUIForm(GuideDialogUI);
+}
 
 bool GuideSystem::IsDialogGuideRuning() const {
     for (const auto& [id, action] : dicGuideAction) {
@@ -188,7 +205,15 @@ GuideArrowMono* GuideSystem::GetArrowMono(int SID) const {
     return found == dicArrow.end() ? nullptr : found->second.Get();
 }
 
-void GuideSystem::CheckUnLockWorldGuide() {}
+void GuideSystem::CheckUnLockWorldGuide() {
+    const GameManager& game = GameManager::Instance();
+    const auto world = game.GetMatchDic().find(kSecondWorld);
+    if (world == game.GetMatchDic().end() || world->second->isOpen) return;
+    if (!game.IsModuleOpen(ModuleOpenConst::changeWorld)) return;
+    if (game.GetCurMoney() >= Util::GetPowByString(world->second->condition, true, true)) {
+        SendStarEvnet(GuideConst::StarEvent::CanUnLockWorld);
+    }
+}
 
 void GuideSystem::CheckCanHireRoom2E() {}
 

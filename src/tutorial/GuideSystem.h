@@ -63,6 +63,7 @@ private:
     void CreateGuideAction();
     void RepairInterruptedGuides();
     void CheckCamerLock() const;
+    bool IsDialogOpen() const;
     bool ArePrerequisitesOver(const GuideData& guide) const;
     void OpenGuides(EGuideOpen rule, std::string_view argument);
     Routine WaitNextFram();

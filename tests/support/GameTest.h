@@ -14,6 +14,8 @@ protected:
 
     /// Plays lines of a scenario; `include` finds the files of tests/scenarios.
     void Play(const std::string& lines);
+    /// Ends every guide and opens the modules that they would have opened. Play must have begun.
+    void SkipTutorial() { Play("give tutorial"); }
 
     Playthrough game;
 };

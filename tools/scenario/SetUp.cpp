@@ -2,6 +2,7 @@
 
 #include "economy/GameManager.h"
 #include "engine/core/Fields.h"
+#include "scenario/SkipTutorial.h"
 #include "ui/framework/UIManager.h"
 
 #include <fmt/core.h>
@@ -21,6 +22,7 @@ struct Gift {
 };
 
 constexpr Gift kGifts[] = {
+    {"tutorial", [](Words&) { SkipTutorial(); }},
     {"money AMOUNT", [](Words& words) { GameManager::Instance().AddMoney(ParseAmount(words.Text()), false); }},
     {"diamonds N", [](Words& words) { GameManager::Instance().AddStone(words.Integer()); }},
     {"energy AMOUNT", [](Words& words) { GameManager::Instance().AddSaveE(ParseAmount(words.Text())); }},

@@ -9,13 +9,20 @@
 #include "framework/resource/ResPathDefine.h"
 #include "framework/scene/GameLoding.h"
 #include "services/analytics/GameRepoter.h"
+#include "tutorial/GuideProcess.h"
+#include "tutorial/GuideSystem.h"
 #include "ui/framework/UIManager.h"
 
 namespace ringside::GameFramework::Procedure {
 namespace {
 
 constexpr float kLogicStartSeconds = 2;
+constexpr float kWelcomeCheckSeconds = 1.2f;
 constexpr int kTestBuff = -1;
+
+void StartUnfinishedWelcome() {
+    if (GuideSystem::Instance().GetGuideState(GuideId::kWelcome) != EGuideState::Over) GuideSystem::StartGuideSystem();
+}
 
 }  // namespace
 
@@ -23,6 +30,7 @@ void ProcedureGameMain::OnEnter(ProcedureOwner& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     GameLoding::Instance().PlayLoding(kLogicStartSeconds, {this, &ProcedureGameMain::StartGameLogic},
                                       {this, &ProcedureGameMain::LoadingOver});
+    GuideProcess::Instance().Init();
 }
 
 void ProcedureGameMain::OnUpdate(ProcedureOwner&, float, float) {
@@ -44,9 +52,11 @@ void ProcedureGameMain::StartGameLogic() {
     UIAudioManager::Instance().PlaySingle({AudioDefine::WorldMusic(world)});
     BoxerManager::Instance().EnterWorld(world);
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::TipsUI, UIGroupType::Tips);
+    Delay(kWelcomeCheckSeconds, StartUnfinishedWelcome);
 }
 
 void ProcedureGameMain::LoadingOver() {
+    GuideSystem::StartGuideSystem();
     GameManager::Instance().GameStar = true;
     SponsorControl::Instance().StartCountDown();
     SuperCashControl::Instance().StartCountDown();
