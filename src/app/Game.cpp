@@ -25,6 +25,7 @@
 #include "tutorial/TutorialTypes.h"
 #include "tutorial/legacy/GuideManager.h"
 #include "ui/framework/UIFrameworkTypes.h"
+#include "ui/main/MainScreenTypes.h"
 
 #include <stdexcept>
 
@@ -65,6 +66,7 @@ void RegisterTypes() {
     RegisterEnergyTypes();
     RegisterTutorialTypes();
     RegisterUIFrameworkTypes();
+    RegisterMainScreenTypes();
     RegisterAppTypes();
 }
 

@@ -45,6 +45,7 @@ void ProcedureGameMain::OnDestroy(ProcedureOwner& procedureOwner) {
 void ProcedureGameMain::StartGameLogic() {
     GameRepoter::Instance().RepoterLoading_Success();
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::loadingPanel, UIGroupType::Top);
+    UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::backGround, UIGroupType::Window);
     GameManager::Instance().InitOffLineMoney();
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitOffLineReward);
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitStarBoxer);

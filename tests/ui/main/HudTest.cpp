@@ -1,0 +1,199 @@
+#include "economy/superemployees/SuperEmployeeFactors.h"
+#include "data/SettingManager.h"
+#include "services/ads/LocalAds.h"
+#include "ui/framework/UIManager.h"
+#include "ui/main/MainScreenTest.h"
+
+namespace ringside {
+namespace {
+
+using namespace LogicEvent;
+
+class HudTest : public MainScreenTest {
+protected:
+    static void StartBoost(int id, int seconds) {
+        const auto boost = Economy().GetBoostItemDataById(id);
+        boost->isOpen = true;
+        boost->param = seconds;
+        Send(Logic_BuyBoostRefreshUI);
+    }
+
+    static void StartSpeedUp(int seconds) {
+        Economy().SetWatchAdsParamTime(seconds);
+        Send(Logic_BuyBoostRefreshUI);
+    }
+
+    /// Pulls the bubble out, asks for its advertisement and sits through it.
+    void ClaimByAd(const std::string& head, const std::string& button) {
+        game.Step(2);
+        game.Tap(head);
+        game.Wait(0.3);
+        game.Tap(button);
+        game.Wait(LocalAds::kCountDownSeconds + 4);
+    }
+};
+
+TEST_F(HudTest, CreditsFlyingCoinsAsTheyArriveEvenWhileTheirCounterIsLocked) {
+    const BigInteger money = Economy().GetCurMoney();
+    const int diamonds = Economy().GetStone();
+    Economy().CreateMoneyFlyEffect({}, FlyingCoin::Money, 20, 500'000);
+    Economy().CreateMoneyFlyEffect({}, FlyingCoin::Diamond, 7);
+    EXPECT_EQ(Economy().GetCurMoney(), money);
+    game.Wait(4);
+    EXPECT_EQ(Economy().GetCurMoney(), money + 500'000);
+    EXPECT_EQ(Economy().GetStone(), diamonds + 7);
+
+    OpenModule(ModuleOpenConst::shopRechargeTopMoneyModule);
+    SetMoney(1'234'500);
+    game.Step();
+    EXPECT_EQ(TextAt("playerMoney#text"), "12.3K");
+    EXPECT_EQ(TextAt("stoneLbl#text"), std::to_string(diamonds + 7));
+}
+
+TEST_F(HudTest, BoostsAddUpAndEndOneByOne) {
+    EXPECT_FALSE(Shows("mult#text"));
+    StartBoost(5, 9);
+    StartBoost(2, 3);
+    Send(Logic_BuyBoostRefreshUI);
+    game.Step();
+    EXPECT_EQ(TextAt("mult#text"), "x7");
+    EXPECT_EQ(TextAt("countTime#text"), "00m03s");
+
+    game.Wait(5);
+    EXPECT_EQ(Economy().GetRewardMultly(), 5);
+    EXPECT_FALSE(Economy().GetBoostItemDataById(2)->isOpen);
+    EXPECT_NEAR(Economy().GetBoostItemDataById(5)->param, 4, 1);
+    EXPECT_TRUE(Shows("countTime#text"));
+
+    game.Wait(5);
+    EXPECT_EQ(Economy().GetRewardMultly(), 1);
+    EXPECT_FALSE(Shows("mult#text"));
+    EXPECT_FALSE(Shows("countTime#text"));
+}
+
+TEST_F(HudTest, TimeInTheBackgroundStaysSpent) {
+    StartSpeedUp(600);
+    game.Away(200);
+    game.Wait(2);
+    EXPECT_NEAR(Economy().GetWatchCurTime(), 398, 2);
+}
+
+TEST_F(HudTest, TheSpeedUpTakesAwayWhatItAdded) {
+    Shared<SuperEmployeeFactors>().AdsAccelerate = 1.5f;
+    StartBoost(5, 60);
+    StartSpeedUp(2);
+    EXPECT_EQ(Economy().GetRewardMultly(), 8);
+    Shared<SuperEmployeeFactors>().AdsAccelerate = 3;
+    game.Wait(3);
+    EXPECT_EQ(Economy().GetRewardMultly(), 5);
+}
+
+TEST_F(HudTest, SwitchesTheSound) {
+    game.Tap("closeVoiceBtn#btn");
+    EXPECT_EQ(SettingManager::SoundVolume(), 0);
+    game.Tap("openVoiceBtn#btn");
+    EXPECT_EQ(SettingManager::SoundVolume(), 1);
+    EXPECT_TRUE(Shows("closeVoiceBtn#btn"));
+}
+
+TEST_F(HudTest, AButtonAppearsWhenItsFeatureOpens) {
+    const std::pair<int, const char*> gates[] = {{ModuleOpenConst::ClubModule, "signInBtn#btn"},
+                                                 {ModuleOpenConst::watchAdsModule, "boostBtn#btn"},
+                                                 {ModuleOpenConst::changeWorld, "matchBtn#btn"},
+                                                 {ModuleOpenConst::LuckyWheel, "luckyWheelBtn#btn"},
+                                                 {ModuleOpenConst::SuperEmployee, "surperEmployeeBtn#btn"}};
+    for (const auto& [module, button] : gates) {
+        EXPECT_EQ(Shows(button), Economy().IsModuleOpen(module)) << button;
+        OpenModule(module);
+        game.Step();
+        EXPECT_TRUE(Shows(button)) << button;
+    }
+}
+
+TEST_F(HudTest, TheSponsorPaysWhatHeShows) {
+    SetMoney(0);
+    Send(Channel(Logic_ModuleOpen, ModuleOpenConst::GoldsRewardAds));
+    OpenModule(ModuleOpenConst::GoldsRewardAds);
+    game.Step(2);
+    game.Tap("moneyhead#btn");
+    game.Wait(0.3);
+    const std::string offer = TextAt("gainMoneyNum#text");
+    game.Tap("gainBtn#btn");
+    game.Wait(4);
+    EXPECT_EQ(TextAt("playerMoney#text"), offer);
+    EXPECT_FALSE(Shows("moneyhead#btn"));
+}
+
+TEST_F(HudTest, TheOtherOffersAreTakenByAdvertisement) {
+    const int diamonds = Economy().GetStone();
+    Send(Logic_RefreshCashGainMoney, {7});
+    Send(Logic_ShowSuperCashUI, {true});
+    ClaimByAd("cashhead#btn", "gainCashBtn#btn");
+    EXPECT_EQ(Economy().GetStone(), diamonds + 7);
+
+    Send(Logic_ShowSuperBuffUI, {true});
+    ClaimByAd("buffhead#btn", "gainBuffBtn#btn");
+    EXPECT_TRUE(Shows("Finger#go"));
+
+    OpenModule(ModuleOpenConst::watchAdsModule);
+    Send(Channel(Logic_ModuleOpen, ModuleOpenConst::watchAdsModule));
+    ClaimByAd("starHead#btn", "inviteBtn#btn");
+    EXPECT_TRUE(Shows("SupuerBoxer#go"));
+    EXPECT_FALSE(Shows("starHead#btn"));
+}
+
+TEST_F(HudTest, ABubbleReturnsToItsPlaceHoweverItLeft) {
+    struct Case {
+        std::string_view showEvent;
+        const char* head;
+        const char* claim;
+    };
+    LocalAds::Instance().failsToShow = true;
+    const int diamonds = Economy().GetStone();
+    for (const auto& [showEvent, head, claim] : {Case{Logic_ShowSponsorUI, "moneyhead#btn", nullptr},
+                                                 Case{Logic_ShowSponsorUI, "moneyhead#btn", "gainDoubleBtn#btn"},
+                                                 Case{Logic_ShowSuperCashUI, "cashhead#btn", "gainCashBtn#btn"}}) {
+        Send(showEvent, {true});
+        game.Step(2);
+        const float place = Sight::Find(head)->Position().x;
+        game.Tap(head);
+        if (claim) {
+            game.Wait(0.3);
+            game.Tap(claim);
+        } else {
+            Send(showEvent, {false});
+        }
+        game.Wait(1);
+        ASSERT_FALSE(Shows(head));
+
+        Send(showEvent, {true});
+        game.Step(2);
+        EXPECT_FLOAT_EQ(Sight::Find(head)->Position().x, place) << head;
+        Send(showEvent, {false});
+    }
+    EXPECT_EQ(Economy().GetStone(), diamonds);
+}
+
+TEST_F(HudTest, TheSigningIsCelebratedOnceAndAgainAfterItWasClosedByAnother) {
+    const auto tier = Economy().GetReplaceBoxerItemById(Economy().GetCurReplaceBoxer()->id + 1);
+    tier->gain = true;
+    tier->mu = 2.5;
+    Send(Logic_OpenDocEffectPanel);
+    Send(Logic_OpenDocEffectPanel);
+    game.Wait(0.5);
+    EXPECT_EQ(Sight::FindAll("ChangeBaseEffect").size(), 1U);
+    EXPECT_EQ(TextAt("FrontText#text"), "x1");
+    EXPECT_EQ(TextAt("CurText#text"), "x2.5");
+
+    UIManager::Instance().CloseUIForm(UIManager::Instance().GetUIForm("Prefabs/UI/ChangeBoxer/ChangeBaseEffect"));
+    game.Step(2);
+    Send(Logic_OpenDocEffectPanel);
+    game.Wait(0.5);
+    game.Tap("ColseButton#btn");
+    game.Step(2);
+    EXPECT_FALSE(Shows("ChangeBaseEffect"));
+    Send(Logic_CloseDocEffectPanel);
+}
+
+}  // namespace
+}  // namespace ringside
