@@ -1,5 +1,5 @@
-#include "economy/superemployees/SuperEmployeeFactors.h"
 #include "data/SettingManager.h"
+#include "economy/superemployees/SuperEmployeeFactors.h"
 #include "services/ads/LocalAds.h"
 #include "ui/framework/UIManager.h"
 #include "ui/main/MainScreenTest.h"

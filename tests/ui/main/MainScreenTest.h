@@ -11,7 +11,7 @@ class MainScreenTest : public GameTest {
 protected:
     void SetUp() override {
         game.StartPlay();
-        Play("give tutorial");
+        SkipTutorial();
     }
 
     static GameManager& Economy() { return GameManager::Instance(); }

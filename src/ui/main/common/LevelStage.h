@@ -22,7 +22,9 @@ struct LevelStage {
     }
 
     /// 0 at its first level, just below 1 at its last.
-    float Progress(int level) const { return static_cast<float>(level - minLv) / static_cast<float>(maxLv - minLv + 1); }
+    float Progress(int level) const {
+        return static_cast<float>(level - minLv) / static_cast<float>(maxLv - minLv + 1);
+    }
     int LevelsToNextStage(int level) const { return maxLv - level + 1; }
 };
 

@@ -28,13 +28,15 @@ void OpenWindow(std::string_view event, const Args& record) {
 }
 
 void HireForLab() {
-    MsgDispatcher::SendMessage(Logic_OpenEmployeeBagUI, {EEmployeeType::E1, GameManager::Instance().GetBioLabInstanceId(),
-                                                         Localization::Get("IDS_COMMON_4")});
+    MsgDispatcher::SendMessage(
+        Logic_OpenEmployeeBagUI,
+        {EEmployeeType::E1, GameManager::Instance().GetBioLabInstanceId(), Localization::Get("IDS_COMMON_4")});
 }
 
 void HireForElevator() {
-    MsgDispatcher::SendMessage(Logic_OpenEmployeeBagUI, {EEmployeeType::E2, GameManager::Instance().GetDeviceInstanceId(),
-                                                         Localization::Get("IDS_COMMON_16")});
+    MsgDispatcher::SendMessage(
+        Logic_OpenEmployeeBagUI,
+        {EEmployeeType::E2, GameManager::Instance().GetDeviceInstanceId(), Localization::Get("IDS_COMMON_16")});
 }
 
 }  // namespace
@@ -106,15 +108,18 @@ void BioLabMessagePanel::ListenToRecords() {
 void BioLabMessagePanel::ApplyModuleGates() {
     using namespace ModuleOpenConst;
     m_gates->Show(biolabAndBoxerModule, {Bind("rightPoint#go"), Bind("leftDownPoint#go")});
-    m_gates->Show(SuperEmployee, {Bind("rightPoint#go/worldMuPanelBtn#btn"), Bind("rightPoint#go/replaceBoxerMuBtn#btn")});
-    m_gates->Add(Employee0Guid, {this, [this](bool isOpen) {
-                                     m_GetEmployeeBtn_Btn.SetInteractable(isOpen);
-                                     m_GetEmployeeBtn_Btn.SetActive(isOpen && data->gainEmployee == GameManager::kNoEmployee);
-                                 }});
-    m_gates->Add(Employee1Guid, {this, [this](bool isOpen) {
-                                     m_PipeEmployee_Btn.SetInteractable(isOpen);
-                                     m_PipeEmployee_Btn.SetActive(isOpen && Pipe()->gainEmployee == GameManager::kNoEmployee);
-                                 }});
+    m_gates->Show(SuperEmployee,
+                  {Bind("rightPoint#go/worldMuPanelBtn#btn"), Bind("rightPoint#go/replaceBoxerMuBtn#btn")});
+    m_gates->Add(Employee0Guid,
+                 {this, [this](bool isOpen) {
+                      m_GetEmployeeBtn_Btn.SetInteractable(isOpen);
+                      m_GetEmployeeBtn_Btn.SetActive(isOpen && data->gainEmployee == GameManager::kNoEmployee);
+                  }});
+    m_gates->Add(Employee1Guid,
+                 {this, [this](bool isOpen) {
+                      m_PipeEmployee_Btn.SetInteractable(isOpen);
+                      m_PipeEmployee_Btn.SetActive(isOpen && Pipe()->gainEmployee == GameManager::kNoEmployee);
+                  }});
 }
 
 void BioLabMessagePanel::RefreshBadges() const {

@@ -46,12 +46,14 @@ private:
     void UpDatePos(const Args& anchors) const;
 
     /// In the order of the lab's anchors.
-    std::array<BoundNode, 6> m_groups{Bind("rightPoint#go"), Bind("leftDownPoint#go"), Bind("leftPoint#go"),
-                                      Bind("topPoint#go"), Bind("leftEmployeePoint#go"), Bind("rightEmployeePoint#go")};
+    std::array<BoundNode, 6> m_groups{Bind("rightPoint#go"),        Bind("leftDownPoint#go"),
+                                      Bind("leftPoint#go"),         Bind("topPoint#go"),
+                                      Bind("leftEmployeePoint#go"), Bind("rightEmployeePoint#go")};
 
     Badge m_labBadge{Bind("rightPoint#go/levelBg#btn"), Bind("rightPoint#go/levelBg#btn/levelLbl#text"),
                      Bind("rightPoint#go/levelBg#btn/grayLevelLbl#text"), Bind("rightPoint#go/biolabUp#go")};
-    Badge m_pipeBadge{Bind("leftDownPoint#go/energyDeviceBg#btn"), Bind("leftDownPoint#go/energyDeviceBg#btn/Text#text"),
+    Badge m_pipeBadge{Bind("leftDownPoint#go/energyDeviceBg#btn"),
+                      Bind("leftDownPoint#go/energyDeviceBg#btn/Text#text"),
                       Bind("leftDownPoint#go/energyDeviceBg#btn/grayText#text"), Bind("leftDownPoint#go/pipeUp#go")};
     StageFrame m_labFrame{Bind("topPoint#go/bioLabKuang#img"), Bind("topPoint#go/bioLabKuang#img/starGroup#go"),
                           Bind("topPoint#go/bioLabKuang#img/progressBg#img/progress#img"), "jd_02"};

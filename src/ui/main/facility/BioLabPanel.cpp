@@ -26,7 +26,8 @@ void BioLabPanel::OnAwake() {
     FacilityPanel::OnAwake();
     data = GameManager::Instance().GetCurBioLabItemData();
     Listen(LogicEvent::Logic_RefreshBioLabEmployee, &BioLabPanel::ShowFigures);
-    Listen(LogicEvent::Logic_SuperEmployeeBuff, [this] { RefreshData({GameManager::Instance().GetCurBioLabItemData()}); });
+    Listen(LogicEvent::Logic_SuperEmployeeBuff,
+           [this] { RefreshData({GameManager::Instance().GetCurBioLabItemData()}); });
 }
 
 void BioLabPanel::RefreshData(const Args& arg) {
@@ -38,7 +39,8 @@ void BioLabPanel::ShowFigures() const {
     const GameManager& game = GameManager::Instance();
     const bool isSkilled = data->upGaveEnergySpeed != 1;
     m_GainEWhole_Text.SetText(ViewExtension::ToTextStr(Scaled(data->totalGainEnergy)));
-    ShowFigure(m_GaveESpeed_Text, ViewExtension::ToTextStr(Scaled(data->gainEnergyspeed, data->upGaveEnergySpeed)), isSkilled);
+    ShowFigure(m_GaveESpeed_Text, ViewExtension::ToTextStr(Scaled(data->gainEnergyspeed, data->upGaveEnergySpeed)),
+               isSkilled);
     ShowFigure(m_EnergySpeed_Text, RateText(game.GetBioLabSecondEnergy(game.GetCurMatchId())), isSkilled);
     m_KOTime_Text.SetText(GeneralText(data->KOTime));
     m_ReturnTime_Text.SetText(GeneralText(data->returnTime));

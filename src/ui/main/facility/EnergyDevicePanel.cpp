@@ -16,7 +16,8 @@ void EnergyDevicePanel::AutoInitComponent(Node& /*root*/) {
 void EnergyDevicePanel::OnAwake() {
     FacilityPanel::OnAwake();
     data = GameManager::Instance().GetCurPipeItemData();
-    Listen(LogicEvent::Logic_SuperEmployeeBuff, [this] { RefreshData({GameManager::Instance().GetCurPipeItemData()}); });
+    Listen(LogicEvent::Logic_SuperEmployeeBuff,
+           [this] { RefreshData({GameManager::Instance().GetCurPipeItemData()}); });
 }
 
 void EnergyDevicePanel::RefreshData(const Args& arg) {
@@ -31,7 +32,8 @@ void EnergyDevicePanel::ShowFigures() const {
     m_GainEWhole_Text.SetText(ViewExtension::ToTextStr(Scaled(data->totalEnergyAbsorption)));
     ShowFigure(m_GaveESpeed_Text, RateText(Scaled(data->gainEnergyspeedspeed, data->upGainEnergySpeed)), loadsFaster);
     ShowFigure(m_MoveSpeed_Text, GeneralText(data->moveSpeed * DecimalValue(data->upMoveSpeed)) + "/s", movesFaster);
-    ShowFigure(m_EnergySpeed_Text, RateText(game.GetPipeSecondEnergy(game.GetCurMatchId())), loadsFaster || movesFaster);
+    ShowFigure(m_EnergySpeed_Text, RateText(game.GetPipeSecondEnergy(game.GetCurMatchId())),
+               loadsFaster || movesFaster);
 }
 
 void EnergyDevicePanel::ShowGains(int levels) const {
@@ -41,11 +43,13 @@ void EnergyDevicePanel::ShowGains(int levels) const {
     m_NextGainEWhole_Text.SetText(GainText(data->totalEnergyAbsorption, nextData->totalEnergyAbsorption));
     m_NextGaveESpeed_Text.SetText(GainText(data->gainEnergyspeedspeed, nextData->gainEnergyspeedspeed) + "/s");
 
-    const float faster = ViewExtension::LessFloat(static_cast<float>(nextData->moveSpeed), static_cast<float>(data->moveSpeed));
+    const float faster =
+        ViewExtension::LessFloat(static_cast<float>(nextData->moveSpeed), static_cast<float>(data->moveSpeed));
     m_NextMoveSpeed_Text.SetText("+" + ViewExtension::ToTextStr(faster) + "/s");
 
     // The last level has no price, which is no fall in price.
-    const BigInteger dearer = Util::GetPowByString(nextData->cost, true, true) - Util::GetPowByString(data->cost, true, true);
+    const BigInteger dearer =
+        Util::GetPowByString(nextData->cost, true, true) - Util::GetPowByString(data->cost, true, true);
     m_NextCost_Text.SetText("+" + ViewExtension::ToTextStr(dearer > 0 ? dearer : BigInteger{0}));
 
     const BigInteger nextRate = game.GetNextPipeSecondEnergy(game.GetCurMatchId(), data->level + 1);

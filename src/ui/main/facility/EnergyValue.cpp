@@ -7,7 +7,8 @@
 namespace ringside {
 
 void EnergyValue::OnAwake() {
-    Listen(LogicEvent::Logic_SingleSaveE, [this](const Args& args) { m_SaveProgress_Img.SetFillAmount(args.Get<float>(0)); });
+    Listen(LogicEvent::Logic_SingleSaveE,
+           [this](const Args& args) { m_SaveProgress_Img.SetFillAmount(args.Get<float>(0)); });
     Listen(LogicEvent::Logic_RefreshMatchId, [this] { ShowEnergyIcon(m_Shandian_Img); });
     ShowEnergyIcon(m_Shandian_Img);
 }
@@ -16,7 +17,9 @@ void EnergyValue::RefreshData(const Args& arg) {
     const auto data = arg.Get<std::shared_ptr<PipeItemData>>(0);
     const auto saveE = arg.Get<BigInteger>(1);
     m_Value_Text.SetText(ViewExtension::ToTextStr(saveE));
-    if (data) m_Progress_Img.SetFillAmount(Util::Division(saveE, Util::GetPowByString(data->totalEnergyAbsorption, true, true)));
+    if (data)
+        m_Progress_Img.SetFillAmount(
+            Util::Division(saveE, Util::GetPowByString(data->totalEnergyAbsorption, true, true)));
 }
 
 }  // namespace ringside

@@ -29,7 +29,8 @@ Facility::Facility(const std::shared_ptr<PipeItemData>& elevator)
 BigInteger Facility::Price(int levels) const {
     const GameManager& game = GameManager::Instance();
     int reachedId = 0;
-    const BigInteger cost = m_isLab ? game.BatUpBioLab(m_id, levels, reachedId) : game.BatUpPipe(m_id, levels, reachedId);
+    const BigInteger cost =
+        m_isLab ? game.BatUpBioLab(m_id, levels, reachedId) : game.BatUpPipe(m_id, levels, reachedId);
     return Util::MulityWithFloat(cost, 1 - m_costCut);
 }
 
@@ -42,7 +43,8 @@ void Facility::Buy(int levels, Vector3 rewardsFrom) const {
     if (LevelsLeft() == 0 || !CanAfford(levels)) return;
     PlaySound(AudioDefine::LvBtnClick);
     if (!m_isLab) GuideSystem::SendGuideEvent(GuideConst::OverEvent::ElevatorLvBy2);
-    MsgDispatcher::SendMessage(m_isLab ? LogicEvent::Logic_UpBioLab : LogicEvent::Logic_UpPipe, {m_record, levels, rewardsFrom});
+    MsgDispatcher::SendMessage(m_isLab ? LogicEvent::Logic_UpBioLab : LogicEvent::Logic_UpPipe,
+                               {m_record, levels, rewardsFrom});
 }
 
 float FacilityMultiplier() {

@@ -85,7 +85,8 @@ void FacilityPanel::ShowStage(const Facility& facility) const {
     const LevelStage& stage = facility.Stage();
     m_IMGRoomLvP_Img.SetFillAmount(facility.LevelsLeft() > 0 ? stage.Progress(facility.Level()) : 1);
     m_TxtReward_Text.SetText(fmt::format("+{}", stage.reward));
-    m_NextstageRoomLv_Text.SetText(fmt::format("(next boost at level {0})", std::min(stage.maxLv + 1, facility.LastLevel())));
+    m_NextstageRoomLv_Text.SetText(
+        fmt::format("(next boost at level {0})", std::min(stage.maxLv + 1, facility.LastLevel())));
 }
 
 void FacilityPanel::OnUpBtnClick() const {

@@ -55,7 +55,8 @@ void Background::ApplyModuleGates() {
     m_gates->Show(Employee0Guid, {Bind("upBg/productEnergy#go")});
     m_gates->Show(energyModule, {m_EffientBg_Go});
     // The badge stays active, so that it follows the boxer from the start.
-    m_gates->Add(BoxerLevel, {this, [this](bool isOpen) { m_BoxerInfo_Go->SetLocalScale(Vector3{isOpen ? 1.0f : 0.0f}); }});
+    m_gates->Add(BoxerLevel,
+                 {this, [this](bool isOpen) { m_BoxerInfo_Go->SetLocalScale(Vector3{isOpen ? 1.0f : 0.0f}); }});
 }
 
 void Background::RebuildBoosts() {

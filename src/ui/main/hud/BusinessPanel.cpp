@@ -1,9 +1,9 @@
 #include "ui/main/hud/BusinessPanel.h"
 
-#include "framework/resource/ResPathDefine.h"
 #include "economy/GameManager.h"
 #include "economy/superemployees/SuperEmployeeManager.h"
 #include "engine/tween/Tweens.h"
+#include "framework/resource/ResPathDefine.h"
 #include "services/analytics/ReporterEventDefine.h"
 #include "ui/main/common/ViewHelpers.h"
 
@@ -46,9 +46,11 @@ void BusinessPanel::ListenToForms() {
     Listen(Logic_OpenSuperEmployMainPlane, &BusinessPanel::OpenSuperEmployMainPlane);
     Listen(Logic_OpenDrawCardPanel, [this] { drawCard.Open(ResPathDefine::UIPath::DrawCard, Tips); });
     Listen(Logic_OpenSuperCashPanel, [this] { superCashPanel.Open(ResPathDefine::UIPath::SuperCashPanel, Resident); });
-    Listen(LogicEvent::AddSuperEmployee, [this] { openEmployeeGuide.Open(ResPathDefine::UIPath::DrawCardGuide, Tips); });
+    Listen(LogicEvent::AddSuperEmployee,
+           [this] { openEmployeeGuide.Open(ResPathDefine::UIPath::DrawCardGuide, Tips); });
     Listen(Logic_OpenDocEffectPanel, [this] { effectPanel.Open(ResPathDefine::UIPath::ChangeBaseEffect, Tips); });
-    Listen(Logic_OpenReplaceBoxerEffect, [this] { effectPanel.Take(ResPathDefine::UIPath::ReplaceBoxerEffect, Resident); });
+    Listen(Logic_OpenReplaceBoxerEffect,
+           [this] { effectPanel.Take(ResPathDefine::UIPath::ReplaceBoxerEffect, Resident); });
 
     Listen(Logic_CloseLuckyWheel, [this] { luckyWheel.Close(); });
     Listen(Logic_CloseSuperEmployeePanel, [this] { superEmployeePlane.Close(); });
@@ -95,7 +97,8 @@ void BusinessPanel::AddSuperEmployee(const Args& args) {
 void BusinessPanel::AddHead(int id) {
     const auto employee = SuperEmployeeManager::Instance().GetSuperEmployeeById(id);
     if (!employee || employee->level <= 0 || itemDic.contains(employee->SID)) return;
-    WidgetBehaviour* head = CreateWidget(m_EmployeeHeadGroup_Go.GetNode(), ResPathDefine::WidgetPath::superEmployeeItem);
+    WidgetBehaviour* head =
+        CreateWidget(m_EmployeeHeadGroup_Go.GetNode(), ResPathDefine::WidgetPath::superEmployeeItem);
     if (head) head->RefreshData({employee});
     itemDic[employee->SID] = head;
     m_DownArrow_Btn->SetAsLastSibling();

@@ -31,8 +31,9 @@ private:
     BoundButton m_SurperEmployeeBtn_Btn = BindClick("surperEmployeeBtn#btn", &BusinessPanel::OnSurperEmployeeBtnClick);
     BoundButton m_UpArrow_Btn = BindClick("surperEmployeeBtn#btn/upArrow#btn", {this, [this] { SetRowOpen(true); }});
     BoundNode m_EmployeeHeadGroup_Go = Bind("surperEmployeeBtn#btn/superEmployeeMask/employeeHeadGroup#go");
-    BoundButton m_DownArrow_Btn = BindClick("surperEmployeeBtn#btn/superEmployeeMask/employeeHeadGroup#go/downArrow#btn",
-                                            {this, [this] { SetRowOpen(false); }});
+    BoundButton m_DownArrow_Btn =
+        BindClick("surperEmployeeBtn#btn/superEmployeeMask/employeeHeadGroup#go/downArrow#btn",
+                  {this, [this] { SetRowOpen(false); }});
     BoundNode m_Task_Go = Bind("Task#go");
     BoundNode m_Bg_Go = Bind("Task#go/mask/bg#go");
     BoundText m_Des_Text = Bind("Task#go/mask/bg#go/des#text");

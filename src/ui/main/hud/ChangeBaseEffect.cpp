@@ -14,7 +14,8 @@ constexpr float kHalfTurnSeconds = 10;
 
 void ChangeBaseEffect::OnOpen() {
     if (!m_turn) {
-        m_turn = Tweens::LocalRotate(*m_Effect_Go.GetNode(), kHalfTurn, kHalfTurnSeconds).SetEase(Ease::Linear).SetLoops(-1);
+        m_turn =
+            Tweens::LocalRotate(*m_Effect_Go.GetNode(), kHalfTurn, kHalfTurnSeconds).SetEase(Ease::Linear).SetLoops(-1);
     }
 
     const GameManager& game = GameManager::Instance();

@@ -1,8 +1,8 @@
 #include "ui/main/hud/HudWindows.h"
 
-#include "framework/resource/ResPathDefine.h"
 #include "economy/GameManager.h"
 #include "framework/audio/UIAudioManager.h"
+#include "framework/resource/ResPathDefine.h"
 #include "services/analytics/ReporterEventDefine.h"
 #include "tutorial/GuideSystem.h"
 #include "ui/framework/UIManager.h"
@@ -27,7 +27,8 @@ void ShowAndRefresh(HostedWidget& window, const Args& args) {
 
 void JumpTips(const Args& args) {
     Node& dialogs = UIManager::Instance().GetUIGroup("Dialog")->Helper().GetNode();
-    if (const auto* tipsPanel = CreateWidget(&dialogs, ResPathDefine::WidgetPath::TipsPanel)) tipsPanel->RefreshData(args);
+    if (const auto* tipsPanel = CreateWidget(&dialogs, ResPathDefine::WidgetPath::TipsPanel))
+        tipsPanel->RefreshData(args);
 }
 
 }  // namespace
@@ -100,8 +101,10 @@ void HudWindows::ListenToForms() {
     constexpr auto kWindow = UIGroupType::Window;
     Listen(Logic_OpenDrawSuperCashPanel,
            [this] { drawSupercashPanelID.Open(ResPathDefine::UIPath::DrawSuperCashPanel, kWindow); });
-    Listen(Logic_OpenBoxerDesPanel, [this] { boxerOverViewId.Take(ResPathDefine::WidgetPath::BoxerOverViewPanel, kWindow); });
-    Listen(Logic_OpenWorldDesPanel, [this] { worldOverViewId.Take(ResPathDefine::WidgetPath::WorldOverViewPanel, kWindow); });
+    Listen(Logic_OpenBoxerDesPanel,
+           [this] { boxerOverViewId.Take(ResPathDefine::WidgetPath::BoxerOverViewPanel, kWindow); });
+    Listen(Logic_OpenWorldDesPanel,
+           [this] { worldOverViewId.Take(ResPathDefine::WidgetPath::WorldOverViewPanel, kWindow); });
 
     Listen(Logic_CloseOverViewUI, [this] { overViewId.Close(); });
     Listen(Logic_CloseDrawSuperCashPanel, [this] { drawSupercashPanelID.Close(); });

@@ -1,7 +1,7 @@
 #include "ui/main/hud/MessagePanel.h"
 
-#include "framework/resource/ResPathDefine.h"
 #include "economy/GameManager.h"
+#include "framework/resource/ResPathDefine.h"
 #include "framework/util/Util.h"
 #include "tutorial/GuideSystem.h"
 #include "ui/main/common/Slots.h"

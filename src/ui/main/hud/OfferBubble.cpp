@@ -59,7 +59,8 @@ void OfferBubble::Restack(bool show) const {
 }
 
 void OfferBubble::RefreshAdButton() const {
-    ViewExtension::ActiveButton(*m_adButton.GetComponent<Button>(), AdsMgr::Instance().RewardAdsIsReady(m_kind.placement));
+    ViewExtension::ActiveButton(*m_adButton.GetComponent<Button>(),
+                                AdsMgr::Instance().RewardAdsIsReady(m_kind.placement));
 }
 
 void OfferBubble::SetFidgeting(bool fidgets) const {

@@ -1,10 +1,10 @@
 #include "ui/main/hud/legacy/HudGuideSteps.h"
 
-#include "framework/resource/ResPathDefine.h"
 #include "data/save/legacy/GuideRecords.h"
 #include "economy/GameManager.h"
 #include "engine/scene/Templates.h"
 #include "framework/bus/MsgDispatcher.h"
+#include "framework/resource/ResPathDefine.h"
 
 namespace ringside {
 namespace {
