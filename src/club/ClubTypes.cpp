@@ -1,13 +1,15 @@
 #include "club/ClubTypes.h"
 
 #include "club/ModelOutlet.h"
+#include "club/tower/ScreenDetection.h"
 #include "club/workers/WorkerAnimator.h"
+#include "club/workers/WorkerHelper.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace ringside {
 
 void RegisterClubTypes() {
-    RegisterComponents<ModelOutlet, WorkerAnimator>();
+    RegisterComponents<ModelOutlet, ScreenDetection, WorkerAnimator, WorkerHelper>();
 }
 
 }  // namespace ringside

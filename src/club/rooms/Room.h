@@ -35,9 +35,11 @@ public:
     void SetRoomInScreen(bool IsInScreen);
 
 private:
-    /// Runs the method for messages whose first item is this room's id.
-    template <class Method>
-    void ListenForRoom(std::string_view type, Method method);
+    /// A message that is under way still reaches a room that was just destroyed, which must not act on it.
+    void Hear(std::string_view type, MsgDispatcher::EventHandler handler);
+    /// The same for messages whose first item is this room's id.
+    void HearOwn(std::string_view type, MsgDispatcher::EventHandler handler);
+    void Subscribe();
 
     void PutEnergyStorage();
     bool CreateEnergyProduction(bool IsInitData);
@@ -48,6 +50,7 @@ private:
 
     bool CanAffordLevel() const;
     void CkeckMoney() const;
+    void OnBuildLv(const Args& args);
     void ClickOnceLv();
     void OpenRoomLvUI() const;
     void RewardStages(int stages) const;
@@ -55,7 +58,7 @@ private:
     // The employee, in RoomStaff.cpp.
     void OnAddEmployee(const Args& args);
     void AddEmployee(int EmployeeId);
-    void RemoveEmployee();
+    void OnRemoveEmployee();
     void DestroyEmployee();
     void EmployeeUseSkill(const Args& args);
     void OpenEmployeeBag() const;

@@ -29,7 +29,7 @@ constexpr float SkillFraction(int tenThousandths) {
 struct EmployeeData {
     static constexpr int kNoOwner = -1;
 
-    /// The row of its skill; null if the table has none.
+    /// The row of its skill. A blank one, which does nothing, stands in if the table has none.
     RowPtr<std_employeeSkill_data> SkillData() const;
     /// The seconds that a timed state lasts, with the super employees' factor and before they are cut to whole ones.
     float StateLength(EEmployeeState state) const;

@@ -62,7 +62,7 @@ private:
     void IndexOwners();
     int CountOfType(EEmployeeType type) const;
     bool IsGuideHire(EEmployeeType type) const;
-    Draw CreateGuideEmployee(EEmployeeType type) const;
+    static Draw CreateGuideEmployee(EEmployeeType type, RowPtr<std_employee_data> row);
     int GetEmployeeId() const;
     std::string GetEmployeeName();
 

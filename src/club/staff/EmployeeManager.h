@@ -14,8 +14,6 @@ public:
 
 private:
     void OpenEmployeeBagUI(const Args& args);
-
-    int EmployBagUIID = 0;
 };
 
 }  // namespace ringside

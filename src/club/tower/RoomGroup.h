@@ -32,6 +32,7 @@ public:
 
 private:
     RowPtr<std_GroupRoom_data> NextRow() const;
+    int FreeRoomId() const;
     float Height() const { return kStoreyHeight * static_cast<float>(RoomCount()); }
     Vector3 Bottom() const { return {0, -Height(), 0}; }
     void ShowRoom(const std::shared_ptr<RoomData>& data, const std_GroupRoom_data& row);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace ringside {
+
+/// A clone of the template `folder` + `name`. An empty node stands in for one that is missing, so that the club keeps
+/// counting without its looks.
+Node& InstantiateModel(std::string_view folder, std::string_view name, Node* parent = nullptr);
+
+/// Moves a model under `parent`, to that local position.
+void PlaceModel(Node& model, Node* parent, Vector3 position);
+
+/// Shows or hides a node that a template may lack.
+void SetShown(Handle<Node> node, bool shown);
+
+}  // namespace ringside

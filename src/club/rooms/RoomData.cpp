@@ -1,0 +1,59 @@
+#include "club/rooms/RoomData.h"
+
+#include "club/rooms/RoomDataManager.h"
+#include "data/tables/ConfisHelper.h"
+#include "economy/GameManager.h"
+#include "framework/util/Util.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ringside {
+namespace {
+
+constexpr int kMillisecondsPerSecond = 1000;
+
+/// Cut to whole milliseconds; 0 when there are more of them than an int holds.
+float WorkSeconds(const BigInteger& energy, const BigInteger& speed) {
+    const BigInteger milliseconds = energy * kMillisecondsPerSecond / speed;
+    if (milliseconds > std::numeric_limits<int>::max()) return 0;
+    return static_cast<float>(milliseconds.ToInt()) / kMillisecondsPerSecond;
+}
+
+}  // namespace
+
+void RoomData::RefreshData() {
+    RoomLv = std::min(RoomLv, RoomDataManager::MaxLv);
+    RoomIntervalData = ConfisHelper::GetRoomLvInterval(RoomLv);
+    const auto row = ConfisHelper::GetRoomResData(RoomLv);
+    if (!row) return;
+
+    const GameManager& game = GameManager::Instance();
+    const float boxerFactor = game.GetBoxerMuById(worldID) * static_cast<float>(game.GetStarBoxerMu());
+    const auto scaled = [&](const std::string& amount) {
+        return Util::MulityWithFloat(Util::GetPowByString(amount, true) * Outmultiple, boxerFactor);
+    };
+    const BigInteger speedWithoutSkill = scaled(row->gainEnergyspeedspeed);
+    const auto restWithoutSkill = static_cast<float>(row->recoverTime);
+
+    OnceProductionEnergy = scaled(row->totalEnergy);
+    ProductionEnergySpeed = Util::MulityWithFloat(speedWithoutSkill, ProductionEnergySpeedOffset);
+    NextLevelCostGlods = Util::MulityWithFloat(Util::GetPowByString(row->moneyCost, true) * Costmultiple, 1 - LvUpCost);
+    IdleTime = (1 - IdleTimeOffset) * restWithoutSkill;
+    workTime = WorkSeconds(OnceProductionEnergy, ProductionEnergySpeed);
+    RoomProductionEnergy = CalculationRoomProductionEnergy(ProductionEnergySpeed, IdleTime);
+    RoomProductionEnergyWithoutSkill = CalculationRoomProductionEnergy(speedWithoutSkill, restWithoutSkill);
+}
+
+BigInteger RoomData::CalculationRoomProductionEnergy(const BigInteger& speed, float ITime) const {
+    const BigInteger cycleMilliseconds{(WorkSeconds(OnceProductionEnergy, speed) + ITime) * kMillisecondsPerSecond};
+    return OnceProductionEnergy * kMillisecondsPerSecond / cycleMilliseconds * EnergyProductionNum;
+}
+
+void RoomData::ResetSkillOffset() {
+    IdleTimeOffset = 0;
+    ProductionEnergySpeedOffset = 1;
+    LvUpCost = 0;
+}
+
+}  // namespace ringside

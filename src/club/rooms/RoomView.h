@@ -1,0 +1,51 @@
+#pragma once
+
+#include "club/rooms/RoomData.h"
+#include "engine/scene/Node.h"
+#include "framework/bus/MsgDispatcher.h"
+
+namespace ringside {
+
+class ModelOutlet;
+
+/// A room in the scene: its shell and interior, the places of all that stands in it, its name plate and its taps.
+class RoomView final : public Object, public Listener {
+public:
+    RoomView(std::string shellName, const std::string& interiorName, int variant)
+        : assetsName(std::move(shellName)), modeAssetsName(interiorName + std::to_string(variant)) {}
+
+    /// `PosY` is the height of the rooms above it.
+    void InitView(int RoomID, float PosY, float RoomHeight);
+    void Refresh(const RoomData& Data);
+    /// All that was placed in it goes with it.
+    void Destroy();
+
+    /// The workers' stations count from 1. Null when there is no such station.
+    Node* GetNextEnergyProductionParent(int index) const;
+    /// An anchor of the room or of its panel, or null.
+    Node* GetNodeTransform(std::string_view NodeName) const;
+
+    template <class T>
+    T* GetNodeComponent(std::string_view NodeName) const {
+        const Node* node = GetNodeTransform(NodeName);
+        return node ? node->GetComponent<T>() : nullptr;
+    }
+
+private:
+    void AddStations(Node& node);
+    void ReadPanel();
+    void EnergyModule();
+    void ClickRoom() const;
+
+    std::string assetsName;
+    std::string modeAssetsName;
+    int roomID = 0;
+    Handle<Node> target;
+    Handle<ModelOutlet> modelOutlet;
+    Handle<ModelOutlet> UIRoolOutlet;
+    std::vector<Handle<Node>> EnergyProductionParent;
+};
+
+using IRoomView = RoomView;
+
+}  // namespace ringside

@@ -1,0 +1,222 @@
+#include "club/staff/EmployeeDataManager.h"
+
+#include "club/RoomManager.h"
+#include "club/tower/RoomGroup.h"
+#include "data/json/JsonMapping.h"
+#include "data/save/UserDataPrefs.h"
+#include "data/tables/ConfisHelper.h"
+#include "engine/core/Runtime.h"
+#include "framework/util/RandomHelper.h"
+#include "framework/util/Util.h"
+#include "tutorial/GuideSystem.h"
+
+#include <algorithm>
+
+namespace ringside {
+
+/// The documents of the two save files.
+struct EmployeeJsonData {
+    std::vector<std::shared_ptr<EmployeeData>> datas;
+};
+BOOST_DESCRIBE_STRUCT(EmployeeJsonData, (), (datas))
+
+struct WorldEmployeeNameJsonData {
+    std::vector<std::shared_ptr<WorldEmployeeName>> datas;
+};
+BOOST_DESCRIBE_STRUCT(WorldEmployeeNameJsonData, (), (datas))
+
+namespace {
+
+constexpr int kMaxEmployeesOfKind = 101;
+constexpr int kCostIdsPerKind = 1000;
+constexpr int kSkillIdsPerGroup = 100;
+constexpr int kEmployeeIdsPerWorld = 10000;
+constexpr int kIdSearchStep = 10;
+
+/// Until this guide is over, the first employee of each kind is the one that the tutorial talks about.
+constexpr int kAllStaffedGuide = 20;
+constexpr int kGuideRoomEmployee = 104;
+
+struct HireEvent {
+    int owner;
+    const char* name;
+};
+constexpr HireEvent kHireEvents[] = {
+    {101, "RoomHierEmployee"}, {102, "ClickAddRoom2E"}, {1001, "ElevatorHierEmployee"}, {2001, "SHCHierEmployee"}};
+
+template <class Document, class Item>
+void SaveRecords(const RecordMap<Item>& records, const char* file) {
+    Document document;
+    for (const auto& [key, record] : records) document.datas.push_back(record);
+    UserDataPrefs::SaveSingleData(document, file);
+}
+
+/// False when the file is absent or unreadable.
+template <class Document, class Item>
+bool ReadRecords(RecordMap<Item>& records, const char* file) {
+    const auto document = UserDataPrefs::ReadSingleData<Document>(file);
+    if (!document) return false;
+    records.clear();
+    for (const auto& record : document->datas) records.emplace(FirstField(*record), record);
+    return true;
+}
+
+}  // namespace
+
+EmployeeDataManager& EmployeeDataManager::Instance() {
+    return Shared<EmployeeDataManager>();
+}
+
+void EmployeeDataManager::ReadLocalData() {
+    // Without the employees, the names that they took are free again.
+    if (!ReadRecords<EmployeeJsonData>(Instance().dicEmployeeDatas, ConstPath::Employee)) return;
+    ReadRecords<WorldEmployeeNameJsonData>(Instance().NameDatas, ConstPath::EmployeeName);
+}
+
+void EmployeeDataManager::SaveLocalData() {
+    SaveRecords<EmployeeJsonData>(Instance().dicEmployeeDatas, ConstPath::Employee);
+    SaveRecords<WorldEmployeeNameJsonData>(Instance().NameDatas, ConstPath::EmployeeName);
+}
+
+void EmployeeDataManager::Init() {
+    dicEmployeeByType = ConfisHelper::GetEmployeeConfigs();
+    IndexOwners();
+}
+
+void EmployeeDataManager::IndexOwners() {
+    dicOwerEmployee.clear();
+    for (const auto& [id, data] : dicEmployeeDatas) {
+        if (data->OwerID != EmployeeData::kNoOwner) dicOwerEmployee.emplace(data->OwerID, data);
+    }
+}
+
+int EmployeeDataManager::worldId() const {
+    const RoomGroup* tower = RoomManager::Instance().CurrGroup();
+    return tower ? tower->GroupId() : 1;
+}
+
+EmployeeDataManager::Record EmployeeDataManager::GetEmployeeDatasById(int Sid) const {
+    return HaveEmployeeByEID(Sid) ? dicEmployeeDatas.at(Sid) : nullptr;
+}
+
+EmployeeDataManager::Record EmployeeDataManager::GetEmployeeDatasByOwerId(int OwerId) const {
+    return HaveEmployee(OwerId) ? dicOwerEmployee.at(OwerId) : nullptr;
+}
+
+std::vector<EmployeeDataManager::Record> EmployeeDataManager::GetEmployeeDatasByType(EEmployeeType type) const {
+    std::vector<Record> found;
+    for (const auto& [id, data] : dicEmployeeDatas) {
+        const bool isFree = data->OwerID == EmployeeData::kNoOwner;
+        if (isFree && data->employeeType == type && data->worldId == worldId()) found.push_back(data);
+    }
+    std::ranges::sort(found, std::greater{}, &EmployeeData::SID);
+    return found;
+}
+
+int EmployeeDataManager::GetCurrGroupEmployeeCount(int worldID) const {
+    const auto isOfWorld = [&](const auto& entry) { return entry.second->worldId == worldID; };
+    return static_cast<int>(std::ranges::count_if(dicEmployeeDatas, isOfWorld));
+}
+
+int EmployeeDataManager::CountOfType(EEmployeeType type) const {
+    const auto counts = [type, world = worldId()](const auto& entry) {
+        return entry.second->employeeType == type && entry.second->worldId == world;
+    };
+    return static_cast<int>(std::ranges::count_if(dicEmployeeDatas, counts));
+}
+
+bool EmployeeDataManager::IsCanAddEmployee(EEmployeeType type) const {
+    return CountOfType(type) < kMaxEmployeesOfKind;
+}
+
+BigInteger EmployeeDataManager::GetNextEmployeeCost(EEmployeeType type) const {
+    if (!IsCanAddEmployee(type)) return kNoMoreHires;
+    const auto row =
+        ConfisHelper::GetEmployeeCostConfigs(static_cast<int>(type) * kCostIdsPerKind + CountOfType(type) + 1);
+    return row ? Util::GetPowByString(row->needGolds, true) : 0;
+}
+
+EmployeeDataManager::Record EmployeeDataManager::RandomEmployee(EEmployeeType type) {
+    const auto rows = dicEmployeeByType.find(static_cast<int>(type));
+    if (rows == dicEmployeeByType.end()) {
+        Util::LogForMat("未找到[{0}]类型的雇员模板集合", type);
+        return nullptr;
+    }
+    if (!IsCanAddEmployee(type)) return nullptr;
+
+    const auto row = RandomHelper::Randm(rows->second);
+    Draw draw{row, RandomHelper::Randm(row->skills), static_cast<EEmployeeQuality>(RandomHelper::Random(1, 3))};
+    if (IsGuideHire(type)) draw = CreateGuideEmployee(type, row);
+    const std::string skin = RandomHelper::Randm(draw.row->skins);
+
+    const auto data = std::make_shared<EmployeeData>();
+    data->SID = GetEmployeeId();
+    data->TempID = draw.row->id;
+    data->m_Name = GetEmployeeName();
+    data->worldId = worldId();
+    data->employeeType = type;
+    data->employeeQuality = draw.quality;
+    data->modeAsset = draw.row->modeAsset + skin;
+    data->icon = draw.row->icon + skin;
+    data->skillId = draw.skillGroup * kSkillIdsPerGroup + static_cast<int>(draw.quality);
+    dicEmployeeDatas.emplace(data->SID, data);
+    SaveLocalData();
+    return data;
+}
+
+bool EmployeeDataManager::IsGuideHire(EEmployeeType type) const {
+    const auto isOfType = [type](const auto& entry) { return entry.second->employeeType == type; };
+    return std::ranges::none_of(dicEmployeeDatas, isOfType) &&
+           GuideSystem::Instance().GetGuideState(kAllStaffedGuide) != EGuideState::Over;
+}
+
+EmployeeDataManager::Draw EmployeeDataManager::CreateGuideEmployee(EEmployeeType type, RowPtr<std_employee_data> row) {
+    if (type == EEmployeeType::E1) return {.row = row, .skillGroup = 1, .quality = EEmployeeQuality::normal};
+    if (type == EEmployeeType::E2) return {.row = row, .skillGroup = 3, .quality = EEmployeeQuality::normal};
+    const auto coach = ConfisHelper::GetEmployeeConfig(kGuideRoomEmployee);
+    return {.row = coach ? coach : row, .skillGroup = 5, .quality = EEmployeeQuality::advanced};
+}
+
+int EmployeeDataManager::GetEmployeeId() const {
+    int id = worldId() * kEmployeeIdsPerWorld + GetCurrGroupEmployeeCount(worldId()) + 1;
+    while (HaveEmployeeByEID(id)) id += kIdSearchStep;
+    return id;
+}
+
+std::string EmployeeDataManager::GetEmployeeName() {
+    auto& pool = NameDatas[worldId()];
+    if (!pool || pool->nameIDs.empty()) {
+        pool = std::make_shared<WorldEmployeeName>(WorldEmployeeName{worldId(), ConfisHelper::GetEmployeNameIds()});
+    }
+    if (pool->nameIDs.empty()) return "";
+    const int id = RandomHelper::Randm(pool->nameIDs);
+    std::erase(pool->nameIDs, id);
+    return ConfisHelper::GetEmployeNameByID(id);
+}
+
+bool EmployeeDataManager::HireEmployee(int owerID, const Record& data) {
+    if (!dicOwerEmployee.emplace(owerID, data).second) {
+        Util::LogForMat("[{0}]拥有着已经有雇员了[{1}]", owerID, data->SID);
+        return false;
+    }
+    data->OwerID = owerID;
+    for (const HireEvent& event : kHireEvents) {
+        if (event.owner == owerID) GuideSystem::Instance().SendGuideEvent(event.name);
+    }
+    return true;
+}
+
+void EmployeeDataManager::FireEmployee(int owerID) {
+    if (const Record data = GetEmployeeDatasByOwerId(owerID)) data->OwerID = EmployeeData::kNoOwner;
+    dicOwerEmployee.erase(owerID);
+}
+
+void EmployeeDataManager::ResetWorldEmployee(int worldId) {
+    NameDatas.erase(worldId);
+    for (const auto& [id, data] : std::exchange(dicEmployeeDatas, RecordMap<EmployeeData>{})) {
+        if (data->worldId != worldId) dicEmployeeDatas.emplace(id, data);
+    }
+    IndexOwners();
+}
+
+}  // namespace ringside

@@ -1,0 +1,85 @@
+#include "club/staff/EmployeeView.h"
+
+#include "club/ClubModels.h"
+#include "club/ModelOutlet.h"
+#include "club/workers/WorkerAnimator.h"
+#include "data/ConstPath.h"
+#include "economy/GameManager.h"
+#include "energy/ModleEvent.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
+#include "framework/time/TimeHelper.h"
+#include "framework/util/ViewExtension.h"
+#include "tutorial/GuideSystem.h"
+
+namespace ringside {
+
+void EmployeeView::CreateView(const EmployeeData& data) {
+    EmployeeId = data.SID;
+    OwerId = data.OwerID;
+    m_type = data.employeeType;
+    quality = data.employeeQuality;
+
+    target = InstantiateModel(ConstPath::EmployeeAssestPath, "Employee");
+    workerAnimator = WorkerAnimator::SetUp(InstantiateModel(ConstPath::EmployeeAssestPath, data.modeAsset, target.Get()));
+    if (auto* receiver = target->GetComponent<ModleEvent>()) receiver->OnClick = {this, &EmployeeView::ClickFigure};
+    if (const ModelOutlet* outlet = ModelOutlet::Of(*target)) ReadAnchors(*outlet, data);
+
+    Listen(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::Employee1Skill), &EmployeeView::CheckModuleOpen);
+    CheckModuleOpen();
+}
+
+void EmployeeView::ReadAnchors(const ModelOutlet& outlet, const EmployeeData& data) {
+    txtTimes = outlet.GetComponent<Text>("txttimes");
+    effectRoot = outlet.GetNode(fmt::format("EffectRoot{}", static_cast<int>(m_type)));
+    skillImg = outlet.GetNode("imgSkillIcon");
+    ViewExtension::SetSprite(outlet.GetComponent<Image>("imgSkillIcon"),
+                             fmt::format("skill{}", data.SkillData()->skillType), "SkillIcon");
+    if (auto* button = outlet.GetComponent<Button>("imgSkillIcon")) {
+        button->onClick.Add({this, &EmployeeView::ClickSkill});
+    }
+}
+
+void EmployeeView::CheckModuleOpen() {
+    if (skillImg) SetShown(skillImg->Parent(), GameManager::Instance().IsModuleOpen(ModuleOpenConst::Employee1Skill));
+}
+
+void EmployeeView::SetPos(Node* parent, Vector3 pos, Vector3 rot) {
+    PlaceModel(*target, parent, pos);
+    target->SetLocalEulerAngles(rot);
+}
+
+void EmployeeView::Destroy() {
+    StopListening();
+    ringside::Destroy(target);
+}
+
+void EmployeeView::Show(EEmployeeState state) {
+    const bool isReady = state == EEmployeeState::ReadyWork;
+    const bool isWorking = state == EEmployeeState::Work;
+    SetShown(skillImg, isReady);
+    if (txtTimes) txtTimes->GetNode().SetActive(!isReady);
+    if (workerAnimator) isWorking ? workerAnimator->PlayWork() : workerAnimator->PlayIdle();
+
+    ringside::Destroy(std::exchange(Effecttarget, nullptr));
+    if (isWorking && effectRoot) {
+        Effecttarget = InstantiateModel(ConstPath::EmployeeAssestPath,
+                                        fmt::format("SkillEffect{}", static_cast<int>(quality)), effectRoot.Get());
+    }
+}
+
+void EmployeeView::SetStateTimes(int times) {
+    if (txtTimes && std::exchange(m_shownSeconds, times) != times) txtTimes->SetText(TimeHelper::ToDDHHMMSS(times));
+}
+
+void EmployeeView::ClickFigure() const {
+    MsgDispatcher::SendMessage(LogicEvent::Logic_RequestOpenEmployeeBagUI, {OwerId});
+}
+
+void EmployeeView::ClickSkill() const {
+    if (m_type == EEmployeeType::roomEmployee) GuideSystem::Instance().SendGuideEvent("ClickActiveRoomSkill");
+    MsgDispatcher::SendMessage(LogicEvent::Logic_EmployeeRequestUseSkill, {EmployeeId});
+}
+
+}  // namespace ringside
