@@ -127,7 +127,7 @@ bool Room::CreateEnergyProduction(bool IsInitData) {
     worker->InitEnergyProduction(*m_storage);
     worker->ChangeStateAction = {this, &Room::CheckWorkersReady};
     const auto buff = BuffManager::Instance().GetCurrWorldBuff(m_data->worldID);
-    if (buff && buff->buffSate == BuffSate::Active) worker->UseBuff(-m_data->worldID);
+    if (buff && buff->IsActive()) worker->UseBuff(-m_data->worldID);
 
     if (!PutEnrgyProduction(*worker)) {
         worker->Destroy();
@@ -186,7 +186,7 @@ void Room::OpenRoomLvUI() const {
 
 void Room::AddLv(int RoomId, int targetLv) {
     if (RoomId != m_data->SID) return;
-    if (RoomId == kFirstRoomId && m_data->RoomLv == 1) GuideSystem::Instance().SendGuideEvent("RoomLvBy2");
+    if (RoomId == kFirstRoomId && m_data->RoomLv == 1) GuideSystem::SendGuideEvent(GuideConst::OverEvent::RoomLvBy2);
 
     const auto oldStage = m_data->RoomIntervalData;
     m_data->RoomLv = targetLv;

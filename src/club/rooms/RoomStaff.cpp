@@ -23,14 +23,12 @@ constexpr std::array kReleaseSeconds{0.0f, 1.0f, 1.5f, 2.8f};
 // The first room's levels at which employees appear, and at which the repeating hints end for good.
 constexpr int kEmployeeLevel = 5;
 constexpr int kLastHintLevel = 10;
-/// The guide that teaches the employee's skill.
-constexpr int kSkillGuide = 22;
 
 void AllowLoopGuide(bool allow) {
     GameManager& game = GameManager::Instance();
     const auto module = game.GetModuleStatu(ModuleOpenConst::OpenLoopGuid);
     if (!module) return;
-    module->isOpen = allow;
+    module->isopen = allow;
     game.SetModuleStatu(module);
     MsgDispatcher::SendMessage(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::OpenLoopGuid));
 }
@@ -134,10 +132,10 @@ void Room::CheckLoopGuid() {
     const int level = m_data->RoomLv;
 
     AllowLoopGuide(level > 1 && level < kEmployeeLevel);
-    if (level < kLastHintLevel && guides.GetGuideState(kSkillGuide) == EGuideState::Over) AllowLoopGuide(true);
+    if (level < kLastHintLevel && guides.GetGuideState(GuideId::kUseSkill) == EGuideState::Over) AllowLoopGuide(true);
 
-    if (level >= kEmployeeLevel) guides.SendStarEvnet("RoomLvBy5");
-    if (level >= kLastHintLevel) guides.SendStarEvnet("RoomLvBy10");
+    if (level >= kEmployeeLevel) guides.SendStarEvnet(GuideConst::StarEvent::RoomLvBy5);
+    if (level >= kLastHintLevel) guides.SendStarEvnet(GuideConst::StarEvent::RoomLvBy10);
     if (level == kEmployeeLevel) GameRepoter::Instance().RepoterRoomLvBy5();
     // A batch of levels may jump over the exact one.
     if (level >= kEmployeeLevel) {

@@ -6,7 +6,7 @@
 #include "club/RoomManager.h"
 #include "data/ConstPath.h"
 #include "economy/GameManager.h"
-#include "energy/ModleEvent.h"
+#include "energy/taps/ModleEvent.h"
 #include "engine/canvas/Text.h"
 #include "framework/audio/AudioDefine.h"
 #include "framework/audio/UIAudioManager.h"
@@ -46,7 +46,7 @@ void RoomView::ReadPanel() {
 // The arrow asks for taps until rooms can have employees.
 void RoomView::EnergyModule() {
     const auto module = GameManager::Instance().GetModuleStatu(ModuleOpenConst::Employee2Guid);
-    if (module) SetShown(GetNodeTransform("guideArrow"), !module->isOpen);
+    if (module) SetShown(GetNodeTransform("guideArrow"), !module->isopen);
 }
 
 void RoomView::ClickRoom() const {

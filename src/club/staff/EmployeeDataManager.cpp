@@ -33,8 +33,7 @@ constexpr int kSkillIdsPerGroup = 100;
 constexpr int kEmployeeIdsPerWorld = 10000;
 constexpr int kIdSearchStep = 10;
 
-/// Until this guide is over, the first employee of each kind is the one that the tutorial talks about.
-constexpr int kAllStaffedGuide = 20;
+/// The coach whom the tutorial talks about.
 constexpr int kGuideRoomEmployee = 104;
 
 struct HireEvent {
@@ -42,7 +41,7 @@ struct HireEvent {
     const char* name;
 };
 constexpr HireEvent kHireEvents[] = {
-    {101, "RoomHierEmployee"}, {102, "ClickAddRoom2E"}, {1001, "ElevatorHierEmployee"}, {2001, "SHCHierEmployee"}};
+    {101, GuideConst::OverEvent::RoomHierEmployee}, {102, GuideConst::OverEvent::ClickAddRoom2E}, {1001, GuideConst::OverEvent::ElevatorHierEmployee}, {2001, GuideConst::OverEvent::SHCHierEmployee}};
 
 template <class Document, class Item>
 void SaveRecords(const RecordMap<Item>& records, const char* file) {
@@ -167,7 +166,7 @@ EmployeeDataManager::Record EmployeeDataManager::RandomEmployee(EEmployeeType ty
 bool EmployeeDataManager::IsGuideHire(EEmployeeType type) const {
     const auto isOfType = [type](const auto& entry) { return entry.second->employeeType == type; };
     return std::ranges::none_of(dicEmployeeDatas, isOfType) &&
-           GuideSystem::Instance().GetGuideState(kAllStaffedGuide) != EGuideState::Over;
+           GuideSystem::Instance().GetGuideState(GuideId::kClubStaffed) != EGuideState::Over;
 }
 
 EmployeeDataManager::Draw EmployeeDataManager::CreateGuideEmployee(EEmployeeType type, RowPtr<std_employee_data> row) {
@@ -201,7 +200,7 @@ bool EmployeeDataManager::HireEmployee(int owerID, const Record& data) {
     }
     data->OwerID = owerID;
     for (const HireEvent& event : kHireEvents) {
-        if (event.owner == owerID) GuideSystem::Instance().SendGuideEvent(event.name);
+        if (event.owner == owerID) GuideSystem::SendGuideEvent(event.name);
     }
     return true;
 }

@@ -5,7 +5,7 @@
 #include "club/workers/WorkerAnimator.h"
 #include "data/ConstPath.h"
 #include "economy/GameManager.h"
-#include "energy/ModleEvent.h"
+#include "energy/taps/ModleEvent.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
@@ -78,7 +78,7 @@ void EmployeeView::ClickFigure() const {
 }
 
 void EmployeeView::ClickSkill() const {
-    if (m_type == EEmployeeType::roomEmployee) GuideSystem::Instance().SendGuideEvent("ClickActiveRoomSkill");
+    if (m_type == EEmployeeType::roomEmployee) GuideSystem::SendGuideEvent(GuideConst::OverEvent::ClickActiveRoomSkill);
     MsgDispatcher::SendMessage(LogicEvent::Logic_EmployeeRequestUseSkill, {EmployeeId});
 }
 

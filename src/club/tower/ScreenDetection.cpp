@@ -1,7 +1,7 @@
 #include "club/tower/ScreenDetection.h"
 
 #include "club/RoomManager.h"
-#include "energy/ModleEvent.h"
+#include "energy/taps/ModleEvent.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 

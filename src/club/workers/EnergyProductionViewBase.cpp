@@ -5,7 +5,7 @@
 #include "club/workers/WorkerAnimator.h"
 #include "data/ConstPath.h"
 #include "economy/GameManager.h"
-#include "energy/ModleStreamerEffect.h"
+#include "energy/effects/ModleStreamerEffect.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/tween/Tweens.h"
@@ -39,10 +39,10 @@ Vector3 RandomHop() {
 Routine CompleteTransport(Action done) {
     co_await Seconds{kTransportSeconds};
     const auto elevator = GameManager::Instance().GetModuleStatu(ModuleOpenConst::energyDeviceModule);
-    if (elevator && !elevator->isOpen) {
+    if (elevator && !elevator->isopen) {
         MsgDispatcher::SendMessage(LogicEvent::Logic_SendModuleOpen, {ModuleOpenConst::energyDeviceModule});
     }
-    GuideSystem::Instance().SendStarEvnet("FistEP");
+    GuideSystem::Instance().SendStarEvnet(GuideConst::StarEvent::FistEP);
     done();
 }
 
@@ -168,7 +168,7 @@ void EnergyProductionViewBase::ShowHighLightEffect(bool on) {
 
 void EnergyProductionViewBase::OnClickModel() {
     if (!IsCreateOver) return;
-    GuideSystem::Instance().SendGuideEvent("ClickWorker");
+    GuideSystem::SendGuideEvent(GuideConst::OverEvent::ClickWorker);
     if (effect) effect->ShowClickEffect(true);
     ViewAction();
 }

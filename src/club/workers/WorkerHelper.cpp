@@ -1,6 +1,6 @@
 #include "club/workers/WorkerHelper.h"
 
-#include "energy/ModleEvent.h"
+#include "energy/taps/ModleEvent.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/UIAudioManager.h"
 
