@@ -11,7 +11,14 @@ void CheckArt(Report& report) {
     ForEachRow(report, tables.boxerData, hasPortrait);
     ForEachRow(report, tables.rivalBoxerData, hasPortrait);
     ForEachRow(report, tables.employeeConfigs, [&](const auto& row, const Rules& rules) {
-        for (const std::string& skin : row.skins) report.ExpectSprite(rules.Place(), "EmployeeIcon/" + row.icon + skin);
+        for (const std::string& skin : row.skins) {
+            report.ExpectSprite(rules.Place(), "EmployeeIcon/" + row.icon + skin);
+            report.ExpectTemplate(rules.Place(), "Prefabs/Employee/" + row.modeAsset + skin);
+        }
+    });
+    ForEachRow(report, tables.employeeSkillConfigs, [&](const auto& row, const Rules& rules) {
+        report.ExpectSprite(rules.Place(), fmt::format("SkillIcon/skill{}", row.skillType));
+        report.ExpectTemplate(rules.Place(), "Prefabs/Employee/" + row.effName);
     });
     ForEachRow(report, tables.buyMoneyData, [&](const auto& row, const Rules& rules) {
         report.ExpectSprite(rules.Place(), "Alpha/" + row.boostICON);
