@@ -6,6 +6,8 @@
 #include "app/procedures/ProcedurePreLoad.h"
 #include "app/procedures/ProcedureStartGame.h"
 #include "club/ClubTypes.h"
+#include "club/rooms/RoomDataManager.h"
+#include "club/staff/EmployeeDataManager.h"
 #include "data/localization/LocalizationText.h"
 #include "data/save/UserDataPrefs.h"
 #include "economy/boxers/BoxerManager.h"
@@ -38,6 +40,8 @@ struct Registration {
 
 /// Whoever keeps save files of their own, in the order in which they are read and written.
 void AddSaveHolders() {
+    UserDataPrefs::AddHolder({RoomDataManager::ReadLocalData, RoomDataManager::SaveLocalData});
+    UserDataPrefs::AddHolder({EmployeeDataManager::ReadLocalData, EmployeeDataManager::SaveLocalData});
     UserDataPrefs::AddHolder({GameRepoter::ReadLocalData, GameRepoter::SaveLocalData});
     UserDataPrefs::AddHolder({GuideSystem::ReadLocalData, GuideSystem::SaveLocalData});
     UserDataPrefs::AddHolder({SuperEmployeeManager::ReadLocalData, SuperEmployeeManager::SaveLocalData});

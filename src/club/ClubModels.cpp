@@ -12,6 +12,12 @@ Node& InstantiateModel(std::string_view folder, std::string_view name, Node* par
     return Node::Create(std::string{name}, parent);
 }
 
+std::optional<int> OpenClubForm(const std::string& path, UIGroupType group) {
+    if (LoadTemplate(path)) return UIManager::Instance().OpenUIForm(path, group);
+    Util::LogError("There is no form", path);
+    return std::nullopt;
+}
+
 void PlaceModel(Node& model, Node* parent, Vector3 position) {
     model.SetParent(parent, false);
     model.SetLocalPosition(position);

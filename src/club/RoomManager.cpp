@@ -1,5 +1,6 @@
 #include "club/RoomManager.h"
 
+#include "club/ClubModels.h"
 #include "club/rooms/RoomDataManager.h"
 #include "club/staff/EmployeeManager.h"
 #include "club/tower/RoomGroup.h"
@@ -11,7 +12,6 @@
 #include "framework/update/UpdateManager.h"
 #include "framework/util/Util.h"
 #include "services/analytics/GameRepoter.h"
-#include "ui/framework/UIManager.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ RoomManager& RoomManager::Instance() {
 
 void RoomManager::Init() {
     EmployeeManager::Instance().Init();
-    UIManager::Instance().OpenUIForm(kRoomMenuForm, UIGroupType::BG);
+    OpenClubForm(kRoomMenuForm, UIGroupType::BG);
     Listen(LogicEvent::Logic_StartChargeEnergy, [this] { CurrTransportEnergyRoomIndex = 0; });
     Listen(LogicEvent::Logic_BuildRoom, &RoomManager::BuildRoom);
     Listen(LogicEvent::Logic_RefreshCapacityShare, &RoomManager::RefreshCapacityShare);

@@ -1,5 +1,7 @@
 #include "scenario/SetUp.h"
 
+#include "club/RoomManager.h"
+#include "club/staff/EmployeeDataManager.h"
 #include "economy/GameManager.h"
 #include "engine/core/Fields.h"
 #include "scenario/SkipTutorial.h"
@@ -21,8 +23,30 @@ struct Gift {
     std::string_view Name() const { return usage.substr(0, usage.find(' ')); }
 };
 
+/// Any research in the way is waived, but for one that follows the last of them.
+void BuildRooms(int count) {
+    for (int i = 0; i < count; ++i) {
+        MsgDispatcher::SendMessage(LogicEvent::Logic_RemoveGroupResearch);
+        RoomManager::Instance().BuildRoom();
+    }
+}
+
+/// The owner is a room's id, 1000 + world for the elevator, or 2000 + world for the lab.
+void Staff(int owner) {
+    EEmployeeType type = EEmployeeType::roomEmployee;
+    if (owner > GameManager::kPipeOwnerBase) type = EEmployeeType::E2;
+    if (owner > GameManager::kBioLabOwnerBase) type = EEmployeeType::E1;
+    EmployeeDataManager& staff = EmployeeDataManager::Instance();
+    const auto recruit = staff.RandomEmployee(type);
+    if (!recruit || !staff.HireEmployee(owner, recruit)) throw PlayFailure("Nobody can be hired there");
+    MsgDispatcher::SendMessage(LogicEvent::Logic_AddEmployee, {owner, recruit->SID});
+    EmployeeDataManager::SaveLocalData();
+}
+
 constexpr Gift kGifts[] = {
     {"tutorial", [](Words&) { SkipTutorial(); }},
+    {"rooms N", [](Words& words) { BuildRooms(words.Integer()); }},
+    {"employee OWNER", [](Words& words) { Staff(words.Integer()); }},
     {"money AMOUNT", [](Words& words) { GameManager::Instance().AddMoney(ParseAmount(words.Text()), false); }},
     {"diamonds N", [](Words& words) { GameManager::Instance().AddStone(words.Integer()); }},
     {"energy AMOUNT", [](Words& words) { GameManager::Instance().AddSaveE(ParseAmount(words.Text())); }},

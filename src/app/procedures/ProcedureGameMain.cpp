@@ -1,5 +1,6 @@
 #include "app/procedures/ProcedureGameMain.h"
 
+#include "club/RoomManager.h"
 #include "economy/GameManager.h"
 #include "economy/boxers/BoxerManager.h"
 #include "economy/offers/OfferControls.h"
@@ -44,6 +45,8 @@ void ProcedureGameMain::OnDestroy(ProcedureOwner& procedureOwner) {
 
 void ProcedureGameMain::StartGameLogic() {
     GameRepoter::Instance().RepoterLoading_Success();
+    RoomManager::Instance().Init();
+    RoomManager::Instance().ChangeGroup(GameManager::Instance().GetCurMatchId());
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::loadingPanel, UIGroupType::Top);
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::backGround, UIGroupType::Window);
     GameManager::Instance().InitOffLineMoney();

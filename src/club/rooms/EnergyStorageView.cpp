@@ -28,7 +28,8 @@ void EnergyStorageView::CreateView() {
     if (Node* point = outlet->GetNode("EnergyPoint")) {
         const Node& entity =
             InstantiateModel(ConstPath::EnergyProductionAssestPath, fmt::format("EnergyEntity{}", world), point);
-        if (const ModelOutlet* entityOutlet = ModelOutlet::Of(entity)) EnergyValue = entityOutlet->GetNode("EnergyValue");
+        if (const ModelOutlet* entityOutlet = ModelOutlet::Of(entity))
+            EnergyValue = entityOutlet->GetNode("EnergyValue");
     }
     ViewExtension::SetSprite(outlet->GetComponent<Image>("Icon"), fmt::format("EnergyIcon{}", world), "WorldIcon");
 }

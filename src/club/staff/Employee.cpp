@@ -15,9 +15,9 @@ Employee::Employee(int Id)
     : m_data(EmployeeDataManager::Instance().GetEmployeeDatasById(Id)), View(Make<EmployeeView>()) {
     if (!m_data) throw std::invalid_argument(fmt::format("There is no employee {}", Id));
     Util::LogForMat("Id:{0}owerDI:{1}", Id, m_data->OwerID);
-    m_Fsm = GameFrameEntry::GetModule<FsmManager>().CreateFsm<Employee>(fmt::format("EmployeeFSM+{}", Id), this,
-                                                                        Make<EmployeeStateUseSkill>(),
-                                                                        Make<EmployeeStateReady>(), Make<EmployeeStateIdle>());
+    m_Fsm = GameFrameEntry::GetModule<FsmManager>().CreateFsm<Employee>(
+        fmt::format("EmployeeFSM+{}", Id), this, Make<EmployeeStateUseSkill>(), Make<EmployeeStateReady>(),
+        Make<EmployeeStateIdle>());
     Util::Log(m_Fsm->Name());
 }
 

@@ -40,8 +40,10 @@ struct HireEvent {
     int owner;
     const char* name;
 };
-constexpr HireEvent kHireEvents[] = {
-    {101, GuideConst::OverEvent::RoomHierEmployee}, {102, GuideConst::OverEvent::ClickAddRoom2E}, {1001, GuideConst::OverEvent::ElevatorHierEmployee}, {2001, GuideConst::OverEvent::SHCHierEmployee}};
+constexpr HireEvent kHireEvents[] = {{101, GuideConst::OverEvent::RoomHierEmployee},
+                                     {102, GuideConst::OverEvent::ClickAddRoom2E},
+                                     {1001, GuideConst::OverEvent::ElevatorHierEmployee},
+                                     {2001, GuideConst::OverEvent::SHCHierEmployee}};
 
 template <class Document, class Item>
 void SaveRecords(const RecordMap<Item>& records, const char* file) {

@@ -22,7 +22,8 @@ void EmployeeView::CreateView(const EmployeeData& data) {
     quality = data.employeeQuality;
 
     target = InstantiateModel(ConstPath::EmployeeAssestPath, "Employee");
-    workerAnimator = WorkerAnimator::SetUp(InstantiateModel(ConstPath::EmployeeAssestPath, data.modeAsset, target.Get()));
+    workerAnimator =
+        WorkerAnimator::SetUp(InstantiateModel(ConstPath::EmployeeAssestPath, data.modeAsset, target.Get()));
     if (auto* receiver = target->GetComponent<ModleEvent>()) receiver->OnClick = {this, &EmployeeView::ClickFigure};
     if (const ModelOutlet* outlet = ModelOutlet::Of(*target)) ReadAnchors(*outlet, data);
 

@@ -47,7 +47,8 @@ void ReportRoomBuilt(int worldId, int roomId) {
 void OpenFeaturesByRoomCount(int worldId, int roomCount) {
     if (worldId != kFirstWorld) return;
     for (const Opening& opening : kOpenings) {
-        if (opening.roomCount == roomCount) MsgDispatcher::SendMessage(LogicEvent::Logic_SendModuleOpen, {opening.module});
+        if (opening.roomCount == roomCount)
+            MsgDispatcher::SendMessage(LogicEvent::Logic_SendModuleOpen, {opening.module});
     }
     GuideSystem& guides = GuideSystem::Instance();
     if (roomCount == 2) guides.CheckCanHireRoom2E();

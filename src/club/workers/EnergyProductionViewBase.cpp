@@ -149,7 +149,8 @@ EnergySphere& EnergyProductionViewBase::TakeSphere() {
     for (const auto& sphere : m_spheres) {
         if (!sphere->IsFlying()) return *sphere;
     }
-    return *m_spheres.emplace_back(Make<EnergySphere>(*m_sphereTemplate, *target, GameManager::Instance().GetCurMatchId()));
+    return *m_spheres.emplace_back(
+        Make<EnergySphere>(*m_sphereTemplate, *target, GameManager::Instance().GetCurMatchId()));
 }
 
 // The sweep of light asks for a tap, which a worker with an employee does not need.
