@@ -6,7 +6,6 @@ namespace ringside::GameFramework::UI {
 
 /// The layers of the interface, from the back to the front. A value is its group's depth.
 enum class UIGroupType { BG = 0, Window = 1, Resident = 2, Dialog = 3, Tips = 8, Top = 9 };
-BOOST_DESCRIBE_ENUM(UIGroupType, BG, Window, Resident, Dialog, Tips, Top)
 
 /// The script on the node that holds a group's forms.
 class UIGroupHelperBase : public Script {
@@ -67,3 +66,8 @@ void RequireAssetName(const std::string& uiFormAssetName);
 void RequireGroupName(const std::string& uiGroupName);
 
 }  // namespace ringside::GameFramework::UI
+
+// Inside an inline namespace this macro makes later uses of it ambiguous.
+namespace ringside {
+BOOST_DESCRIBE_ENUM(UIGroupType, BG, Window, Resident, Dialog, Tips, Top)
+}  // namespace ringside
