@@ -1,0 +1,183 @@
+#include "engine/scene/Templates.h"
+#include "framework/bus/MsgDispatcher.h"
+#include "tutorial/GuideProcess.h"
+#include "tutorial/TutorialTest.h"
+
+namespace ringside {
+namespace {
+
+using enum EGuideState;
+
+class GuideSystemTest : public TutorialTest {
+protected:
+    static Row OnEvent(int id, std::string event) {
+        return {.id = id, .rule = EGuideOpen::Event, .opensOn = std::move(event), .endsOn = "Done"};
+    }
+
+    /// A screen with the button "Target", which carries a forced marker, and the button "Other".
+    static Node& ShowButtons(int markerId) {
+        const std::string path = fmt::format("Test/Buttons{}", markerId);
+        Resources().Add(path + ".xml", fmt::format(R"(<node name="Buttons{0}"><Canvas sortingOrder="5000"/>
+            <node name="Target" size="200 200"><Button/><node name="guide" use="Guide/Marker" sid="{0}" force="true"/></node>
+            <node name="Other" position="0 -400" size="200 200"><Button/></node></node>)", markerId));
+        return *Instantiate(path);
+    }
+};
+
+TEST_F(GuideSystemTest, GuidesFollowTheirRulesAndOpenModules) {
+    Launch({{.id = 901, .endsOn = "Done", .modules = "6, 999"},
+            {.id = 902, .opensOn = "901", .endsOn = "Done"},
+            {.id = 903, .kind = EGuide::NullFram, .rule = EGuideOpen::RoomCount, .opensOn = "3"},
+            {.id = 904, .rule = EGuideOpen::Event, .opensOn = "Go", .endsOn = "Again", .runs = 2},
+            {.id = 905, .opensOn = "no number"}});
+    EXPECT_EQ(State(901), Runing);
+    EXPECT_FALSE(GameManager::Instance().IsModuleOpen(6));
+
+    GuideSystem::SendGuideEvent("Done");
+    EXPECT_EQ(State(901), Over);
+    EXPECT_TRUE(GameManager::Instance().IsModuleOpen(6));
+    GuideSystem::SendGuideEvent("Done");
+    EXPECT_EQ(State(902), Active) << "it counts nothing before it runs";
+    game.Step();
+    EXPECT_EQ(State(902), Runing);
+
+    Guides().SendRoomCount(2);
+    EXPECT_EQ(State(903), Lock);
+    Guides().SendRoomCount(3);
+    game.Wait(0.2);
+    EXPECT_EQ(State(903), Over);
+
+    for (const EGuideState afterRun : {Lock, Over}) {
+        Guides().SendStarEvnet("Go");
+        game.Step();
+        GuideSystem::SendGuideEvent("Again");
+        EXPECT_EQ(State(904), afterRun);
+    }
+    EXPECT_EQ(State(905), Lock);
+}
+
+TEST_F(GuideSystemTest, InterruptedGuidesStartOverOrAreDropped) {
+    const std::vector<Row> table{{.id = 901, .endsOn = "First"}, {.id = 902, .opensOn = "901"},
+                                 {.id = 27}, {.id = 28, .opensOn = "27"}, {.id = 50},
+                                 {.id = 903, .rule = EGuideOpen::RoomCount, .opensOn = "3"}};
+    Launch(table);
+    GuideSystem::SendGuideEvent("First");
+    game.Step();
+    Guides().SendRoomCount(3);
+    game.Kill();
+
+    Launch(table);
+    for (const int id : {901, 27, 28, 50}) EXPECT_EQ(State(id), Over) << id;
+    for (const int id : {902, 903}) EXPECT_EQ(State(id), Runing) << id;
+}
+
+TEST_F(GuideSystemTest, ASavedGuideWithoutARowIsKeptButPlaysNoPart) {
+    const Row low{.id = 901, .kind = EGuide::MoveCamera, .numbers = "4", .endsOn = "Done"};
+    const Row high{.id = 902, .kind = EGuide::MoveCamera, .numbers = "7", .endsOn = "Done"};
+    float height = 0;
+    const auto placeCamera = [&] {
+        const MsgDispatcher::EventHandler note = Unowned([&](const Args& args) { height = args.Get<float>(0); });
+        MsgDispatcher::AddEventListener(LogicEvent::Logic_GuideMoveCamera, note);
+        GuideSystem::StartGuideSystem();
+        MsgDispatcher::RemoveEventListener(LogicEvent::Logic_GuideMoveCamera, note);
+        return height;
+    };
+    Launch({low, high});
+    GuideSystem::SendGuideEvent("Done");
+    EXPECT_EQ(placeCamera(), 7);
+    game.Quit();
+
+    Launch({low});
+    EXPECT_EQ(State(902), Lock);
+    EXPECT_EQ(placeCamera(), 4);
+    game.Quit();
+
+    Launch({low, high});
+    EXPECT_EQ(State(902), Over);
+}
+
+TEST_F(GuideSystemTest, AMarkerGuideWaitsForAllItsMarkers) {
+    Launch({{.id = 901, .numbers = "901, 902", .endsOn = "Done"}});
+    ShowButtons(901);
+    game.Step(2);
+    EXPECT_EQ(State(901), Active);
+    Play(R"(expect visible "Buttons901/Pointer"
+            expect tappable "Buttons901/Target")");
+    EXPECT_FALSE(game.TryTap("Buttons901/Other"));
+
+    Node& window = ShowButtons(902);
+    game.Step(2);
+    EXPECT_EQ(State(901), Runing);
+
+    DestroyImmediate(window);
+    GuideSystem::SendGuideEvent("Done");
+    Play(R"(expect hidden "Buttons901/Pointer"
+            expect tappable "Buttons901/Other")");
+}
+
+TEST_F(GuideSystemTest, TheBoxerGuideKeepsOutOfTheWayOfHiring) {
+    Launch({{.id = 17}, {.id = 22, .endsOn = "Skill"}, OnEvent(38, "Ready")});
+    Guides().SendStarEvnet("Ready");
+    game.Step();
+    EXPECT_EQ(State(38), Lock);
+
+    GuideSystem::SendGuideEvent("Skill");
+    Guides().SendStarEvnet("Ready");
+    game.Step();
+    EXPECT_EQ(State(38), Runing);
+}
+
+TEST_F(GuideSystemTest, TheSecondWorldIsPointedOutOnceItIsAffordable) {
+    Launch({OnEvent(901, GuideConst::StarEvent::CanUnLockWorld)});
+    const std::string price = GameManager::Instance().GetMatchItemDataById(2)->condition;
+    Play("give money " + price);
+    EXPECT_EQ(State(901), Lock) << "the map is still hidden";
+
+    GameManager::Instance().ReductMoney(2 * 100);
+    Play("send Logic_SendModuleOpen 8\ngive money 1");
+    EXPECT_EQ(State(901), Lock);
+    Play("give money 1");
+    EXPECT_EQ(State(901), Runing);
+}
+
+TEST_F(GuideSystemTest, OneHintShowsAtATime) {
+    Launch({{.id = 22, .endsOn = "Skill"}});
+    const auto setHints = [](bool on) {
+        GameManager::Instance().GetModuleStatu(ModuleOpenConst::OpenLoopGuid)->isopen = on;
+        MsgDispatcher::SendMessage(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::OpenLoopGuid));
+    };
+    const auto hints = Make<GuideProcess>();
+    hints->Init();
+    std::set<ELoopGuide> shown;
+    using enum ELoopGuide;
+    for (const ELoopGuide kind : {RoomLv, Worker, Boxer}) {
+        // The pair of an owner that is gone gives way to the next.
+        const auto gone = Make<Object>();
+        hints->RegisteredLoopGuide(kind, {gone.Get(), [] {}}, {gone.Get(), [] {}});
+    }
+    for (const ELoopGuide kind : {RoomLv, Worker, Boxer}) {
+        hints->RegisteredLoopGuide(kind, Unowned([&, kind] { shown.insert(kind); }), Unowned([&, kind] { shown.erase(kind); }));
+    }
+
+    hints->RequestOpenLoopGuide(Worker);
+    setHints(true);
+    EXPECT_TRUE(shown.empty()) << "a request is not kept for later";
+
+    for (const ELoopGuide kind : {Boxer, Worker, RoomLv}) hints->RequestOpenLoopGuide(kind);
+    EXPECT_EQ(shown, std::set{Worker}) << "the skill guide holds the level hint back";
+    GuideSystem::SendGuideEvent("Skill");
+    for (int time = 0; time < 2; ++time) {
+        hints->RequestOpenLoopGuide(RoomLv);
+        EXPECT_EQ(shown, std::set{RoomLv});
+        hints->UseLoopGuide(RoomLv);
+    }
+    hints->UseLoopGuide(Worker);
+    hints->RequestOpenLoopGuide(Worker);
+    EXPECT_EQ(shown, std::set{Boxer});
+
+    setHints(false);
+    EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
+}  // namespace ringside
