@@ -1,5 +1,7 @@
 #include "tutorial/GuideSystem.h"
 
+#include "club/ClubIds.h"
+#include "club/staff/EmployeeDataManager.h"
 #include "data/json/JsonMapping.h"
 #include "data/save/UserDataPrefs.h"
 #include "economy/GameManager.h"
@@ -19,6 +21,7 @@ constexpr float kFightOverSeconds = 1;
 constexpr int kEndOfPrerequisites = -1;
 constexpr int kCoach = 1;
 constexpr int kSecondWorld = 2;
+constexpr int kSecondRoomId = kFirstRoomId + 1;
 
 }  // namespace
 
@@ -215,6 +218,13 @@ void GuideSystem::CheckUnLockWorldGuide() {
     }
 }
 
-void GuideSystem::CheckCanHireRoom2E() {}
+void GuideSystem::CheckCanHireRoom2E() {
+    const GameManager& game = GameManager::Instance();
+    const EmployeeDataManager& staff = EmployeeDataManager::Instance();
+    if (!game.IsModuleOpen(ModuleOpenConst::ClubModule) || staff.HaveEmployee(kSecondRoomId)) return;
+    if (game.GetCurMoney() >= staff.GetNextEmployeeCost(EEmployeeType::roomEmployee)) {
+        SendStarEvnet(GuideConst::StarEvent::CamHireRoomE2);
+    }
+}
 
 }  // namespace ringside::Guidesystem

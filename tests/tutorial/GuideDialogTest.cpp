@@ -12,8 +12,12 @@ protected:
     static constexpr char kBox[] = "GuideDialog/Dialog#btn";
 
     static Row Line(int id, std::string startEvent) {
-        return {.id = id, .kind = EGuide::Diglog, .text = kWelcome, .rule = EGuideOpen::Event,
-                .opensOn = std::move(startEvent), .endsOn = "DialogOver"};
+        return {.id = id,
+                .kind = EGuide::Diglog,
+                .text = kWelcome,
+                .rule = EGuideOpen::Event,
+                .opensOn = std::move(startEvent),
+                .endsOn = "DialogOver"};
     }
 
     void Begin(std::string_view startEvent) {
@@ -70,9 +74,9 @@ TEST_F(GuideDialogTest, BarsAloneLetTapsThroughUntilTheNextGuideClosesThem) {
 
 TEST_F(GuideDialogTest, AnEarlierLineNeverCutsTheNextShort) {
     const std::vector<std::pair<const char*, std::function<void()>>> endings{
-        {"typed", [] {}},
-        {"closed from outside", [] { Guides().CloseGuideDialogCallBack(); }},
-        {"sliding out", [this] { game.Tap(kBox); }}};
+        {"typed", [] {}}, {"closed from outside", [] { Guides().CloseGuideDialogCallBack(); }}, {"sliding out", [this] {
+                                                                                                     game.Tap(kBox);
+                                                                                                 }}};
     Launch({Line(901, "A0"), Line(902, "B0"), Line(903, "A1"), Line(904, "B1"), Line(905, "A2"), Line(906, "B2")});
     for (int i = 0; const auto& [name, end] : endings) {
         Begin(fmt::format("A{}", i));

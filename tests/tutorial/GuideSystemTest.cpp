@@ -1,5 +1,6 @@
 #include "engine/scene/Templates.h"
 #include "framework/bus/MsgDispatcher.h"
+#include "framework/util/Util.h"
 #include "tutorial/GuideProcess.h"
 #include "tutorial/TutorialTest.h"
 
@@ -19,7 +20,8 @@ protected:
         const std::string path = fmt::format("Test/Buttons{}", markerId);
         Resources().Add(path + ".xml", fmt::format(R"(<node name="Buttons{0}"><Canvas sortingOrder="5000"/>
             <node name="Target" size="200 200"><Button/><node name="guide" use="Guide/Marker" sid="{0}" force="true"/></node>
-            <node name="Other" position="0 -400" size="200 200"><Button/></node></node>)", markerId));
+            <node name="Other" position="0 -400" size="200 200"><Button/></node></node>)",
+                                                   markerId));
         return *Instantiate(path);
     }
 };
@@ -57,8 +59,11 @@ TEST_F(GuideSystemTest, GuidesFollowTheirRulesAndOpenModules) {
 }
 
 TEST_F(GuideSystemTest, InterruptedGuidesStartOverOrAreDropped) {
-    const std::vector<Row> table{{.id = 901, .endsOn = "First"}, {.id = 902, .opensOn = "901"},
-                                 {.id = 27}, {.id = 28, .opensOn = "27"}, {.id = 50},
+    const std::vector<Row> table{{.id = 901, .endsOn = "First"},
+                                 {.id = 902, .opensOn = "901"},
+                                 {.id = 27},
+                                 {.id = 28, .opensOn = "27"},
+                                 {.id = 50},
                                  {.id = 903, .rule = EGuideOpen::RoomCount, .opensOn = "3"}};
     Launch(table);
     GuideSystem::SendGuideEvent("First");
@@ -133,7 +138,7 @@ TEST_F(GuideSystemTest, TheSecondWorldIsPointedOutOnceItIsAffordable) {
     Play("give money " + price);
     EXPECT_EQ(State(901), Lock) << "the map is still hidden";
 
-    GameManager::Instance().ReductMoney(2 * 100);
+    GameManager::Instance().SetMoney(Util::GetPowByString(price, true) - 200);
     Play("send Logic_SendModuleOpen 8\ngive money 1");
     EXPECT_EQ(State(901), Lock);
     Play("give money 1");
@@ -156,7 +161,8 @@ TEST_F(GuideSystemTest, OneHintShowsAtATime) {
         hints->RegisteredLoopGuide(kind, {gone.Get(), [] {}}, {gone.Get(), [] {}});
     }
     for (const ELoopGuide kind : {RoomLv, Worker, Boxer}) {
-        hints->RegisteredLoopGuide(kind, Unowned([&, kind] { shown.insert(kind); }), Unowned([&, kind] { shown.erase(kind); }));
+        hints->RegisteredLoopGuide(kind, Unowned([&, kind] { shown.insert(kind); }),
+                                   Unowned([&, kind] { shown.erase(kind); }));
     }
 
     hints->RequestOpenLoopGuide(Worker);

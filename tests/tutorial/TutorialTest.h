@@ -30,7 +30,8 @@ protected:
     void Launch(const std::vector<Row>& rows) {
         std::string list;
         for (const Row& row : rows) {
-            list += fmt::format(R"({}{{"id": {}, "GuideType": {}, "GuideArgs1": "{}", "GuideArgs2": [{}], "UseBlackBg": {},
+            list += fmt::format(
+                R"({}{{"id": {}, "GuideType": {}, "GuideArgs1": "{}", "GuideArgs2": [{}], "UseBlackBg": {},
                 "OpenType": {}, "OpenArgs": ["{}"], "OverEvent": "{}", "GuideCount": {}, "OpenFunId": [{}]}})",
                 list.empty() ? "" : ",", row.id, static_cast<int>(row.kind), row.text, row.numbers, row.bars ? 1 : 0,
                 static_cast<int>(row.rule), row.opensOn, row.endsOn, row.runs, row.modules);
