@@ -18,6 +18,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/ComponentTypes.h"
+#include "fight/FightTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/logic/dev/TestModel.h"
 #include "framework/module/GameComponent.h"
@@ -68,6 +69,7 @@ void RegisterTypes() {
     RegisterComponents<LocalizationText>();
     RegisterClubTypes();
     RegisterEnergyTypes();
+    RegisterFightTypes();
     RegisterTutorialTypes();
     RegisterUIFrameworkTypes();
     RegisterMainScreenTypes();

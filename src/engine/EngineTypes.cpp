@@ -15,7 +15,7 @@ namespace ringside {
 
 void RegisterEngineTypes() {
     RegisterCanvasTypes();
-    RegisterComponents<AudioListener>();
+    RegisterComponents<AudioListener, AudioSource>();
     RegisterComponents<Camera, Light, Model, Highlighter, SpriteRenderer, ParticleSystem>();
     RegisterComponents<Animation, Animator, BoxCollider, BoxCollider2D, Rigidbody>();
 }

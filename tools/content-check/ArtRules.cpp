@@ -10,6 +10,14 @@ void CheckArt(Report& report) {
     };
     ForEachRow(report, tables.boxerData, hasPortrait);
     ForEachRow(report, tables.rivalBoxerData, hasPortrait);
+    const auto hasFigure = [&](const auto& row, const Rules& rules) {
+        report.ExpectTemplate(rules.Place(), "Prefabs/Entity/" + row.modelRes);
+    };
+    ForEachRow(report, tables.boxerData, hasFigure);
+    ForEachRow(report, tables.rivalBoxerData, hasFigure);
+    ForEachRow(report, tables.matchData, [&](const auto& row, const Rules& rules) {
+        report.ExpectTemplate(rules.Place(), "Prefabs/Entity/floor/" + row.mathRes);
+    });
     ForEachRow(report, tables.employeeConfigs, [&](const auto& row, const Rules& rules) {
         for (const std::string& skin : row.skins) {
             report.ExpectSprite(rules.Place(), "EmployeeIcon/" + row.icon + skin);

@@ -6,6 +6,8 @@
 #include "economy/offers/OfferControls.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "framework/audio/UIAudioManager.h"
 #include "framework/resource/ResPathDefine.h"
 #include "framework/scene/GameLoding.h"
@@ -49,6 +51,8 @@ void ProcedureGameMain::StartGameLogic() {
     RoomManager::Instance().ChangeGroup(GameManager::Instance().GetCurMatchId());
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::loadingPanel, UIGroupType::Top);
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::backGround, UIGroupType::Window);
+    Listen(LogicEvent::Logic_RefreshMatchItemRender, &ProcedureGameMain::RefreshMatchItemRender);
+    InstanceMatchItemRender();
     GameManager::Instance().InitOffLineMoney();
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitOffLineReward);
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitStarBoxer);
@@ -57,6 +61,16 @@ void ProcedureGameMain::StartGameLogic() {
     BoxerManager::Instance().EnterWorld(world);
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::TipsUI, UIGroupType::Tips);
     Delay(kWelcomeCheckSeconds, StartUnfinishedWelcome);
+}
+
+void ProcedureGameMain::InstanceMatchItemRender() {
+    Node& matchItems = *Instantiate("Prefabs/UI/Shop/MatchItemRender", FindNode("RoomRoot"));
+    matchItemRender = matchItems.GetOrAddComponent<MatchItemRender>();
+    matchItemRender->RefreshData({GameManager::Instance().GetCurMatchItemData()});
+}
+
+void ProcedureGameMain::RefreshMatchItemRender(const Args& arg) {
+    matchItemRender->RefreshData(arg);
 }
 
 void ProcedureGameMain::LoadingOver() {

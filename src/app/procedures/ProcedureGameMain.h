@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fight/MatchItemRender.h"
 #include "framework/bus/MsgDispatcher.h"
 #include "framework/procedure/ProcedureManager.h"
 
@@ -17,6 +18,11 @@ private:
     void StartGameLogic();
     /// When it has uncovered it.
     void LoadingOver();
+    void InstanceMatchItemRender();
+    /// Takes the record of the world that is now shown.
+    void RefreshMatchItemRender(const Args& arg);
+
+    Handle<MatchItemRender> matchItemRender;
 };
 
 }  // namespace ringside::GameFramework::Procedure

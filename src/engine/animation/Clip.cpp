@@ -49,7 +49,7 @@ void Mirror(std::string& node, AnimatedProperty property, Vector3& value) {
 }
 
 Curve& CurveOf(Clip& clip, const std::string& node, AnimatedProperty property) {
-    for (Channel& channel : clip.channels) {
+    for (ClipChannel& channel : clip.channels) {
         if (channel.node == node && channel.property == property) return channel.curve;
     }
     return clip.channels.emplace_back(node, property).curve;
@@ -115,7 +115,7 @@ Clip Clip::Read(const Element& element) {
     if (clip.length <= 0) element.Fail("a clip must last some time");
     ReadChildren(element, KeyDefaults{}.Within(element), clip);
     if (clip.loop) {
-        for (Channel& channel : clip.channels) channel.curve.CloseLoop(clip.length);
+        for (ClipChannel& channel : clip.channels) channel.curve.CloseLoop(clip.length);
     }
     return clip;
 }

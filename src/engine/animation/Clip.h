@@ -13,7 +13,7 @@ enum class AnimatedProperty { Rotation, Position, Scale, Active, Alpha };
 BOOST_DESCRIBE_ENUM(AnimatedProperty, Rotation, Position, Scale, Active, Alpha)
 
 /// One property of one node over time.
-struct Channel {
+struct ClipChannel {
     /// The name of a node below the player's, or a path from it.
     std::string node;
     AnimatedProperty property = AnimatedProperty::Rotation;
@@ -31,7 +31,7 @@ struct ClipEvent {
 struct Clip {
     float length = 0;
     bool loop = false;
-    std::vector<Channel> channels;
+    std::vector<ClipChannel> channels;
     /// In the order of their times.
     std::vector<ClipEvent> events;
 

@@ -103,12 +103,12 @@ void Pose::Write(Node& node, AnimatedProperty property, const Value& value) {
 const std::vector<std::size_t>& Pose::Bind(Node& root, const ClipPtr& clip) {
     const auto [binding, isNew] = m_bindings.try_emplace(clip);
     if (isNew) {
-        for (const Channel& channel : clip->channels) binding->second.push_back(TargetOf(root, channel));
+        for (const ClipChannel& channel : clip->channels) binding->second.push_back(TargetOf(root, channel));
     }
     return binding->second;
 }
 
-std::size_t Pose::TargetOf(Node& root, const Channel& channel) {
+std::size_t Pose::TargetOf(Node& root, const ClipChannel& channel) {
     Node* node = root.Find(channel.node);
     if (!node) node = root.FindDescendant(channel.node);
     if (!node) Runtime::Current().ReportError(root.Path() + " has no node \"" + channel.node + "\" to animate");

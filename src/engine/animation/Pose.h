@@ -39,7 +39,7 @@ private:
 
     /// The index of each channel's target.
     const std::vector<std::size_t>& Bind(Node& root, const ClipPtr& clip);
-    std::size_t TargetOf(Node& root, const Channel& channel);
+    std::size_t TargetOf(Node& root, const ClipChannel& channel);
 
     std::vector<Target> m_targets;
     std::map<ClipPtr, std::vector<std::size_t>> m_bindings;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/assets/ResourceStore.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Runtime.h"
 
 #include <fstream>
@@ -58,6 +59,11 @@ AudioClipRef LoadAudioClip(std::string_view path) {
                                     : ReadLength(std::ifstream(clip.file, std::ios::binary));
     if (clip.length > 0) cached = std::make_shared<AudioClip>(std::move(clip));
     return cached;
+}
+
+void ParseField(std::string_view text, AudioClipRef& clip) {
+    clip = LoadAudioClip(text);
+    if (!clip) RejectField(text, "the path of a sound");
 }
 
 }  // namespace ringside

@@ -18,5 +18,7 @@ using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 /// The resource `path` + ".wav"; null when it is missing or no WAV file.
 AudioClipRef LoadAudioClip(std::string_view path);
+/// A template names a clip by its path.
+void ParseField(std::string_view text, AudioClipRef& clip);
 
 }  // namespace ringside

@@ -60,6 +60,8 @@ private:
     float m_volume = 1;
     float m_spatialBlend = 0;
     AudioOutput::Voice m_voice = AudioOutput::kNoVoice;
+
+    RINGSIDE_FIELDS(AudioSource, (Component), m_clip, m_volume)
 };
 
 }  // namespace ringside

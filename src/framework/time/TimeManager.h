@@ -51,6 +51,8 @@ public:
     int GetTimeId() { return ++timeId; }
     void Remove(int id);
     void RemoveAll();
+    /// The number of completions and every-frame ticks that are pending, for leak checks.
+    std::size_t TimerCount() const { return completeHandles.size() + everyMillisecondHandles.handles.size(); }
 
     // Shortcuts on Instance(). SetDeadLine takes seconds.
     static int SetDeadLine(int deadLine, CompleteHandler c, EveryHandle e = {});

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ringside {
+
+/// Makes the ring's scripts and widgets known to templates.
+void RegisterFightTypes();
+
+}  // namespace ringside

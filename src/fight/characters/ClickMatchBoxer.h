@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Script.h"
+#include "framework/bus/MsgDispatcher.h"
+
+namespace ringside {
+
+class ModleStreamerEffect;
+
+/// Turns a tap on the player's fighter into a tap punch and the tap buff, while the bout allows taps.
+class ClickMatchBoxer final : public Script, public Listener, public PressReceiver {
+public:
+    /// The fighter taps by itself while the star is here or this world's buff runs.
+    static bool TapsAreAutomatic();
+
+    Handle<ModleStreamerEffect> modelEffect;
+
+private:
+    void Awake() override;
+    void MatchBoxerCanClick(const Args& arg) { canClick = arg.Get<bool>(0); }
+    void OnMouseDown() override;
+    void OnMouseUp() override;
+
+    bool canClick = false;
+    /// Where the press that is under way began; none if it was refused.
+    std::optional<Vector2> startPos;
+};
+
+}  // namespace ringside

@@ -1,0 +1,76 @@
+#include "fight/purse/Purse.h"
+
+#include "engine/render/Camera.h"
+#include "fight/FightTest.h"
+#include "fight/purse/GlodObject.h"
+#include "fight/purse/GoldEmission.h"
+
+namespace ringside {
+namespace {
+
+TEST(Purse, FollowsBoostsWorldAndStar) {
+    struct Case {
+        float reward, world, comboGain;
+        bool star;
+        int prize, announcedAfterTenTaps, tapCoin;
+    };
+    for (const Case& c : {Case{0, 2, 0, false, 1000, 1050, 10}, Case{5, 2, 0, false, 5000, 5050, 50},
+                          Case{0, 1, 0.04f, true, 500, 2000, 150}}) {
+        const PurseRates rates = MakePurseRates(c.reward, c.world, c.comboGain, c.star);
+        EXPECT_EQ(Prize(500, rates), c.prize);
+        EXPECT_EQ(AnnouncedPrize(500, rates, 10), c.announcedAfterTenTaps);
+        EXPECT_EQ(TapCoin(500, rates), c.tapCoin);
+    }
+}
+
+using CoinTest = FightTest;
+
+TEST_F(CoinTest, OverlappingPursesKeepTheirOwnValuesAndCoinsAreReused) {
+    GoldEmission& emitter = *FindComponent<GoldEmission>();
+    for (int round = 0; round < 2; ++round) {
+        const BigInteger before = Money();
+        emitter.Emission(1000);
+        game.Step(3);
+        emitter.Emission(35000);
+        game.Wait(3.9);
+        EXPECT_EQ(Money(), before);
+        game.Wait(3);
+        EXPECT_EQ(Money() - before, 980 + 35000);
+        EXPECT_EQ(emitter.GetNode().ChildCount(), 70);
+    }
+}
+
+TEST_F(CoinTest, ATapCollectsACoinOnceItHasLandedEvenThroughTheFightersBox) {
+    LookAtRing();
+    StartBoutAndWaitForBell(0);
+    const BigInteger before = Money();
+    FindComponent<GoldEmission>()->EmissionSingle(700);
+    GlodObject& coin = *FindComponent<GlodObject>();
+    coin.OnRayClick();
+    EXPECT_EQ(Money(), before);
+
+    game.Wait(3.2);
+    const Vector2 place = Camera::Main()->WorldToScreenPoint(coin.GetNode().Position());
+    game.TapAt(place);
+    EXPECT_EQ(Money() - before, 700);
+    game.TapAt(place);
+    game.Wait(3);
+    EXPECT_EQ(Money() - before, 700);
+}
+
+TEST_F(CoinTest, CoinsThatAreStoppedOrNeverLandPayNothing) {
+    GoldEmission& emitter = *FindComponent<GoldEmission>();
+    const BigInteger before = Money();
+    emitter.EmissionSingle(700);
+    game.Wait(2);
+    emitter.StopAllGlods();
+
+    FindNode("GlodDm")->SetActive(false);
+    emitter.EmissionSingle(700);
+    game.Wait(12.1);
+    EXPECT_FALSE(FindComponent<GlodObject>());
+    EXPECT_EQ(Money(), before);
+}
+
+}  // namespace
+}  // namespace ringside
