@@ -97,7 +97,8 @@ void MatchItemRender::AddListeners() {
     Listen(LogicEvent::Logic_RefreshGainMatchMoney, &MatchItemRender::RefreshGainMatchMoney);
     Listen(LogicEvent::Logic_GuideFight01, &MatchItemRender::GuideFight01);
     Listen(LogicEvent::Logic_GuideFight02, &MatchItemRender::GuideFight02);
-    Listen(LogicEvent::Logic_PlayMoneyDrop, [this](const Args& arg) { goldEmission->Emission(arg.Get<BigInteger>(0)); });
+    Listen(LogicEvent::Logic_PlayMoneyDrop,
+           [this](const Args& arg) { goldEmission->Emission(arg.Get<BigInteger>(0)); });
     Listen(LogicEvent::Logic_MyBoxerArrive, &MatchItemRender::MyBoxerArrive);
     Listen(LogicEvent::Logic_MyBoxerHeavyAttackGuide, &MatchItemRender::MyBoxerHeavyAttackGuide);
     Listen(LogicEvent::Logic_ReplaceBoxer, &MatchItemRender::ReplaceBoxer);

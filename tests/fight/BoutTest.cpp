@@ -16,7 +16,11 @@ constexpr int kRefereedWorld = 2;
 
 template <class Fighter>
 float HealthOf() {
-    return FindComponent<Fighter>()->GetNode().FindDescendant("Image#img")->template GetComponent<Image>()->FillAmount();
+    return FindComponent<Fighter>()
+        ->GetNode()
+        .FindDescendant("Image#img")
+        ->template GetComponent<Image>()
+        ->FillAmount();
 }
 
 template <class Character>
@@ -56,7 +60,8 @@ TEST_F(BoutTest, PowerAloneDecidesWithOrWithoutAReferee) {
             SCOPED_TRACE(testing::Message() << "world " << world << ", power " << power);
             const auto paid = purses.size(), sent = nextBoxers.size();
             SendBoxer(power);
-            EXPECT_TRUE(game.Until([&] { return (power ? PoseOf<EnemyEntity>() : PoseOf<MyBoxerEntity>()) == "Fall"; }, 12));
+            EXPECT_TRUE(
+                game.Until([&] { return (power ? PoseOf<EnemyEntity>() : PoseOf<MyBoxerEntity>()) == "Fall"; }, 12));
             FinishBout();
             EXPECT_EQ(purses.size() - paid, static_cast<std::size_t>(power));
             EXPECT_EQ(nextBoxers.size() - sent, 1u);
