@@ -10,11 +10,12 @@
 #include "ui/main/hud/ChangeBaseEffect.h"
 #include "ui/main/hud/GlobaBuffInfoItem.h"
 #include "ui/main/hud/MessagePanel.h"
+#include "ui/main/hud/legacy/ClosedVenuePanel.h"
 
 namespace ringside {
 
 void RegisterMainScreenTypes() {
-    RegisterViews<Background, BusinessPanel, MessagePanel, GlobaBuffInfoItem, ChangeBaseEffect>();
+    RegisterViews<Background, BusinessPanel, MessagePanel, GlobaBuffInfoItem, ChangeBaseEffect, ClosedVenuePanel>();
     RegisterViews<BioLabMessagePanel, BioLabPanel, EnergyDevicePanel, EnergyValue>();
 }
 
