@@ -43,10 +43,30 @@ void Staff(int owner) {
     EmployeeDataManager::SaveLocalData();
 }
 
+void SetLabLevel(int level) {
+    GameManager& game = GameManager::Instance();
+    game.SetCurBioLabItemData(level, *game.GetCurBioLabItemData());
+    MsgDispatcher::SendMessage(LogicEvent::Logic_RefreshBioLab, {game.GetCurBioLabItemData()});
+}
+
+void SetElevatorLevel(int level) {
+    GameManager& game = GameManager::Instance();
+    game.SetCurPipeItemData(level, *game.GetCurPipeItemData());
+    MsgDispatcher::SendMessage(LogicEvent::Logic_UpEnergyDevice, {game.GetCurPipeItemData()});
+}
+
+void StartSpeedUp(int seconds) {
+    GameManager::Instance().SetWatchAdsParamTime(seconds);
+    MsgDispatcher::SendMessage(LogicEvent::Logic_BuyBoostRefreshUI);
+}
+
 constexpr Gift kGifts[] = {
     {"tutorial", [](Words&) { SkipTutorial(); }},
     {"rooms N", [](Words& words) { BuildRooms(words.Integer()); }},
     {"employee OWNER", [](Words& words) { Staff(words.Integer()); }},
+    {"lab LEVEL", [](Words& words) { SetLabLevel(words.Integer()); }},
+    {"elevator LEVEL", [](Words& words) { SetElevatorLevel(words.Integer()); }},
+    {"speed-up SECONDS", [](Words& words) { StartSpeedUp(words.Integer()); }},
     {"money AMOUNT", [](Words& words) { GameManager::Instance().AddMoney(ParseAmount(words.Text()), false); }},
     {"diamonds N", [](Words& words) { GameManager::Instance().AddStone(words.Integer()); }},
     {"energy AMOUNT", [](Words& words) { GameManager::Instance().AddSaveE(ParseAmount(words.Text())); }},
