@@ -8,6 +8,9 @@ namespace ringside::Guidesystem {
 /// A marker: an arrow that guides show by its id. A forced one also darkens and blocks all but the node to tap.
 class GuideArrowMono final : public Script {
 public:
+    /// An id that no guide names.
+    static constexpr int kUnused = -1;
+
     /// It registers under this id in its first frame; until then its owner may change it.
     int SID = 0;
 

@@ -64,12 +64,15 @@ void CheckSystemTables(Report& report) {
 
 void CheckGuides(Report& report) {
     constexpr int kDialog = 0;
+    constexpr int kCameraMove = 1;
     constexpr int kOpensAfterGuides = 0;
     const auto guides = LoadTable<std_SysGuideConfig>("std_SysGuideConfig");
 
     std::set<int> opened;
     ForEachRow(report, guides, [&](const auto& row, const Rules& rules) {
         rules.Expect(row.GuideCount == 1, "GuideCount must be 1");
+        rules.Expect(!row.OpenArgs.empty(), "OpenArgs says what opens the guide");
+        rules.Expect(row.GuideType != kCameraMove || !row.GuideArgs2.empty(), "a camera move needs a height");
         if (row.GuideType == kDialog) report.ExpectText(rules.Place(), row.GuideArgs1);
         for (const int module : row.OpenFunId) {
             rules.Refers(Tables().moduleConfig, module);

@@ -11,6 +11,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/util/ViewExtension.h"
+#include "tutorial/GuideArrowMono.h"
 #include "tutorial/GuideSystem.h"
 
 namespace ringside {
@@ -26,6 +27,9 @@ void EmployeeView::CreateView(const EmployeeData& data) {
         WorkerAnimator::SetUp(InstantiateModel(ConstPath::EmployeeAssestPath, data.modeAsset, target.Get()));
     if (auto* receiver = target->GetComponent<ModleEvent>()) receiver->OnClick = {this, &EmployeeView::ClickFigure};
     if (const ModelOutlet* outlet = ModelOutlet::Of(*target)) ReadAnchors(*outlet, data);
+    // Only a room employee's skill ends the guide that points at this marker.
+    auto* marker = target->GetComponentInChildren<GuideArrowMono>(true);
+    if (marker && m_type != EEmployeeType::roomEmployee) marker->SID = GuideArrowMono::kUnused;
 
     Listen(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::Employee1Skill), &EmployeeView::CheckModuleOpen);
     CheckModuleOpen();
