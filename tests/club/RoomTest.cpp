@@ -1,0 +1,152 @@
+#include "ClubTest.h"
+#include "club/rooms/RoomView.h"
+#include "framework/fsm/FsmManager.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/util/Util.h"
+
+namespace ringside {
+namespace {
+
+using namespace LogicEvent;
+using RoomTest = ClubTest;
+using State = EEnergyProductionState;
+
+constexpr int kFourWorkersLevel = 100;
+
+TEST(RoomIncome, IsOneCyclesEnergyForEachWorkerAndCycle) {
+    RoomData room;
+    room.OnceProductionEnergy = 1000;
+    room.EnergyProductionNum = 2;
+    EXPECT_EQ(room.CalculationRoomProductionEnergy(500, 1), 666);
+    EXPECT_EQ(room.CalculationRoomProductionEnergy(750, 1), 856);
+    // Work too long to count leaves only the rest.
+    room.OnceProductionEnergy = 3'000'000;
+    EXPECT_EQ(room.CalculationRoomProductionEnergy(1, 1), 6'000'000);
+}
+
+TEST_F(RoomTest, ATapSendsSpheresFlyingAndFillsTheTankOnce) {
+    Build(1);
+    game.Wait(5);
+    EXPECT_EQ(Worker().productionState, State::Ready);
+
+    Play(R"(tap "ClickCollider")");
+    EXPECT_EQ(Worker().productionState, State::Work);
+    // The tap's buff quarters the work.
+    ASSERT_TRUE(game.Until([] { return Worker().productionState == State::Idel; }, Record().workTime / 4 + 0.1));
+    game.Wait(0.8);
+    EXPECT_EQ(Sight::FindAll("EnergySphere1").size(), 3u);
+    EXPECT_EQ(Record().storageData.EnergySumNum, 0);
+
+    game.Wait(10);
+    const BigInteger cycle = Record().OnceProductionEnergy;
+    EXPECT_EQ(Record().storageData.EnergySumNum, cycle);
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("EnergySumNum")), ViewExtension::ToTextStr(cycle));
+    EXPECT_TRUE(Sight::FindAll("EnergySphere1").empty());
+
+    std::vector<BigInteger> taken;
+    for (int i = 0; i < 3; ++i) {
+        RoomAt(0).TransportEnergy(cycle - 1, Unowned([&taken](const BigInteger& amount) { taken.push_back(amount); }));
+    }
+    EXPECT_EQ(taken, (std::vector<BigInteger>{cycle - 1, 1, 0}));
+}
+
+TEST_F(RoomTest, ALevelIsBoughtOnlyWithItsPriceAndUpToTheCap) {
+    Build(1);
+    GameManager& wallet = GameManager::Instance();
+    const BigInteger price = Record().NextLevelCostGlods;
+    wallet.SetMoney(price - 1);
+    Send(Logic_ClickOnceLv, {101});
+    EXPECT_EQ(Record().RoomLv, 1);
+
+    wallet.SetMoney(price);
+    Send(Logic_ClickOnceLv, {101});
+    EXPECT_EQ(Record().RoomLv, 2);
+    EXPECT_EQ(wallet.GetCurMoney(), 0);
+
+    Send(Logic_BuildLv, {101, RoomDataManager::MaxLv + 1});
+    const BigInteger fortune = BigInteger::Pow(10, 90);
+    wallet.SetMoney(fortune);
+    Send(Logic_ClickOnceLv, {101});
+    EXPECT_EQ(Record().RoomLv, RoomDataManager::MaxLv);
+    EXPECT_EQ(wallet.GetCurMoney(), fortune);
+}
+
+TEST_F(RoomTest, ABatchOfLevelsPaysEveryStageAddsWorkersAndOpensHiring) {
+    GameManager::Instance().GetModuleStatu(ModuleOpenConst::Employee2Guid)->isopen = false;
+    Build(1);
+    Play(R"(expect hidden "btnAddEmploye")");
+    const auto rewards = Watch(Logic_PlayRoomItemLvStageEffect);
+    const int firstStage = Record().RoomIntervalData->id;
+
+    Send(Logic_BuildLv, {101, kFourWorkersLevel});
+    const auto stage = Record().RoomIntervalData;
+    ASSERT_EQ(rewards->size(), 1u);
+    EXPECT_EQ(rewards->front().Get<int>(0), stage->reward * (stage->id - firstStage));
+    EXPECT_EQ(RoomAt(0).Workers().size(), 4u);
+    EXPECT_EQ(Record().EnergyProductionNum, 4);
+    Play(R"(expect tappable "btnAddEmploye")");
+}
+
+TEST_F(RoomTest, AWorkerWithoutAStationLeavesNothingBehind) {
+    Build(1);
+    DestroyImmediate(RoomAt(0).view().GetNextEnergyProductionParent(3));
+    Send(Logic_BuildLv, {101, kFourWorkersLevel});
+    game.Step();
+    EXPECT_EQ(Record().EnergyProductionNum, 2);
+    EXPECT_FALSE(GameFrameEntry::GetModule<FsmManager>().HasFsm<EnergyProduction>("FSM+10102"));
+    for (const auto& node : SceneRoot().Children()) EXPECT_FALSE(node->Name().starts_with("EnergyProduction"));
+}
+
+TEST_F(RoomTest, AnEmployeeStartsTheWorkersInTurnAndKeepsThemGoing) {
+    Build(1);
+    Send(Logic_BuildLv, {101, kFourWorkersLevel});
+    Hire(101, 501);
+    const double start = game.PlayTime();
+    int index = 0;
+    for (const double seconds : {0.0, 1.0, 1.5, 2.8}) {
+        ASSERT_TRUE(game.Until([&] { return Worker(index).productionState == State::Work; }, 3));
+        EXPECT_NEAR(game.PlayTime() - start, seconds, 0.06) << "worker " << index;
+        ++index;
+    }
+
+    game.Wait(5);
+    const BigInteger before = Record().storageData.EnergySumNum;
+    game.Wait(40);
+    EXPECT_NEAR((Record().storageData.EnergySumNum - before).ToDouble() / Record().RoomProductionEnergy.ToDouble(), 40, 2);
+
+    Send(Logic_RemoveEmployee, {101});
+    Send(Logic_RemoveEmployee, {101});
+    game.Wait(6);
+    for (const auto& worker : RoomAt(0).Workers()) EXPECT_EQ(worker->productionState, State::Ready);
+    Play(R"(expect tappable "btnAddEmploye")");
+}
+
+TEST_F(RoomTest, OnlyItsOwnWorldsBuffRescalesAWorker) {
+    Build(1);
+    Hire(101, 501);
+    game.Wait(1);
+    const float left = Worker().Data.stateTimes;
+    Send(Logic_ActiveBuff, {-1});
+    EXPECT_FLOAT_EQ(Worker().Data.stateTimes, left / 4);
+    Send(Logic_UnActiveBuff, {-2});
+    EXPECT_FLOAT_EQ(Worker().Data.stateTimes, left / 4);
+    Send(Logic_UnActiveBuff, {-1});
+    EXPECT_FLOAT_EQ(Worker().Data.stateTimes, left);
+
+    // A worker who joins under the buff has it too.
+    Send(Logic_AddBuff, {-1});
+    Send(Logic_BuildLv, {101, kFourWorkersLevel});
+    EXPECT_FLOAT_EQ(Worker(3).Data.OnceProductionEnergyTime(), Record().workTime / 4);
+}
+
+TEST_F(RoomTest, ABuffDuringARestOfNoLengthDoesNotStallTheWorker) {
+    Build(1);
+    Hire(101, 501);
+    Worker().Data.TempIdleTime = 0;
+    ASSERT_TRUE(game.Until([] { return Worker().productionState == State::Idel; }, 10));
+    Send(Logic_ActiveBuff, {10100});
+    EXPECT_TRUE(game.Until([] { return Worker().productionState == State::Work; }, 0.1));
+}
+
+}  // namespace
+}  // namespace ringside

@@ -1,0 +1,141 @@
+#include "ClubTest.h"
+#include "data/tables/ConfisHelper.h"
+#include "engine/render/Camera.h"
+#include "framework/update/UpdateManager.h"
+
+namespace ringside {
+namespace {
+
+using namespace LogicEvent;
+
+class TowerTest : public ClubTest {
+protected:
+    static GroupResearchData& Research() { return *Rooms().CurrGroup()->Data()->GroupResearchData; }
+
+    void BuildUpToResearch() { Build(ConfisHelper::GetGroupResearchs(1).front()->roomID - 101); }
+
+    void ExpectWorkersTakeTaps() {
+        if (Rooms().CurrGroupRoomCount() == 0) Build(1);
+        ASSERT_TRUE(game.Until([] { return Worker().productionState == EEnergyProductionState::Ready; }, 10));
+        const BigInteger stock = Record().storageData.EnergySumNum;
+        Send(Logic_ClickRoom, {Record().SID});
+        EXPECT_TRUE(game.Until([&] { return Record().storageData.EnergySumNum > stock; }, 5));
+    }
+};
+
+TEST_F(TowerTest, TheElevatorIsHandedTheRoomsFromTheTopAndTheSharesAddUp) {
+    Build(2);
+    for (int trip = 0; trip < 2; ++trip) {
+        Send(Logic_StartChargeEnergy);
+        EXPECT_EQ(Rooms().GetNextTransportEnergyRoom(), &RoomAt(0));
+        EXPECT_EQ(Rooms().GetNextTransportEnergyRoom(), &RoomAt(1));
+        EXPECT_EQ(Rooms().GetNextTransportEnergyRoom(), nullptr);
+    }
+    EXPECT_NEAR(RoomAt(0).TransportEnergyPos().y - RoomAt(1).TransportEnergyPos().y, RoomGroup::kStoreyHeight, 0.001);
+    EXPECT_NEAR(Record(0).storageData.EnergyProportion + Record(1).storageData.EnergyProportion, 1, 0.02);
+
+    Hire(102, 501);
+    EXPECT_EQ(Rooms().GetOffLineRoomEnergySum(1), Record(1).RoomProductionEnergy);
+}
+
+TEST_F(TowerTest, AFullTowerRefusesMoreAndOnlyItsRoomsInViewAreOnScreen) {
+    const auto prices = Watch(Logic_RoomBuildValue);
+    Build(31);
+    EXPECT_EQ(Rooms().CurrGroupRoomCount(), 30);
+    EXPECT_EQ(prices->back().Get<BigInteger>(0), -1);
+
+    const Handle<Camera> camera = Camera::Main();
+    for (const auto& room : Rooms().CurrGroup()->RoomList()) {
+        const bool isOnScreen = room->Data()->storageData.isInScreen;
+        if (camera->Sees(room->TransportEnergyPos(), 0)) {
+            EXPECT_TRUE(isOnScreen) << room->Data()->SID;
+        } else if (!camera->Sees(room->TransportEnergyPos(), 2 * RoomGroup::kStoreyHeight)) {
+            EXPECT_FALSE(isOnScreen) << room->Data()->SID;
+        }
+    }
+}
+
+TEST_F(TowerTest, AResearchRunsOnTheWallClockAndThenGivesWayToTheSign) {
+    BuildUpToResearch();
+    EXPECT_FALSE(FindNode("RoomBuildAdds(Clone)"));
+    const int needed = Research().ResearchTimes;
+    Send(Logic_ChangeGroupResearchState, {EGroupResearch::Research});
+    const int startTime = Research().startTime;
+    game.Wait(5);
+    Send(Logic_ChangeGroupResearchState, {EGroupResearch::Research});
+    Send(Logic_ChangeGroupResearchState, {EGroupResearch::Start});
+    Send(Logic_LookAdsGroupResearch, {20});
+
+    Restart();
+    EXPECT_EQ(Research().eGroupResearch, EGroupResearch::Research);
+    EXPECT_EQ(Research().startTime, startTime);
+    EXPECT_NEAR(Research().times, 30, 3);
+    game.Away(needed);
+    game.Wait(1.1);
+    EXPECT_EQ(Research().eGroupResearch, EGroupResearch::ResearchOver);
+
+    Send(Logic_RemoveGroupResearch);
+    game.Step();
+    EXPECT_EQ(Research().Sid, GroupResearchData::kNone);
+    EXPECT_TRUE(FindNode("RoomBuildAdds(Clone)"));
+    EXPECT_FALSE(FindNode("GroupResearch(Clone)"));
+}
+
+TEST_F(TowerTest, ABlockerOutlastsACrashRightAfterTheBuilding) {
+    BuildUpToResearch();
+    game.Kill();
+    game.StartPlay();
+    EXPECT_TRUE(FindNode("GroupResearch(Clone)"));
+}
+
+TEST_F(TowerTest, ASkillDoesNotOutlastLeavingItsWorld) {
+    Build(1);
+    const auto coach = Hire(101, 501);
+    const BigInteger income = Record().RoomProductionEnergy;
+    Send(Logic_EmployeeRequestUseSkill, {coach->SID});
+    ASSERT_GT(Record().RoomProductionEnergy, income);
+
+    UnlockWorld(2);
+    EXPECT_EQ(Rooms().GetGroupRoomCount(1), 0);
+    EXPECT_EQ(Rooms().GetOffLineRoomEnergySum(1), income);
+    Restart();
+    EXPECT_EQ(Rooms().GetOffLineRoomEnergySum(1), income);
+    EXPECT_EQ(Rooms().GetOffLineRoomEnergySumWithoutSkill(1), income);
+    SwitchWorld(1);
+    EXPECT_EQ(Record().RoomProductionEnergy, income);
+}
+
+TEST_F(TowerTest, WorkersTakeTapsAfterUnlockingSwitchingAndSigning) {
+    Build(2);
+    Hire(102, 501);
+    UnlockWorld(2);
+    ASSERT_EQ(Rooms().CurrGroup()->GroupId(), 2);
+    ExpectWorkersTakeTaps();
+    Hire(201, 501);
+    SwitchWorld(1);
+    ExpectWorkersTakeTaps();
+
+    // In the middle of a skill, with energy in the air.
+    Send(Logic_EmployeeRequestUseSkill, {-1});
+    ASSERT_TRUE(game.Until([] { return Sight::Find("EnergySphere1") != nullptr; }, 10));
+    Send(Logic_ChangeBoxer, {GameManager::Instance().GetCurReplaceBoxerDic().nth(1)->second});
+    EXPECT_EQ(Rooms().CurrGroupRoomCount(), 0);
+    EXPECT_EQ(Staff().GetCurrGroupEmployeeCount(1), 0);
+    EXPECT_TRUE(Staff().HaveEmployee(201));
+    ExpectWorkersTakeTaps();
+}
+
+TEST_F(TowerTest, ShowingATowerAgainLeaksNothing) {
+    Build(3);
+    const auto counts = [&] {
+        Rooms().ChangeGroup(1);
+        game.Wait(2.5);
+        return std::array{MsgDispatcher::ListenerCount(), UpdateManager::HandleCount(), Rooms().RoomRoot()->ChildCount()};
+    };
+    counts();
+    const auto before = counts();
+    EXPECT_EQ(counts(), before);
+}
+
+}  // namespace
+}  // namespace ringside
