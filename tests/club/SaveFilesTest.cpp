@@ -1,4 +1,5 @@
 #include "ClubTest.h"
+#include "data/ConstPath.h"
 #include "data/files/FileManager.h"
 #include "data/files/GamePath.h"
 #include "support/EngineTest.h"
