@@ -10,13 +10,14 @@ namespace {
 
 using namespace LogicEvent;
 using StaffTest = ClubTest;
+using TutorialStaff = GameTest;
 using Kind = EEmployeeType;
 
 constexpr int kShorterRest = 401;
 constexpr int kFasterWork = 501;
 constexpr int kCheaperLevel = 601;
 
-TEST_F(GameTest, TheTutorialsFirstEmployeesHaveFixedSkills) {
+TEST_F(TutorialStaff, TheTutorialsFirstEmployeesHaveFixedSkills) {
     game.StartPlay();
     EmployeeDataManager& staff = EmployeeDataManager::Instance();
     const auto coach = staff.RandomEmployee(Kind::roomEmployee);
