@@ -112,7 +112,8 @@ TEST_F(RoomTest, AnEmployeeStartsTheWorkersInTurnAndKeepsThemGoing) {
     game.Wait(5);
     const BigInteger before = Record().storageData.EnergySumNum;
     game.Wait(40);
-    EXPECT_NEAR((Record().storageData.EnergySumNum - before).ToDouble() / Record().RoomProductionEnergy.ToDouble(), 40, 2);
+    EXPECT_NEAR((Record().storageData.EnergySumNum - before).ToDouble() / Record().RoomProductionEnergy.ToDouble(), 40,
+                2);
 
     Send(Logic_RemoveEmployee, {101});
     Send(Logic_RemoveEmployee, {101});

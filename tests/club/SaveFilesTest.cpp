@@ -33,8 +33,9 @@ protected:
 TEST_F(ClubFiles, RoomsAreWrittenAsTheyWereReadButNotBeforeThat) {
     const std::string research =
         R"({"groupId":2,"Sid":201,"startTime":77,"ResearchTimes":90,"times":5,"adsTimes":3,"eGroupResearch":{"value__":2,}})";
-    const std::string text = "1&" + kNoResearch + "#102_12_1_4520_123456789012345678901234567890_2_-1:" +
-                             "101_1_2_75_0_1_10001:%2&" + research + "#%";
+    const std::string text = "1&" + kNoResearch +
+                             "#102_12_1_4520_123456789012345678901234567890_2_-1:" + "101_1_2_75_0_1_10001:%2&" +
+                             research + "#%";
     Write(ConstPath::RoomData, text);
     RoomDataManager::SaveLocalData();
     RoomDataManager::ReadLocalData();
@@ -83,7 +84,8 @@ TEST_F(SavedClub, ADamagedFileStillGivesATowerThatCanGrow) {
         SCOPED_TRACE(text);
         StartWith(ConstPath::RoomData, text);
         ASSERT_EQ(Rooms().CurrGroupRoomCount(), rooms);
-        EXPECT_EQ(std::tuple(Record().RoomLv, Record().EnergyProductionNum, Record().HaveEmployee), std::tuple(1, 1, -1));
+        EXPECT_EQ(std::tuple(Record().RoomLv, Record().EnergyProductionNum, Record().HaveEmployee),
+                  std::tuple(1, 1, -1));
         EXPECT_TRUE(FindNode("RoomBuildAdds(Clone)"));
         Build(1);
         EXPECT_EQ(Rooms().CurrGroupRoomCount(), std::min(rooms + 1, 30));
