@@ -1,6 +1,7 @@
 #include "ClubTest.h"
 #include "data/tables/ConfisHelper.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawing.h"
 #include "framework/update/UpdateManager.h"
 
 namespace ringside {
@@ -53,6 +54,24 @@ TEST_F(TowerTest, AFullTowerRefusesMoreAndOnlyItsRoomsInViewAreOnScreen) {
             EXPECT_FALSE(isOnScreen) << room->Data()->SID;
         }
     }
+}
+
+TEST_F(TowerTest, StaffedRoomsOffScreenAddNothingToThePicture) {
+    const auto meshesWith = [&](int rooms) {
+        for (int built = Rooms().CurrGroupRoomCount(); built < rooms; ++built) {
+            Play("give rooms 1");
+            Hire(101 + built, 501);
+        }
+        // The most during a whole cycle of the workers.
+        std::size_t most = 0;
+        for (int i = 0; i < 20; ++i) {
+            game.Wait(0.25);
+            most = std::max(most, ComposeFrame().meshes.size());
+        }
+        return most;
+    };
+    const std::size_t few = meshesWith(5);
+    EXPECT_LE(meshesWith(30), few + few / 10);
 }
 
 TEST_F(TowerTest, AResearchRunsOnTheWallClockAndThenGivesWayToTheSign) {

@@ -126,6 +126,7 @@ std::optional<Model::Bounds> Model::AddPoses(Frame& frame) const {
 }
 
 void Model::Draw(const Camera& camera, Frame& frame) {
+    if (reach > 0 && !camera.Sees(GetNode().Position(), reach * LargestScale(GetNode().LocalToWorld()))) return;
     const std::size_t firstPose = frame.poses.size();
     const std::optional<Bounds> bounds = AddPoses(frame);
     if (!bounds || bounds->low == bounds->high || !camera.SeesBox(bounds->low, bounds->high)) {

@@ -23,6 +23,8 @@ class Model final : public Drawable {
 public:
     /// Above 0 it is drawn in front of the whole scene.
     int sortingOrder = 0;
+    /// If set, no part strays further than this from the node, so that far off screen they need not be looked at.
+    float reach = 0;
 
     const std::shared_ptr<const Mesh>& GetMesh() const { return m_shape; }
     /// Shows another model resource, in that model's own colours and materials. Throws if there is none.
@@ -70,7 +72,7 @@ private:
     MaterialList m_materials{std::make_shared<Material>()};
     std::vector<Handle<Node>> m_parts;
 
-    RINGSIDE_FIELDS(Model, (Component), m_mesh, m_colors, m_texture, m_color, sortingOrder)
+    RINGSIDE_FIELDS(Model, (Component), m_mesh, m_colors, m_texture, m_color, sortingOrder, reach)
 };
 
 }  // namespace ringside
