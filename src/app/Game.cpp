@@ -29,6 +29,7 @@
 #include "tutorial/legacy/GuideManager.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/main/MainScreenTypes.h"
+#include "ui/main/rooms/RoomWindowTypes.h"
 
 #include <stdexcept>
 
@@ -73,6 +74,7 @@ void RegisterTypes() {
     RegisterTutorialTypes();
     RegisterUIFrameworkTypes();
     RegisterMainScreenTypes();
+    RegisterRoomWindowTypes();
     RegisterAppTypes();
 }
 

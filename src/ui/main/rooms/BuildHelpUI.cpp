@@ -37,7 +37,8 @@ void BuildHelpUI::SetTextValue(const Args& args) {
 }
 
 void BuildHelpUI::SetTextColor() const {
-    m_NeedGlods_Text.SetColor(GameManager::Instance().GetCurMoney() >= needGlods ? MyGlodsTextColor : FigureColor::kLacking);
+    m_NeedGlods_Text.SetColor(GameManager::Instance().GetCurMoney() >= needGlods ? MyGlodsTextColor
+                                                                                 : FigureColor::kLacking);
 }
 
 // The second room of the first world waits for the tutorial.
@@ -61,7 +62,7 @@ void BuildHelpUI::OnBuildRoomClick() {
 }
 
 void BuildHelpUI::ArriveCollectionStart(const std::shared_ptr<GuideItemData>& task) {
-    arrow = Instantiate(ResPathDefine::WidgetPath::guideArrow, FindNodeWithTag(task->TAGFIELD));
+    arrow = Instantiate(ResPathDefine::WidgetPath::guideArrow, FindNodeWithTag(task->tag));
     if (!arrow) return;
     arrow->SetLocalScale(Vector3{1});
     arrow->SetLocalEulerAngles({0, -90, 0});
@@ -69,7 +70,7 @@ void BuildHelpUI::ArriveCollectionStart(const std::shared_ptr<GuideItemData>& ta
 }
 
 void BuildHelpUI::ArriveCollectionUpDate(const std::shared_ptr<GuideItemData>& task) const {
-    if (completeGuide) task->DONEFIELD = true;
+    if (completeGuide) task->SetStatu(GuideStatu::Done);
 }
 
 void BuildHelpUI::ArriveCollectionOver() {

@@ -44,7 +44,8 @@ private:
     BoundText m_TxtResearchCurrTime_Text = Bind(In("state_2#go/progressBG/txtResearchCurrTime#text"));
     BoundImage m_RectProgress_Img = Bind(In("state_2#go/progressBG/progress/rectProgress#img"));
     BoundButton m_BtnLookads_Btn = BindClick(In("state_2#go/BtnLookads#btn"), &GroupResearchUI::OnBtnLookadsClick);
-    BoundButton m_BtnUseDiamond_Btn = BindClick(In("state_2#go/BtnUseDiamond#btn"), &GroupResearchUI::OnBtnUseDiamondClick);
+    BoundButton m_BtnUseDiamond_Btn =
+        BindClick(In("state_2#go/BtnUseDiamond#btn"), &GroupResearchUI::OnBtnUseDiamondClick);
     BoundText needDiamondText = Bind(In("state_2#go/BtnUseDiamond#btn/Face/Label"));
     BoundNode m_State_3_Go = Bind(In("state_3#go"));
     BoundButton m_BtnRemove_Btn = BindClick(In("state_3#go/btnRemove#btn"), &GroupResearchUI::OnBtnRemoveClick);

@@ -65,7 +65,8 @@ void RoomLvUI::OnAwake() {
 
 void RoomLvUI::OnOpen() {
     Listen(Logic_PlayRoomLvStageEffect, [this](const Args& args) {
-        GameManager::Instance().CreateMoneyFlyEffect(m_TxtReward_Text.Position(), FlyingCoin::Diamond, args.Get<int>(0));
+        GameManager::Instance().CreateMoneyFlyEffect(m_TxtReward_Text.Position(), FlyingCoin::Diamond,
+                                                     args.Get<int>(0));
     });
     Listen(GlobalEventType::AndroidBackKey, &RoomLvUI::Close);
     Listen(Logic_RefreshMoney, &RoomLvUI::SetTextColor);
@@ -116,7 +117,8 @@ void RoomLvUI::CalculationNumValue(int batch) {
 
 void RoomLvUI::Refresh() {
     const RoomData& room = *currRoomData;
-    m_TxtRoomName_Text.SetText(fmt::format("NO.{0} {1} Lv{2}", room.SID % kRoomIdsPerWorld, room.roomName, room.RoomLv));
+    m_TxtRoomName_Text.SetText(
+        fmt::format("NO.{0} {1} Lv{2}", room.SID % kRoomIdsPerWorld, room.roomName, room.RoomLv));
     m_production.current.SetText(RateText(room.RoomProductionEnergy));
     m_cycle.current.SetText(ToTextStr(room.OnceProductionEnergy));
     m_speed.current.SetText(RateText(room.ProductionEnergySpeed));

@@ -48,8 +48,9 @@ void RoomLVItem::OnAwake() {
     if (Node* button = m_BtnOnceLv_Btn.GetNode()) {
         EventListener::Get(*button).onDown = {this, [this](const PointerEventData& down) { startPos = down.position; }};
         EventListener::Get(*button).onUp = {this, [this](const PointerEventData& up) {
-            if (glm::distance(up.position, startPos) < kDragPixels) OnBtnOnceLvClick();
-        }};
+                                                if (glm::distance(up.position, startPos) < kDragPixels)
+                                                    OnBtnOnceLvClick();
+                                            }};
     }
     ShowOnceLvBtn(false);
     CanLvArrow.SetActive(false);
@@ -120,7 +121,8 @@ bool RoomLVItem::CanBuyLevel() const {
 }
 
 void RoomMenu::OnAwake() {
-    Listen(Logic_RoomMenuSynPoint, [this](const Args& args) { MoveToScreenPoint(m_MenuPoint_Rect, args.Get<Vector2>(0)); });
+    Listen(Logic_RoomMenuSynPoint,
+           [this](const Args& args) { MoveToScreenPoint(m_MenuPoint_Rect, args.Get<Vector2>(0)); });
     Listen(Logic_RefreshRoomMenuData, &RoomMenu::RefreshRoomMenuData);
 }
 

@@ -26,7 +26,8 @@ constexpr std::pair<int, int> kGuidedOwners[] = {{GuideId::kHireForRoom, kFirstR
 
 void CheckGuideOpen() {
     const EmployeeDataManager& staff = EmployeeDataManager::Instance();
-    if (!staff.HaveEmployee(kFirstLab) || !staff.HaveEmployee(kFirstElevator) || !staff.HaveEmployee(kFirstRoomId)) return;
+    if (!staff.HaveEmployee(kFirstLab) || !staff.HaveEmployee(kFirstElevator) || !staff.HaveEmployee(kFirstRoomId))
+        return;
     if (staff.HaveEmployee(kSecondRoom)) GuideSystem::Instance().SendStarEvnet(GuideConst::StarEvent::EmloyeePLow);
     GuideSystem::Instance().SendStarEvnet(GuideConst::StarEvent::Emloyee3Ok);
 }
@@ -97,7 +98,8 @@ void EmployeeBagUI::ReshUI() {
     m_emptyList.SetActive(unassigned.empty());
 
     nextCost = staff.GetNextEmployeeCost(type);
-    m_TxtNeedGolds_Text.SetText(nextCost == EmployeeDataManager::kNoMoreHires ? "Max" : ViewExtension::ToTextStr(nextCost));
+    m_TxtNeedGolds_Text.SetText(nextCost == EmployeeDataManager::kNoMoreHires ? "Max"
+                                                                              : ViewExtension::ToTextStr(nextCost));
     m_TxtRoomName_Text.SetText(EmpoyeeExtension::ToName(type));
     SetTextColor();
 }
