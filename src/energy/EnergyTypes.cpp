@@ -1,6 +1,9 @@
 #include "energy/EnergyTypes.h"
 
+#include "energy/camera/GodViewCamera.h"
 #include "energy/dev/Test.h"
+#include "energy/effects/WorldTextures.h"
+#include "energy/elevator/ElevatorShaft.h"
 #include "energy/effects/ModleStreamerEffect.h"
 #include "energy/effects/MoneyEffect.h"
 #include "energy/legacy/SceneScripts.h"
@@ -13,6 +16,7 @@ namespace ringside {
 
 void RegisterEnergyTypes() {
     RegisterComponents<ModleEvent, CameraRayHit, ModleStreamerEffect, MoneyEffect>();
+    RegisterComponents<GodViewCamera, UICamerRay, ElevatorShaft, PipeTextureData, BioLabTexture>();
     RegisterComponents<UICurrencyCollect, ClickScreen, ScreenClick, SetModleRener, Test>();
 }
 
