@@ -1,12 +1,9 @@
 #pragma once
 
+#include "economy/buffs/BuffData.h"
 #include "engine/core/Args.h"
 
 namespace ringside {
-
-/// The owners of the short buffs that taps give.
-inline constexpr int kLabBoxerBuffOwner = 0;
-inline constexpr int kElevatorBuffOwner = 1;
 
 /// Whether the shown world's world-wide buff is running.
 bool IsWorldBuffActive();

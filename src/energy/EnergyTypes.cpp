@@ -2,10 +2,10 @@
 
 #include "energy/camera/GodViewCamera.h"
 #include "energy/dev/Test.h"
-#include "energy/effects/WorldTextures.h"
-#include "energy/elevator/ElevatorShaft.h"
 #include "energy/effects/ModleStreamerEffect.h"
 #include "energy/effects/MoneyEffect.h"
+#include "energy/effects/WorldTextures.h"
+#include "energy/elevator/ElevatorShaft.h"
 #include "energy/legacy/SceneScripts.h"
 #include "energy/legacy/UICurrencyCollect.h"
 #include "energy/taps/CameraRayHit.h"

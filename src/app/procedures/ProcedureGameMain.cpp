@@ -4,6 +4,7 @@
 #include "economy/GameManager.h"
 #include "economy/boxers/BoxerManager.h"
 #include "economy/offers/OfferControls.h"
+#include "energy/lab/BioLab.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -27,6 +28,11 @@ void StartUnfinishedWelcome() {
     if (GuideSystem::Instance().GetGuideState(GuideId::kWelcome) != EGuideState::Over) GuideSystem::StartGuideSystem();
 }
 
+void InstanceBioLab() {
+    Node& lab = *Instantiate(ResPathDefine::WidgetPath::BioLabRes, FindNode("RoomRoot"));
+    lab.GetOrAddComponent<BioLab>().RefreshData({GameManager::Instance().GetCurBioLabItemData()});
+}
+
 }  // namespace
 
 void ProcedureGameMain::OnEnter(ProcedureOwner& procedureOwner) {
@@ -48,11 +54,12 @@ void ProcedureGameMain::OnDestroy(ProcedureOwner& procedureOwner) {
 void ProcedureGameMain::StartGameLogic() {
     GameRepoter::Instance().RepoterLoading_Success();
     RoomManager::Instance().Init();
-    RoomManager::Instance().ChangeGroup(GameManager::Instance().GetCurMatchId());
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::loadingPanel, UIGroupType::Top);
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::backGround, UIGroupType::Window);
     Listen(LogicEvent::Logic_RefreshMatchItemRender, &ProcedureGameMain::RefreshMatchItemRender);
     InstanceMatchItemRender();
+    InstanceBioLab();
+    InstanceEnergyDevice();
     GameManager::Instance().InitOffLineMoney();
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitOffLineReward);
     MsgDispatcher::SendMessage(LogicEvent::Logic_InitStarBoxer);
@@ -69,8 +76,19 @@ void ProcedureGameMain::InstanceMatchItemRender() {
     matchItemRender->RefreshData({GameManager::Instance().GetCurMatchItemData()});
 }
 
+void ProcedureGameMain::InstanceEnergyDevice() {
+    Node& energyBox = *Instantiate(ResPathDefine::WidgetPath::EnergyDevicePrefab);
+    energyBox.SetLocalPosition(EnergyDevice::kHome);
+    energyDevice = energyBox.GetOrAddComponent<EnergyDevice>();
+    energyDevice->RefreshData({GameManager::Instance().GetCurPipeItemData()});
+}
+
 void ProcedureGameMain::RefreshMatchItemRender(const Args& arg) {
     matchItemRender->RefreshData(arg);
+    energyDevice->DestroyEmploy();
+    // At once, or it would unload into the new world's stock for the rest of the frame.
+    DestroyImmediate(energyDevice->GetNode());
+    InstanceEnergyDevice();
 }
 
 void ProcedureGameMain::LoadingOver() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "energy/elevator/EnergyDevice.h"
 #include "fight/MatchItemRender.h"
 #include "framework/bus/MsgDispatcher.h"
 #include "framework/procedure/ProcedureManager.h"
@@ -19,10 +20,12 @@ private:
     /// When it has uncovered it.
     void LoadingOver();
     void InstanceMatchItemRender();
+    void InstanceEnergyDevice();
     /// Takes the record of the world that is now shown.
     void RefreshMatchItemRender(const Args& arg);
 
     Handle<MatchItemRender> matchItemRender;
+    Handle<EnergyDevice> energyDevice;
 };
 
 }  // namespace ringside::GameFramework::Procedure

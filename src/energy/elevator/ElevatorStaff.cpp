@@ -79,11 +79,11 @@ void EnergyDevice::OnEmployeeUseSkill(const Args& args) {
 }
 
 void EnergyDevice::OnActiveBuff(const Args& args) {
-    if (StartsSpeedUp(args, kElevatorBuffOwner)) SetBuffed(true, IsShownWorldBuff(args.Get<int>(0)));
+    if (StartsSpeedUp(args, BuffUtil::kElevator)) SetBuffed(true, IsShownWorldBuff(args.Get<int>(0)));
 }
 
 void EnergyDevice::OnUnActiveBuff(const Args& args) {
-    if (EndsSpeedUp(args, kElevatorBuffOwner)) SetBuffed(false, IsShownWorldBuff(args.Get<int>(0)));
+    if (EndsSpeedUp(args, BuffUtil::kElevator)) SetBuffed(false, IsShownWorldBuff(args.Get<int>(0)));
 }
 
 void EnergyDevice::SetBuffed(bool on, bool isWorldWide) {

@@ -66,10 +66,10 @@ void BioLab::Subscribe() {
     });
     Listen(Logic_GuideCreateBoxerInBiolab, [this] { StartRoutine(CreateBoxerUnseen()); });
     Listen(Logic_ActiveBuff, [this](const Args& args) {
-        if (StartsSpeedUp(args, kLabBoxerBuffOwner)) RefreshSpeed(true);
+        if (StartsSpeedUp(args, BuffUtil::kLabBoxer)) RefreshSpeed(true);
     });
     Listen(Logic_UnActiveBuff, [this](const Args& args) {
-        if (EndsSpeedUp(args, kLabBoxerBuffOwner)) RefreshSpeed(false);
+        if (EndsSpeedUp(args, BuffUtil::kLabBoxer)) RefreshSpeed(false);
     });
     Listen(Logic_SuperEmployeeBuff, &BioLab::RefreshBioLab);
     Listen(Channel(Logic_ModuleOpen, ModuleOpenConst::energyModule), &BioLab::ShowBoxerIfOpen);

@@ -33,10 +33,10 @@ void BoxerInBioLab::Awake() {
     Listen(Logic_RefreshBioLabEmployee, &BoxerInBioLab::OnRefreshEmployee);
     Listen(Logic_TellBioHaveEnergy, [this] { m_hint->Suggest(!isrun); });
     Listen(Logic_ActiveBuff, [this](const Args& args) {
-        if (StartsSpeedUp(args, kLabBoxerBuffOwner)) SetBuffed(true, IsShownWorldBuff(args.Get<int>(0)));
+        if (StartsSpeedUp(args, BuffUtil::kLabBoxer)) SetBuffed(true, IsShownWorldBuff(args.Get<int>(0)));
     });
     Listen(Logic_UnActiveBuff, [this](const Args& args) {
-        if (EndsSpeedUp(args, kLabBoxerBuffOwner)) SetBuffed(false, IsShownWorldBuff(args.Get<int>(0)));
+        if (EndsSpeedUp(args, BuffUtil::kLabBoxer)) SetBuffed(false, IsShownWorldBuff(args.Get<int>(0)));
     });
 
     m_hint = Make<TapHint>(ELoopGuide::Boxer, GetNode(), kHintPosition, kHintRotation);
@@ -53,7 +53,7 @@ void BoxerInBioLab::RefreshData(LabRecord _data) {
     if (!boxerUI) boxerUI = UITools::CreateUIWidget(&GetNode(), ResPathDefine::WidgetPath::BoxerUI);
     Turn(false);
     if (boxerUI) {
-        const std::string bar = Channel(Logic_RefreshBoxerHeadEnergy, boxerUI->GetNode().InstanceId());
+        const std::string bar = Channel(Logic_RefreshBoxerHeadEnergy, boxerUI->GetNode().GetInstanceID());
         MsgDispatcher::SendMessage(bar, {BigInteger{0}, BigInteger{1}});
     }
     tweener = Tweens::LocalMove(GetNode(), tar, WalkingSpeed());

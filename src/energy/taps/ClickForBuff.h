@@ -28,13 +28,13 @@ private:
 /// The taps on the elevator.
 class ClickDevice final : public ClickForBuff {
 public:
-    ClickDevice() : ClickForBuff(kElevatorBuffOwner) {}
+    ClickDevice() : ClickForBuff(BuffUtil::kElevator) {}
 };
 
 /// The taps on the lab's boxer.
 class ClickBioBoxer final : public ClickForBuff {
 public:
-    ClickBioBoxer() : ClickForBuff(kLabBoxerBuffOwner) {}
+    ClickBioBoxer() : ClickForBuff(BuffUtil::kLabBoxer) {}
 };
 
 }  // namespace ringside
