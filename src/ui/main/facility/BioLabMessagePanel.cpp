@@ -41,7 +41,7 @@ void HireForElevator() {
 
 }  // namespace
 
-void BioLabMessagePanel::Badge::Show(const Facility& facility) const {
+void BioLabMessagePanel::Badge::Show(const FacilityLevels& facility) const {
     const bool isAffordable = facility.CanAfford(1);
     const bool canLevel = isAffordable && facility.LevelsLeft() > 0;
     level.SetNumber(facility.Level());
@@ -52,7 +52,7 @@ void BioLabMessagePanel::Badge::Show(const Facility& facility) const {
     button.SetInteractable(canLevel);
 }
 
-void BioLabMessagePanel::StageFrame::Show(const Facility& facility) const {
+void BioLabMessagePanel::StageFrame::Show(const FacilityLevels& facility) const {
     const LevelStage& stage = facility.Stage();
     for (int i = 0; i < stars->ChildCount(); ++i) stars->GetChild(i).SetActive(i <= stage.stageIndex);
     picture.SetSprite("Alpha", "RoomLvBG" + std::to_string(stage.stageId));
@@ -63,8 +63,8 @@ void BioLabMessagePanel::StageFrame::Show(const Facility& facility) const {
 void BioLabMessagePanel::AutoInitComponent(Node& /*root*/) {
     BindClick("rightPoint#go/bg#btn", {this, [this] { OpenWindow(Logic_OpenBioLabPanel, {data}); }});
     BindClick("leftDownPoint#go/effientBg#btn", [] { OpenWindow(Logic_OpenEnergyDevicePanel, {Pipe()}); });
-    m_labBadge.button.OnClick({this, [this] { Facility{data}.Buy(1, m_labBadge.arrow.Position()); }});
-    m_pipeBadge.button.OnClick({this, [this] { Facility{Pipe()}.Buy(1, m_pipeBadge.arrow.Position()); }});
+    m_labBadge.button.OnClick({this, [this] { FacilityLevels{data}.Buy(1, m_labBadge.arrow.Position()); }});
+    m_pipeBadge.button.OnClick({this, [this] { FacilityLevels{Pipe()}.Buy(1, m_pipeBadge.arrow.Position()); }});
     m_GetEmployeeBtn_Btn.OnClick(&HireForLab);
     m_PipeEmployee_Btn.OnClick(&HireForElevator);
 }
@@ -123,13 +123,13 @@ void BioLabMessagePanel::ApplyModuleGates() {
 }
 
 void BioLabMessagePanel::RefreshBadges() const {
-    m_labBadge.Show(Facility{data});
-    m_pipeBadge.Show(Facility{Pipe()});
+    m_labBadge.Show(FacilityLevels{data});
+    m_pipeBadge.Show(FacilityLevels{Pipe()});
 }
 
 void BioLabMessagePanel::RefreshStages() const {
-    m_labFrame.Show(Facility{data});
-    m_pipeFrame.Show(Facility{Pipe()});
+    m_labFrame.Show(FacilityLevels{data});
+    m_pipeFrame.Show(FacilityLevels{Pipe()});
     RefreshBadges();
 }
 

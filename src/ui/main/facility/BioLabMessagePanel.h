@@ -2,7 +2,7 @@
 
 #include "ui/framework/View.h"
 #include "ui/main/common/ModuleGates.h"
-#include "ui/main/facility/Facility.h"
+#include "ui/main/facility/FacilityLevels.h"
 
 #include <array>
 
@@ -24,7 +24,7 @@ private:
         BoundText greyLevel;
         BoundNode arrow;
 
-        void Show(const Facility& facility) const;
+        void Show(const FacilityLevels& facility) const;
     };
 
     /// The picture, stars and progress of a facility's stage.
@@ -34,7 +34,7 @@ private:
         BoundImage progress;
         const char* progressSprite;
 
-        void Show(const Facility& facility) const;
+        void Show(const FacilityLevels& facility) const;
     };
 
     void ListenToRecords();

@@ -13,7 +13,7 @@ public:
     void RefreshData(const Args& arg) override;
 
 private:
-    Facility Subject() const override { return Facility{data}; }
+    FacilityLevels Subject() const override { return FacilityLevels{data}; }
     void ShowFigures() const override;
     void ShowGains(int levels) const override;
     std::string LevelCaption() const override;

@@ -26,7 +26,7 @@ void FacilityPanel::OnAwake() {
 }
 
 void FacilityPanel::Refresh() {
-    const Facility facility = Subject();
+    const FacilityLevels facility = Subject();
     m_Level_Text.SetText(fmt::format("{} {}", LevelCaption(), facility.Level()));
     ShowStage(facility);
     ShowFigures();
@@ -57,7 +57,7 @@ void FacilityPanel::Choose(Batch batch) {
     SetUpBtn();
 }
 
-int FacilityPanel::BatNum(const Facility& facility) const {
+int FacilityPanel::BatNum(const FacilityLevels& facility) const {
     const int wanted[] = {1, 10, 50, facility.Stage().LevelsToNextStage(facility.Level())};
     return std::min(wanted[static_cast<int>(bat)], facility.LevelsLeft());
 }
@@ -68,7 +68,7 @@ void FacilityPanel::SetUpBtn() const {
 }
 
 void FacilityPanel::RefreshMoney() const {
-    const Facility facility = Subject();
+    const FacilityLevels facility = Subject();
     const int levels = BatNum(facility);
     const bool canBuy = levels > 0 && facility.CanAfford(levels);
     m_Cost_Text.SetText(levels > 0 ? ViewExtension::ToTextStr(facility.Price(levels)) : "Max");
@@ -81,7 +81,7 @@ void FacilityPanel::RefreshMatchId() const {
     for (const BoundImage& icon : m_energyIcons) ShowEnergyIcon(icon);
 }
 
-void FacilityPanel::ShowStage(const Facility& facility) const {
+void FacilityPanel::ShowStage(const FacilityLevels& facility) const {
     const LevelStage& stage = facility.Stage();
     m_IMGRoomLvP_Img.SetFillAmount(facility.LevelsLeft() > 0 ? stage.Progress(facility.Level()) : 1);
     m_TxtReward_Text.SetText(fmt::format("+{}", stage.reward));
@@ -90,7 +90,7 @@ void FacilityPanel::ShowStage(const Facility& facility) const {
 }
 
 void FacilityPanel::OnUpBtnClick() const {
-    const Facility facility = Subject();
+    const FacilityLevels facility = Subject();
     facility.Buy(BatNum(facility), m_TxtReward_Text.Position());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/framework/View.h"
-#include "ui/main/facility/Facility.h"
+#include "ui/main/facility/FacilityLevels.h"
 
 namespace ringside {
 
@@ -16,7 +16,7 @@ protected:
     void Refresh();
 
     /// The facility of the record that it shows.
-    virtual Facility Subject() const = 0;
+    virtual FacilityLevels Subject() const = 0;
     virtual void ShowFigures() const = 0;
     /// What that many levels would add.
     virtual void ShowGains(int levels) const = 0;
@@ -37,11 +37,11 @@ private:
 
     void Choose(Batch batch);
     /// The levels of the chosen batch, up to the last one.
-    int BatNum(const Facility& facility) const;
+    int BatNum(const FacilityLevels& facility) const;
     void SetUpBtn() const;
     void RefreshMoney() const;
     void RefreshMatchId() const;
-    void ShowStage(const Facility& facility) const;
+    void ShowStage(const FacilityLevels& facility) const;
     void OnUpBtnClick() const;
     void OnCloseBtnClick() const;
 

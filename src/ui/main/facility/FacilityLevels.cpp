@@ -1,4 +1,4 @@
-#include "ui/main/facility/Facility.h"
+#include "ui/main/facility/FacilityLevels.h"
 
 #include "economy/GameManager.h"
 #include "framework/audio/UIAudioManager.h"
@@ -8,7 +8,7 @@
 
 namespace ringside {
 
-Facility::Facility(const std::shared_ptr<BioLabItemData>& lab)
+FacilityLevels::FacilityLevels(const std::shared_ptr<BioLabItemData>& lab)
     : m_isLab(true),
       m_record(lab),
       m_id(lab->id),
@@ -17,7 +17,7 @@ Facility::Facility(const std::shared_ptr<BioLabItemData>& lab)
       m_costCut(lab->reductCost),
       m_stage(LevelStage::From(GameManager::Instance().GetBioLabLvInterval(m_level), m_level)) {}
 
-Facility::Facility(const std::shared_ptr<PipeItemData>& elevator)
+FacilityLevels::FacilityLevels(const std::shared_ptr<PipeItemData>& elevator)
     : m_isLab(false),
       m_record(elevator),
       m_id(elevator->id),
@@ -26,7 +26,7 @@ Facility::Facility(const std::shared_ptr<PipeItemData>& elevator)
       m_costCut(elevator->reductCost),
       m_stage(LevelStage::From(GameManager::Instance().GetPipeLvInterval(m_level), m_level)) {}
 
-BigInteger Facility::Price(int levels) const {
+BigInteger FacilityLevels::Price(int levels) const {
     const GameManager& game = GameManager::Instance();
     int reachedId = 0;
     const BigInteger cost =
@@ -34,11 +34,11 @@ BigInteger Facility::Price(int levels) const {
     return Util::MulityWithFloat(cost, 1 - m_costCut);
 }
 
-bool Facility::CanAfford(int levels) const {
+bool FacilityLevels::CanAfford(int levels) const {
     return GameManager::Instance().GetCurMoney() >= Price(levels);
 }
 
-void Facility::Buy(int levels, Vector3 rewardsFrom) const {
+void FacilityLevels::Buy(int levels, Vector3 rewardsFrom) const {
     // The controllers do not look into the wallet, and a cost cut may have ended since the button was drawn.
     if (LevelsLeft() == 0 || !CanAfford(levels)) return;
     PlaySound(AudioDefine::LvBtnClick);

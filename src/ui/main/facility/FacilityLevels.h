@@ -9,10 +9,10 @@
 namespace ringside {
 
 /// What the lab and the elevator have in common when levels are bought, as their record stands now.
-class Facility {
+class FacilityLevels {
 public:
-    explicit Facility(const std::shared_ptr<BioLabItemData>& lab);
-    explicit Facility(const std::shared_ptr<PipeItemData>& elevator);
+    explicit FacilityLevels(const std::shared_ptr<BioLabItemData>& lab);
+    explicit FacilityLevels(const std::shared_ptr<PipeItemData>& elevator);
 
     int Level() const { return m_level; }
     int LastLevel() const { return m_lastLevel; }
