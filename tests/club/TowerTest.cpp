@@ -107,7 +107,7 @@ TEST_F(TowerTest, ABlockerOutlastsACrashRightAfterTheBuilding) {
     EXPECT_TRUE(FindNode("GroupResearch(Clone)"));
 }
 
-TEST_F(TowerTest, DISABLED_ASkillDoesNotOutlastLeavingItsWorld) {
+TEST_F(TowerTest, ASkillDoesNotOutlastLeavingItsWorld) {
     Build(1);
     const auto coach = Hire(101, 501);
     const BigInteger income = Record().RoomProductionEnergy;
@@ -124,7 +124,7 @@ TEST_F(TowerTest, DISABLED_ASkillDoesNotOutlastLeavingItsWorld) {
     EXPECT_EQ(Record().RoomProductionEnergy, income);
 }
 
-TEST_F(TowerTest, DISABLED_WorkersTakeTapsAfterUnlockingSwitchingAndSigning) {
+TEST_F(TowerTest, WorkersTakeTapsAfterUnlockingSwitchingAndSigning) {
     Build(2);
     Hire(102, 501);
     UnlockWorld(2);
