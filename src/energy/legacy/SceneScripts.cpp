@@ -15,7 +15,7 @@ constexpr int kFrontmost = 9999;
 }  // namespace
 
 void ClickScreen::Start() {
-    pool.CreateObjectPool("ClickPool", kPoolCapacity, kPoolIdleSeconds, GetNode());
+    pool.CreateObjectPool("ClickScreenPool", kPoolCapacity, kPoolIdleSeconds, GetNode());
     InputManager::AddClickListener({this, &ClickScreen::Click});
 }
 
