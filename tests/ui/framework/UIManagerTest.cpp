@@ -46,7 +46,8 @@ class UIManagerTest : public UITest {
 protected:
     UIManagerTest() { RegisterViews<Probe, QuietProbe>(); }
 
-    static int Open(const std::string& path, UIGroupType group = UIGroupType::Dialog, const std::string& view = "Probe") {
+    static int Open(const std::string& path, UIGroupType group = UIGroupType::Dialog,
+                    const std::string& view = "Probe") {
         AddResource(path + ".xml", "<node name='" + view + "' rect='fill'><node name='close#btn' size='200'/></node>");
         return Ui().OpenUIForm(path, group);
     }
