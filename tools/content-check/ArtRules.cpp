@@ -28,6 +28,9 @@ void CheckArt(Report& report) {
         report.ExpectSprite(rules.Place(), fmt::format("SkillIcon/skill{}", row.skillType));
         report.ExpectTemplate(rules.Place(), "Prefabs/Employee/" + row.effName);
     });
+    ForEachRow(report, tables.boostData, [&](const auto& row, const Rules& rules) {
+        report.ExpectSprite(rules.Place(), "Alpha/" + row.boostICON);
+    });
     ForEachRow(report, tables.buyMoneyData, [&](const auto& row, const Rules& rules) {
         report.ExpectSprite(rules.Place(), "Alpha/" + row.boostICON);
     });
