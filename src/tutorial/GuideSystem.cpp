@@ -5,6 +5,7 @@
 #include "data/json/JsonMapping.h"
 #include "data/save/UserDataPrefs.h"
 #include "economy/GameManager.h"
+#include "energy/camera/GodViewCamera.h"
 #include "engine/core/NumberText.h"
 #include "framework/bus/MsgDispatcher.h"
 #include "framework/resource/ResPathDefine.h"
@@ -212,7 +213,8 @@ void GuideSystem::CheckUnLockWorldGuide() {
     const GameManager& game = GameManager::Instance();
     const auto world = game.GetMatchDic().find(kSecondWorld);
     if (world == game.GetMatchDic().end() || world->second->isOpen) return;
-    if (!game.IsModuleOpen(ModuleOpenConst::changeWorld)) return;
+    const GodViewCamera* camera = GodViewCamera::Inst();
+    if ((camera && camera->isMovePause) || !game.IsModuleOpen(ModuleOpenConst::changeWorld)) return;
     if (game.GetCurMoney() >= Util::GetPowByString(world->second->condition, true, true)) {
         SendStarEvnet(GuideConst::StarEvent::CanUnLockWorld);
     }
