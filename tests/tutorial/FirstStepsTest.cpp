@@ -17,15 +17,15 @@ protected:
 
     static EGuideState State(int id) { return GuideSystem::Instance().GetGuideState(id); }
 
-    /// Plays up to the staffed club. `onNewGuide` hears once of each guide that runs.
-    void PlayOpening(const std::function<void(int)>& onNewGuide) {
+    /// Plays up to the staffed club. `onNewGuide` is called once for each guide that is seen running.
+    void PlayOpening(const std::function<void()>& onNewGuide) {
         game.StartPlay();
         std::set<int> seen;
         while (State(kSecondRoomGuide) != EGuideState::Over) {
             ASSERT_LT(game.PlayTime(), kLongestPlay) << "waiting in " << testing::PrintToString(RunningGuides());
             game.Wait(0.5);
             for (const int id : RunningGuides()) {
-                if (seen.insert(id).second) onNewGuide(id);
+                if (seen.insert(id).second) onNewGuide();
             }
             TakeTurn();
         }
@@ -68,11 +68,11 @@ private:
 };
 
 TEST_F(FirstStepsSoak, TheArrowsLeadToAStaffedClub) {
-    PlayOpening([this](int id) { printf("%d at %.0f\n", id, game.PlayTime()); game.Shot("/tmp/shots/tutorial/g" + std::to_string(id) + ".png"); });
+    PlayOpening([] {});
 }
 
 TEST_F(FirstStepsSoak, NoGuideLocksThePlayerOutWhenTheGameIsKilled) {
-    PlayOpening([this](int) {
+    PlayOpening([this] {
         game.Kill();
         game.StartPlay();
     });
