@@ -80,6 +80,11 @@ void EnergyDevice::ShowSuction(bool on) {
     if (xishou) on ? xishou->Play() : xishou->Stop();
 }
 
+// Not hosted by the node, or a trip made while the elevator is still hidden would never end.
+void EnergyDevice::Begin(Routine routine) const {
+    ringside::StartRoutine(std::move(routine), this);
+}
+
 void EnergyDevice::ArriveAtRoom(Handle<Room> room) {
     if (!room) {
         Run();
@@ -87,7 +92,7 @@ void EnergyDevice::ArriveAtRoom(Handle<Room> room) {
     }
     // The capacity may have dropped below the load since the last room.
     const BigInteger need = std::max<BigInteger>(total - saveE, 0);
-    room->TransportEnergy(need, {this, [this](BigInteger take) { StartRoutine(StartRun(std::move(take))); }});
+    room->TransportEnergy(need, {this, [this](BigInteger take) { Begin(StartRun(std::move(take))); }});
 }
 
 // What the tank has given is loaded whole, even past a capacity that drops meanwhile.
@@ -116,7 +121,7 @@ Routine EnergyDevice::StartRun(BigInteger gainWhole) {
 void EnergyDevice::ArriveHome() {
     ShowArrows(false, false);
     click = false;
-    StartRoutine(StartInputEnergy());
+    Begin(StartInputEnergy());
 }
 
 Routine EnergyDevice::StartInputEnergy() {

@@ -58,6 +58,7 @@ private:
     void Retarget();
     void ShowArrows(bool toRooms, bool toHome);
     void ShowSuction(bool on);
+    void Begin(Routine routine) const;
     void ArriveAtRoom(Handle<Room> room);
     void ArriveHome();
     Routine StartRun(BigInteger gainWhole);

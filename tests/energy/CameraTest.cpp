@@ -1,0 +1,89 @@
+#include "energy/EnergyTest.h"
+#include "energy/camera/GodViewCamera.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+
+namespace ringside {
+namespace {
+
+class TowerCameraTest : public EnergyTest {
+protected:
+    void SetUp() override {
+        EnergyTest::SetUp();
+        Send(LogicEvent::Logic_SendGroupHeight, {64.2f});
+    }
+
+    static float Height() { return Camera::Main()->GetNode().Position().y; }
+
+    /// In design units above the place where the finger lands.
+    void Point(PointerInput::Action action, float up) {
+        Input::Push(PointerInput{action, Vector2{1070, 700 + up} * Screen::Scale()});
+        game.Step();
+    }
+
+    /// Presses and moves, without lifting.
+    void Pull(int moves, float up) {
+        Point(PointerInput::Action::Press, 0);
+        for (int move = 1; move <= moves; ++move) Point(PointerInput::Action::Move, up * static_cast<float>(move));
+    }
+
+    void Swipe(int moves, float up) {
+        Pull(moves, up);
+        Point(PointerInput::Action::Release, up * static_cast<float>(moves));
+    }
+
+    void JumpTo(float height) {
+        Send(LogicEvent::Logic_GuideMoveCamera, {height, false});
+        game.Step(2);
+    }
+};
+
+TEST_F(TowerCameraTest, DragsAndFlingsFeelTheSameAtEveryWindowSize) {
+    std::vector<float> rests;
+    for (const int width : {270, 1080, 2160}) {
+        game.Resize(width, width * 16 / 9);
+        JumpTo(2);
+        Pull(7, 10);
+        EXPECT_NEAR(Height(), 2 - 1.857, 0.001) << width;
+        Point(PointerInput::Action::Release, 70);
+        game.Wait(3);
+        rests.push_back(Height());
+    }
+    EXPECT_NEAR(rests[0], -9, 1);
+    EXPECT_NEAR(rests[1], rests[0], 0.01);
+    EXPECT_NEAR(rests[2], rests[0], 0.01);
+}
+
+TEST_F(TowerCameraTest, ItStopsAtTheBottomAndSpringsBackFromAboveTheTop) {
+    Swipe(3, 100);
+    game.Wait(4);
+    EXPECT_FLOAT_EQ(Height(), -62.2f);
+
+    Swipe(3, -100);
+    game.Wait(4);
+    EXPECT_NEAR(Height(), 8, 0.011);
+
+    Pull(5, -100);
+    EXPECT_FLOAT_EQ(Height(), 9);
+    Point(PointerInput::Action::Release, -500);
+    game.Wait(1);
+    EXPECT_NEAR(Height(), 8, 0.011);
+}
+
+TEST_F(TowerCameraTest, WhileLockedOnlyTheTutorialMovesIt) {
+    Economy().GetModuleStatu(ModuleOpenConst::LockCamera)->isopen = false;
+    Send(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::LockCamera));
+    JumpTo(2);
+    Swipe(3, 50);
+    EXPECT_EQ(Height(), 2);
+
+    Send(LogicEvent::Logic_GuideMoveCamera, {-5.0f, true});
+    game.Wait(0.5);
+    EXPECT_LT(Height(), 0);
+    EXPECT_GT(Height(), -5);
+    game.Wait(0.6);
+    EXPECT_EQ(Height(), -5);
+}
+
+}  // namespace
+}  // namespace ringside
