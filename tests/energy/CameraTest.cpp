@@ -45,11 +45,12 @@ TEST_F(TowerCameraTest, DragsAndFlingsFeelTheSameAtEveryWindowSize) {
         JumpTo(2);
         Pull(7, 10);
         EXPECT_NEAR(Height(), 2 - 1.857, 0.001) << width;
-        Point(PointerInput::Action::Release, 70);
+        Point(PointerInput::Action::Release, 80);
         game.Wait(3);
         rests.push_back(Height());
     }
-    EXPECT_NEAR(rests[0], -9, 1);
+    // 20 pixels give 1 unit a step, which runs out in a second.
+    EXPECT_NEAR(rests[0], -30.4, 0.2);
     EXPECT_NEAR(rests[1], rests[0], 0.01);
     EXPECT_NEAR(rests[2], rests[0], 0.01);
 }

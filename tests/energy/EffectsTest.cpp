@@ -17,7 +17,9 @@ TEST_F(EffectsTest, EachCoinPaysItsShareOnArrival) {
     Economy().CreateMoneyFlyEffect({}, FlyingCoin::Money, 7, 1000);
     Economy().CreateMoneyFlyEffect({}, FlyingCoin::Diamond, 5, 1000);
     Economy().CreateMoneyFlyEffect({}, FlyingCoin::Money, 3, 1000, Unowned([&] { ++callbacks; }));
-    Instantiate("Prefabs/Effect/GetMoneyEffect")->GetComponent<MoneyEffect>()->SetOrignal({}, {}, 0, 360, 0, 9, {}, true);
+    Instantiate("Prefabs/Effect/GetMoneyEffect")
+        ->GetComponent<MoneyEffect>()
+        ->SetOrignal({}, {}, 0, 360, 0, 9, {}, true);
 
     game.Wait(0.8);
     EXPECT_EQ(Economy().GetCurMoney(), money);
