@@ -60,8 +60,14 @@ void StartSpeedUp(int seconds) {
     MsgDispatcher::SendMessage(LogicEvent::Logic_BuyBoostRefreshUI);
 }
 
+/// The club moves there a second later, behind the world's opening effect.
+void OpenWorld(int world) {
+    MsgDispatcher::SendMessage(LogicEvent::Logic_UnLockMatch, {GameManager::Instance().GetMatchItemDataById(world)});
+}
+
 constexpr Gift kGifts[] = {
     {"tutorial", [](Words&) { SkipTutorial(); }},
+    {"world N", [](Words& words) { OpenWorld(words.Integer()); }},
     {"rooms N", [](Words& words) { BuildRooms(words.Integer()); }},
     {"employee OWNER", [](Words& words) { Staff(words.Integer()); }},
     {"lab LEVEL", [](Words& words) { SetLabLevel(words.Integer()); }},
