@@ -1,28 +1,14 @@
 #include "fight/characters/ClickMatchBoxer.h"
 
 #include "economy/GameManager.h"
-#include "economy/buffs/BuffManager.h"
+#include "energy/Buffs.h"
 #include "energy/effects/ModleStreamerEffect.h"
-#include "engine/input/Input.h"
 #include "framework/bus/GlobalEventType.h"
-#include "framework/input/ClickIsOverUI.h"
 
 namespace ringside {
-namespace {
-
-/// In pixels: a longer move is a drag.
-constexpr float kTapRadius = 1;
-
-bool IsOverUI(Vector2 point) {
-    return ClickIsOverUI::Instance().IsPointerOverUIObject(point);
-}
-
-}  // namespace
 
 bool ClickMatchBoxer::TapsAreAutomatic() {
-    const GameManager& economy = GameManager::Instance();
-    const auto buff = BuffManager::Instance().GetCurrWorldBuff(economy.GetCurMatchId());
-    return economy.GetStarBoxer() > 0 || (buff && buff->IsActive());
+    return GameManager::Instance().GetStarBoxer() > 0 || IsWorldBuffActive();
 }
 
 void ClickMatchBoxer::Awake() {
@@ -31,16 +17,10 @@ void ClickMatchBoxer::Awake() {
 }
 
 void ClickMatchBoxer::OnMouseDown() {
-    const Vector2 point = Input::MousePosition();
-    startPos.reset();
-    if (canClick && !IsOverUI(point)) startPos = point;
+    if (canClick) TapReceiver::OnMouseDown();
 }
 
-void ClickMatchBoxer::OnMouseUp() {
-    const Vector2 point = Input::MousePosition();
-    const std::optional<Vector2> pressed = std::exchange(startPos, std::nullopt);
-    if (!pressed || IsOverUI(point) || glm::distance(*pressed, point) >= kTapRadius) return;
-
+void ClickMatchBoxer::OnTap() {
     if (modelEffect) modelEffect->ShowClickEffect(false);
     if (!TapsAreAutomatic()) MsgDispatcher::SendMessage(LogicEvent::Logic_ClickBoxerMatch);
     MsgDispatcher::SendMessage(LogicEvent::Logic_AddBuff, {BuffUtil::kRingBoxer});

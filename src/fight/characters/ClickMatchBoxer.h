@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
-#include "engine/scene/Script.h"
+#include "energy/taps/TapReceiver.h"
 #include "framework/bus/MsgDispatcher.h"
 
 namespace ringside {
@@ -9,7 +8,7 @@ namespace ringside {
 class ModleStreamerEffect;
 
 /// Turns a tap on the player's fighter into a tap punch and the tap buff, while the bout allows taps.
-class ClickMatchBoxer final : public Script, public Listener, public PressReceiver {
+class ClickMatchBoxer final : public TapReceiver, public Listener {
 public:
     /// The fighter taps by itself while the star is here or this world's buff runs.
     static bool TapsAreAutomatic();
@@ -20,11 +19,9 @@ private:
     void Awake() override;
     void MatchBoxerCanClick(const Args& arg) { canClick = arg.Get<bool>(0); }
     void OnMouseDown() override;
-    void OnMouseUp() override;
+    void OnTap() override;
 
     bool canClick = false;
-    /// Where the press that is under way began; none if it was refused.
-    std::optional<Vector2> startPos;
 };
 
 }  // namespace ringside

@@ -1,7 +1,7 @@
 #include "fight/characters/MyBoxerEntity.h"
 
 #include "economy/GameManager.h"
-#include "economy/buffs/BuffData.h"
+#include "energy/Buffs.h"
 #include "energy/effects/ModleStreamerEffect.h"
 #include "engine/core/Time.h"
 #include "fight/characters/ClickMatchBoxer.h"
@@ -18,10 +18,6 @@ constexpr float kHandOverSeconds = 1;
 constexpr Vector3 kTapBoxCenter{0, 7.42f, 0};
 constexpr Vector3 kTapBoxSize{9.89f, 13.7f, 11.58f};
 constexpr int kIgnoreRayLayer = 2;
-
-bool IsThisWorldsBuff(int owner) {
-    return owner == -GameManager::Instance().GetCurMatchId();
-}
 
 }  // namespace
 
@@ -67,7 +63,7 @@ void MyBoxerEntity::Update() {
 
 void MyBoxerEntity::ActiveBuff(const Args& arg) {
     const int owner = arg.Get<int>(0);
-    if (IsThisWorldsBuff(owner)) SetCrazy(true);
+    if (IsShownWorldBuff(owner)) SetCrazy(true);
     if (owner != BuffUtil::kRingBoxer || over) return;
     anim->SetFloat("speed", kTapBuffSpeed);
     clickStateCor = StartRoutine(Insist(BoxAnimState::playerClick, EndOfFrame{}));
@@ -76,7 +72,7 @@ void MyBoxerEntity::ActiveBuff(const Args& arg) {
 void MyBoxerEntity::UnActiveBuff(const Args& arg) {
     if (GameManager::Instance().GetStarBoxer() > 0) return;
     const int owner = arg.Get<int>(0);
-    if (IsThisWorldsBuff(owner)) {
+    if (IsShownWorldBuff(owner)) {
         SetCrazy(false);
     } else if (owner != BuffUtil::kRingBoxer) {
         return;
