@@ -1,14 +1,13 @@
 #include "fight/MatchItemRender.h"
 
 #include "economy/GameManager.h"
-#include "economy/boxers/BoxerManager.h"
+#include "energy/lab/NextBoxer.h"
 #include "engine/scene/Templates.h"
 #include "fight/characters/BoxingBabyEntity.h"
 #include "fight/characters/EnemyEntity.h"
 #include "fight/characters/MyBoxerEntity.h"
 #include "fight/characters/RefereeEntity.h"
 #include "fight/purse/GoldEmission.h"
-#include "framework/audio/UIAudioManager.h"
 #include "framework/bus/GlobalEventType.h"
 #include "framework/util/Util.h"
 #include "ui/framework/Behaviours.h"
@@ -35,17 +34,15 @@ constexpr float kMyBoxerBarHeading = 45;
 /// The ring is the show, so its characters are larger than those in the storeys below.
 constexpr Vector3 kCharacterScale{1.4f};
 
+constexpr Vector3 kStandingMiddle{0, 1, 0};
+constexpr Vector3 kFallenMiddle{0, 0.3f, -1};
+constexpr float kPuffSeconds = 0.6f;
+
 constexpr double kFirstGuideSeconds = 5;
 constexpr int kSecondGuidePower = 2000;
 
 Vector3 ToPosition(const std::vector<double>& values) {
     return {values.at(0), values.at(1), values.at(2)};
-}
-
-bool IsStarInRing() {
-    const GameManager& economy = GameManager::Instance();
-    const StarState state = economy.GetStarBoxerItemDataById(economy.GetCurMatchId())->State;
-    return state == StarState::GoTheWay || state == StarState::CountDown;
 }
 
 double KnockOutSeconds() {
@@ -56,6 +53,12 @@ void AddEnergyBar(Node& fighter, float heading) {
     UITools::CreateUIWidget(&fighter, "Prefabs/UI/BioLab/BoxerEnergyValue")
         ->GetNode()
         .SetLocalEulerAngles({0, heading, 0});
+}
+
+void LeavePuff(const Node& fighter, Vector3 middle) {
+    Node& puff = *Instantiate("Prefabs/Effect/RingExit", fighter.Parent());
+    puff.SetPosition(fighter.TransformPoint(middle));
+    Destroy(puff, kPuffSeconds);
 }
 
 void DestroyCharacter(Handle<Component> script) {
@@ -91,7 +94,7 @@ void MatchItemRender::Update() {
 }
 
 void MatchItemRender::AddListeners() {
-    Listen(LogicEvent::Logic_NormalMatchComlete, &MatchItemRender::ClearMatchRole);
+    Listen(LogicEvent::Logic_NormalMatchComlete, &MatchItemRender::NormalMatchComlete);
     Listen(LogicEvent::Logic_BoxerFormBioLabToMatch, &MatchItemRender::EnergyToBioLab);
     Listen(LogicEvent::Logic_RefreshMatchItemRender, &MatchItemRender::RefreshMatchItemRender);
     Listen(LogicEvent::Logic_RefreshGainMatchMoney, &MatchItemRender::RefreshGainMatchMoney);
@@ -160,20 +163,11 @@ void MatchItemRender::InitData(double seconds) {
 
 void MatchItemRender::Competitors() {
     ClearMatchRole();
-    GameManager& economy = GameManager::Instance();
-    const auto rival = economy.GetRivalBoxerListById();
-    const auto person = BoxerManager::Instance().GetBoxerByWorldID(economy.GetCurMatchId());
-    const auto boxer = economy.GetBoxerItemDataById(person->boxerInfoConfig->id);
-
-    if (economy.GetStarMp3()) {
-        PlaySound(AudioDefine::star);
-        economy.SetStarMp3(false);
-    }
-    const bool isStar = IsStarInRing();
-    if (isStar) MsgDispatcher::SendMessage(LogicEvent::Logic_StarComeOn);
+    const auto rival = GameManager::Instance().GetRivalBoxerListById();
+    const NextBoxer boxer = CallNextBoxer().value();
 
     Node& enemy = AddCharacter(rival->modelRes, data->enemyOrignalPos, kEnemyHeading);
-    Node& myBoxer = AddCharacter(isStar ? "StarMan_skin" : boxer->modelRes, data->myBoxerOrignalPos, kMyBoxerHeading);
+    Node& myBoxer = AddCharacter(boxer.model, data->myBoxerOrignalPos, kMyBoxerHeading);
     // The tutorial looks for the lab's boxer by this tag.
     myBoxer.SetTag("");
     enemyEntity = enemy.AddComponent<EnemyEntity>();
@@ -186,7 +180,7 @@ void MatchItemRender::Competitors() {
         MsgDispatcher::SendMessage(Channel(LogicEvent::Logic_RefreshMatchBoxerValue, corner), {0.0f});
 
     enemyEntity->SetRivalBoxer(*myBoxerEntity, rival->sex, ToPosition(data->enemyEndPos), false);
-    myBoxerEntity->SetRivalBoxer(*enemyEntity, boxer->sex, ToPosition(data->myBoxerEndPos), isStar);
+    myBoxerEntity->SetRivalBoxer(*enemyEntity, boxer.sex, ToPosition(data->myBoxerEndPos), boxer.isStar);
 
     m_boutChannels = {Channel(LogicEvent::Logic_StartNewRound, myBoxer.GetInstanceID(), enemy.GetInstanceID()),
                       enemyEntity->BoutChannel(LogicEvent::Logic_GainVictoryBoxer)};
@@ -232,10 +226,19 @@ void MatchItemRender::GainVictoryBoxer() {
     MsgDispatcher::SendMessage(LogicEvent::Logic_BoxerGoToBioLab);
 }
 
-/// Has the economy end the bout, which comes back as ClearMatchRole.
+/// Has the economy end the bout, which comes back as NormalMatchComlete.
 void MatchItemRender::ReplaceBoxer() {
     if (enemyEntity)
         MsgDispatcher::SendMessage(Channel(LogicEvent::Logic_MatchNormalVictory, enemyEntity->GetInstanceID()));
+}
+
+void MatchItemRender::NormalMatchComlete() {
+    // A referee has faded the fighters out by now. Without him they leave in a puff.
+    if (enemyEntity && !refereeEntity) {
+        LeavePuff(enemyEntity->GetNode(), kFallenMiddle);
+        LeavePuff(myBoxerEntity->GetNode(), kStandingMiddle);
+    }
+    ClearMatchRole();
 }
 
 void MatchItemRender::ClearMatchRole() {

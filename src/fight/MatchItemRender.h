@@ -45,6 +45,7 @@ private:
     void StartNewRound();
     void GainVictoryBoxer();
     void ReplaceBoxer();
+    void NormalMatchComlete();
     void ClearMatchRole();
 
     std::shared_ptr<MatchItemData> data;

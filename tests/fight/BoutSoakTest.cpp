@@ -35,10 +35,12 @@ struct Ledger : Object, Listener {
     int purses = 0, bouts = 0, refereed = 0, unrefereed = 0, interrupted = 0, tapCoins = 0;
 };
 
-int CountNodes(const Node& node) {
-    int count = 1;
-    for (const auto& child : node.Children()) count += CountNodes(*child);
-    return count;
+using Counts = std::map<std::string, int>;
+
+/// By name, so that a failure says what piles up.
+void CountNodes(const Node& node, Counts& counts) {
+    ++counts["nodes named " + node.Name()];
+    for (const auto& child : node.Children()) CountNodes(*child, counts);
 }
 
 /// The lab is staffed and stocked, so that only the game itself brings one boxer after another.
@@ -54,7 +56,7 @@ protected:
     void Disturb() {
         const int roll = dice.Next(0, 200);
         if (roll < 60) {
-            game.TapAt(ring);
+            game.TapAt(RingOnScreen());
         } else if (roll < 68) {
             game.Away(dice.Range(0.2f, 12));
         } else if (roll < 71) {
@@ -64,6 +66,8 @@ protected:
         } else if (roll < 73) {
             const int world = dice.Next(0, 2) == 0 ? 1 : dice.Next(2, 6);
             if (world != GameManager::Instance().GetCurMatchId()) GoToWorld(world);
+            // The offline earnings would shield the ring from taps.
+            game.TryTap("closeBtn#btn");
         } else if (roll == 73) {
             MsgDispatcher::SendMessage(Logic_ChangeBoxer, {GameManager::Instance().GetCurReplaceBoxer()});
         } else if (roll == 74 && dice.Next(0, 6) == 0) {
@@ -87,22 +91,22 @@ protected:
     }
 
     /// Counted at the same point each time: in the first world, as a bout begins.
-    std::map<std::string, int> Census(const Ledger& ledger) {
+    Counts Census(const Ledger& ledger) {
         for (const int world : {2, 1}) {
             if (world != GameManager::Instance().GetCurMatchId()) GoToWorld(world);
         }
         game.Wait(400);
         KeepLabWorking();
         EXPECT_TRUE(game.Until([&, bout = ledger.bouts] { return ledger.bouts > bout; }, 60));
-        return {{"nodes", CountNodes(SceneRoot())},
-                {"listeners", MsgDispatcher::ListenerCount()},
+        Counts counts{{"listeners", MsgDispatcher::ListenerCount()},
                 {"timers", static_cast<int>(TimeManager::Instance().TimerCount())},
                 {"tweens", Tweens::Count()},
                 {"routines", RunningRoutineCount()}};
+        CountNodes(SceneRoot(), counts);
+        return counts;
     }
 
     Random dice{11};
-    Vector2 ring{};
 };
 
 TEST_F(BoutSoak, EveryWonBoutPaysOnceTheNextBoxerComesAndNothingPilesUp) {
@@ -110,15 +114,14 @@ TEST_F(BoutSoak, EveryWonBoutPaysOnceTheNextBoxerComesAndNothingPilesUp) {
     // What is made once and kept is made first: more coins than play needs, and all the rings.
     for (int purse = 0; purse < 3; ++purse) FindComponent<GoldEmission>()->Emission(0);
     for (int world = 5; world >= 1; --world) GoToWorld(world);
-    ring = LookAtRing();
 
     ASSERT_NO_FATAL_FAILURE(PlayBouts(*ledger, 100));
-    const auto before = Census(*ledger);
+    Counts before = Census(*ledger);
     ASSERT_NO_FATAL_FAILURE(PlayBouts(*ledger, 500));
 
-    // Offers and sounds come and go, but a leak of one in twenty bouts is still more than this.
-    constexpr int kSlack = 20;
-    for (const auto& [what, count] : Census(*ledger)) EXPECT_LE(count, before.at(what) + kSlack) << what;
+    // Offers and sounds come and go, but a leak of one in forty bouts is still more than this.
+    constexpr int kSlack = 10;
+    for (const auto& [what, count] : Census(*ledger)) EXPECT_LE(count, before[what] + kSlack) << what;
     EXPECT_GT(ledger->refereed, 100);
     EXPECT_GT(ledger->unrefereed, 100);
     EXPECT_GT(ledger->interrupted, 20);

@@ -148,7 +148,7 @@ TEST_F(BoutTest, ALabChargeLeavesTheFightersBarsAlone) {
 }
 
 TEST_F(BoutTest, TapsDropCoinsAndCountAComboOnlyWhileTheBoutAllowsThem) {
-    const Vector2 ring = LookAtRing();
+    const Vector2 ring = RingOnScreen();
     const auto& coins = Record(Logic_PlayMoneyDropSing);
     const auto& buffs = Record(Logic_AddBuff);
     StartBoutAndWaitForBell(kPower);
@@ -166,7 +166,7 @@ TEST_F(BoutTest, TapsDropCoinsAndCountAComboOnlyWhileTheBoutAllowsThem) {
 }
 
 TEST_F(BoutTest, AWindowShieldsTheFighterFromTaps) {
-    const Vector2 ring = LookAtRing();
+    const Vector2 ring = RingOnScreen();
     const auto& buffs = Record(Logic_AddBuff);
     StartBoutAndWaitForBell(kPower);
     MsgDispatcher::SendMessage(Logic_OpenLodindMarkUI, {true});

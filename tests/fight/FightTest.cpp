@@ -1,6 +1,5 @@
 #include "fight/FightTest.h"
 
-#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "fight/characters/EnemyEntity.h"
 #include "fight/purse/Purse.h"
@@ -50,10 +49,7 @@ void FightTest::GoToWorld(int world) {
     ASSERT_EQ(GameManager::Instance().GetCurMatchId(), world);
 }
 
-Vector2 FightTest::LookAtRing() {
-    const Vector2 middle = Vector2{Screen::Width(), Screen::Height()} / 2.0f;
-    game.Drag(middle * Vector2{1, 1.3f}, middle * Vector2{1, 0.5f}, 0.3);
-    game.Wait(1);
+Vector2 FightTest::RingOnScreen() {
     return Camera::Main()->WorldToScreenPoint(FindNode("MatchItemRender(Clone)")->TransformPoint({0, 8, 0}));
 }
 

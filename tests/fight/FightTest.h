@@ -25,8 +25,8 @@ protected:
     static bool IsBoutOn();
     /// Opens the world if need be, and goes there.
     void GoToWorld(int world);
-    /// Scrolls to the top of the tower, and gives a point over the ring.
-    Vector2 LookAtRing();
+    /// A point between the fighters.
+    static Vector2 RingOnScreen();
     static BigInteger Money() { return GameManager::Instance().GetCurMoney(); }
     static BigInteger PurseFor(const BigInteger& power);
 

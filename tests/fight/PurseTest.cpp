@@ -41,7 +41,6 @@ TEST_F(CoinTest, OverlappingPursesKeepTheirOwnValuesAndCoinsAreReused) {
 }
 
 TEST_F(CoinTest, ATapCollectsACoinOnceItHasLandedEvenThroughTheFightersBox) {
-    LookAtRing();
     StartBoutAndWaitForBell(0);
     const BigInteger before = Money();
     FindComponent<GoldEmission>()->EmissionSingle(700);

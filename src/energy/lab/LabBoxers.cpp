@@ -1,11 +1,10 @@
 #include "economy/GameManager.h"
 #include "economy/ModuleOpenConst.h"
-#include "economy/boxers/BoxerManager.h"
 #include "energy/lab/BioLab.h"
 #include "energy/lab/BoxerInBioLab.h"
+#include "energy/lab/NextBoxer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Templates.h"
-#include "framework/audio/UIAudioManager.h"
 #include "framework/resource/ResPathDefine.h"
 
 namespace ringside::GameFramework::UI {
@@ -16,25 +15,9 @@ constexpr Vector3 kTapBoxSize{1.4f, 2, 1.76f};
 constexpr Vector3 kOutOfSight{0, 10000, 0};
 constexpr float kUnseenSeconds = 1;
 
-/// The names of a boxer's template and of its controller.
-struct BoxerLook {
-    std::string model;
-    std::string controller;
-};
-
-bool IsStarHere() {
-    const GameManager& economy = GameManager::Instance();
-    const auto star = economy.GetStarBoxerItemDataById(economy.GetCurMatchId());
-    return star && (star->State == StarState::GoTheWay || star->State == StarState::CountDown);
-}
-
-std::optional<BoxerLook> NextBoxerLook() {
-    if (IsStarHere()) return BoxerLook{"StarMan_skin", "myBoxerInBioLabStar"};
-    const GameManager& economy = GameManager::Instance();
-    const auto person = BoxerManager::Instance().GetBoxerByWorldID(economy.GetCurMatchId());
-    const auto row = person ? economy.GetBoxerItemDataById(person->boxerInfoConfig->id) : nullptr;
-    if (!row) return std::nullopt;
-    return BoxerLook{row->modelRes, row->sex != 0 ? "myBoxerInBioLab" : "myBoxerInBioLabWoman"};
+std::string ControllerOf(const NextBoxer& boxer) {
+    if (boxer.isStar) return "myBoxerInBioLabStar";
+    return boxer.sex != 0 ? "myBoxerInBioLab" : "myBoxerInBioLabWoman";
 }
 
 }  // namespace
@@ -44,13 +27,7 @@ void BioLab::BoxerGoToBioLab() {
     // The tutorial's fights end with this call too, and two boxers would both take every charge to the ring.
     if (myBoxer) return;
 
-    GameManager& economy = GameManager::Instance();
-    if (economy.GetStarMp3()) {
-        PlaySound(AudioDefine::star);
-        economy.SetStarMp3(false);
-    }
-    const auto look = NextBoxerLook();
-    if (IsStarHere()) MsgDispatcher::SendMessage(LogicEvent::Logic_StarComeOn);
+    const auto look = CallNextBoxer();
     if (look) myBoxer = Instantiate(Path::BoxerPrefab + look->model, &GetNode());
     if (!myBoxer) return;
 
@@ -59,7 +36,7 @@ void BioLab::BoxerGoToBioLab() {
     tapBox.center = kTapBoxCenter;
     tapBox.size = kTapBoxSize;
     myBoxer->GetOrAddComponent<Rigidbody>().useGravity = false;
-    myBoxer->GetOrAddComponent<Animator>().SetController(LoadAnimatorController(Path::animatorPath + look->controller));
+    myBoxer->GetOrAddComponent<Animator>().SetController(LoadAnimatorController(Path::animatorPath + ControllerOf(*look)));
     myBoxer->GetOrAddComponent<BoxerInBioLab>().RefreshData(data);
     ShowBoxerIfOpen();
 }
