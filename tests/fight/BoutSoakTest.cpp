@@ -99,9 +99,9 @@ protected:
         KeepLabWorking();
         EXPECT_TRUE(game.Until([&, bout = ledger.bouts] { return ledger.bouts > bout; }, 60));
         Counts counts{{"listeners", MsgDispatcher::ListenerCount()},
-                {"timers", static_cast<int>(TimeManager::Instance().TimerCount())},
-                {"tweens", Tweens::Count()},
-                {"routines", RunningRoutineCount()}};
+                      {"timers", static_cast<int>(TimeManager::Instance().TimerCount())},
+                      {"tweens", Tweens::Count()},
+                      {"routines", RunningRoutineCount()}};
         CountNodes(SceneRoot(), counts);
         return counts;
     }

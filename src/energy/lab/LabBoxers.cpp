@@ -36,7 +36,8 @@ void BioLab::BoxerGoToBioLab() {
     tapBox.center = kTapBoxCenter;
     tapBox.size = kTapBoxSize;
     myBoxer->GetOrAddComponent<Rigidbody>().useGravity = false;
-    myBoxer->GetOrAddComponent<Animator>().SetController(LoadAnimatorController(Path::animatorPath + ControllerOf(*look)));
+    myBoxer->GetOrAddComponent<Animator>().SetController(
+        LoadAnimatorController(Path::animatorPath + ControllerOf(*look)));
     myBoxer->GetOrAddComponent<BoxerInBioLab>().RefreshData(data);
     ShowBoxerIfOpen();
 }
