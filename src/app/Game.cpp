@@ -30,6 +30,7 @@
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/main/MainScreenTypes.h"
 #include "ui/main/rooms/RoomWindowTypes.h"
+#include "ui/panels/PanelTypes.h"
 
 #include <stdexcept>
 
@@ -75,6 +76,7 @@ void RegisterTypes() {
     RegisterUIFrameworkTypes();
     RegisterMainScreenTypes();
     RegisterRoomWindowTypes();
+    RegisterPanelTypes();
     RegisterAppTypes();
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ringside {
+
+/// Registers the views of the feature panels.
+void RegisterPanelTypes();
+
+}  // namespace ringside
