@@ -58,6 +58,20 @@ TEST_F(LabTest, ThereIsNeverASecondBoxer) {
     EXPECT_EQ(BoxerCount(), 1);
 }
 
+TEST_F(LabTest, TheStarTakesTheNextTurn) {
+    const auto arrivals = Watch(Logic_StarComeOn);
+    Economy().GetStarBoxerItemDataById(1)->State = StarState::GoTheWay;
+    Economy().SetStarMp3(true);
+    DestroyImmediate(Boxer());
+    Send(Logic_BoxerGoToBioLab);
+
+    EXPECT_EQ(Boxer().Name(), "StarMan_skin(Clone)");
+    EXPECT_EQ(arrivals->size(), 1u);
+    EXPECT_FALSE(Economy().GetStarMp3());
+    Nudge(Boxer());
+    EXPECT_TRUE(Reaches("WalkIn"));
+}
+
 TEST_F(LabTest, ANewWorldEndsTheChargeAndHasItsOwnNumbersAndLook) {
     const BigInteger firstCapacity = Lab().Capacity();
     TuneLab(5000, 1);
