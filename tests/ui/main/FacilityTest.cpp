@@ -1,0 +1,184 @@
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Camera.h"
+#include "framework/util/Util.h"
+#include "ui/framework/Behaviours.h"
+#include "ui/main/MainScreenTest.h"
+#include "ui/main/common/ViewHelpers.h"
+#include "ui/main/facility/FacilityLevels.h"
+
+namespace ringside {
+namespace {
+
+using namespace LogicEvent;
+
+const BigInteger kFortune = BigInteger::Pow(10, 200);
+
+/// The same cases for the lab (true) and the elevator.
+class FacilityTest : public MainScreenTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        MainScreenTest::SetUp();
+        OpenModule(ModuleOpenConst::biolabAndBoxerModule);
+        game.Step(2);
+    }
+
+    static bool IsLab() { return GetParam(); }
+    static FacilityLevels Now() {
+        return IsLab() ? FacilityLevels{Economy().GetCurBioLabItemData()} : FacilityLevels{Economy().GetCurPipeItemData()};
+    }
+
+    /// As a world change would, it announces no level-up.
+    static void JumpToLevel(int level) {
+        if (IsLab()) {
+            Economy().SetCurBioLabItemData(level, *Economy().GetCurBioLabItemData());
+        } else {
+            Economy().SetCurPipeItemData(level, *Economy().GetCurPipeItemData());
+        }
+        Send(Logic_RefreshMatchId);
+    }
+
+    void OpenWindow() {
+        game.Tap(IsLab() ? "rightPoint#go/bg#btn" : "effientBg#btn");
+        game.Wait(0.4);
+    }
+
+    /// Buys the batch, and checks that the price shown is the price charged.
+    void Buy(const std::string& batch) {
+        game.Tap(batch);
+        const std::string shown = TextAt("cost#text");
+        const BigInteger before = Economy().GetCurMoney();
+        game.Tap("upBtn#btn");
+        EXPECT_EQ(ViewExtension::ToTextStr(before - Economy().GetCurMoney()), shown) << batch;
+    }
+
+    static Color PriceColor() { return Sight::Find("cost#text")->GetComponent<Text>()->GetColor(); }
+};
+
+TEST_P(FacilityTest, TheBadgeBuysALevelForExactlyItsPrice) {
+    const char* button = IsLab() ? "levelBg#btn" : "energyDeviceBg#btn";
+    const char* arrow = IsLab() ? "biolabUp#go" : "pipeUp#go";
+    const BigInteger price = Now().Price(1);
+    SetMoney(price - 1);
+    game.TryTap(button);
+    EXPECT_EQ(Now().Level(), 1);
+    EXPECT_FALSE(Shows(arrow));
+
+    SetMoney(price);
+    EXPECT_TRUE(Shows(arrow));
+    game.Tap(button);
+    EXPECT_EQ(Now().Level(), 2);
+    EXPECT_EQ(Economy().GetCurMoney(), 0);
+    EXPECT_EQ(TextAt(button), "Level 2");
+}
+
+TEST_P(FacilityTest, TheWindowBuysBatchesAndForgetsTheChoiceWhenClosed) {
+    SetMoney(kFortune);
+    OpenWindow();
+    Buy("x10#tog");
+    Buy("x50#tog");
+    EXPECT_EQ(TextAt("Up/level#text"), "Level 61");
+
+    const int nextStage = Now().Stage().maxLv + 1;
+    EXPECT_EQ(TextAt("NextstageRoomLv#text"), "(next boost at level " + std::to_string(nextStage) + ")");
+    Buy("max#tog");
+    EXPECT_EQ(Now().Level(), nextStage);
+
+    game.Tap("closeBtn#btn");
+    OpenWindow();
+    game.Tap("upBtn#btn");
+    EXPECT_EQ(Now().Level(), nextStage + 1);
+}
+
+TEST_P(FacilityTest, ThePriceTellsWhetherItCanBePaidAndWhetherItIsCut) {
+    const BigInteger full = Now().Price(1);
+    OpenWindow();
+    SetMoney(full - 1);
+    EXPECT_EQ(PriceColor(), FigureColor::kLacking);
+    SetMoney(full);
+    EXPECT_EQ(PriceColor(), FigureColor::kPlain);
+
+    Economy().GetCurBioLabItemData()->reductCost = 0.25f;
+    Economy().GetCurPipeItemData()->reductCost = 0.25f;
+    SetMoney(full);
+    EXPECT_EQ(PriceColor(), FigureColor::kSkilled);
+    Buy("x1#tog");
+    EXPECT_EQ(Economy().GetCurMoney(), full / 4);
+}
+
+TEST_P(FacilityTest, ABatchStopsAtTheLastLevelAndTheGainsReturnAfterAReset) {
+    const int last = Now().LastLevel();
+    JumpToLevel(last - 3);
+    SetMoney(Now().Price(3));
+    OpenWindow();
+    game.Tap("x50#tog");
+    EXPECT_EQ(TextAt("nextGainEWhole#text").find('-'), std::string::npos);
+    Buy("x50#tog");
+    EXPECT_EQ(Now().Level(), last);
+    EXPECT_EQ(TextAt("cost#text"), "Max");
+    EXPECT_FALSE(Shows("nextGainEWhole#text"));
+
+    JumpToLevel(1);
+    EXPECT_TRUE(Shows("nextGainEWhole#text"));
+}
+
+TEST_P(FacilityTest, TheOutputHoldsTheBoxersMultiplierOnce) {
+    Economy().GetCurReplaceBoxer()->mu = 4;
+    Economy().GetCurBioLabItemData()->gainEmployee = 1;
+    Economy().GetCurPipeItemData()->gainEmployee = 1;
+    OpenWindow();
+    const BigInteger output = IsLab() ? Economy().GetBioLabSecondEnergy(1) : Economy().GetPipeSecondEnergy(1);
+    ASSERT_GT(output, 0);
+    Send(Logic_RefreshMatchId);
+    EXPECT_EQ(Sight::Find("energySpeed#text")->GetComponent<Text>()->GetText(), RateText(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FacilityTest, testing::Bool(), [](const auto& run) { return run.param ? "Lab" : "Elevator"; });
+
+using OverlayTest = MainScreenTest;
+
+TEST_F(OverlayTest, TheStageFrameFollowsAChangeOfWorld) {
+    const auto stage = Economy().GetBioLabLvInterval(30);
+    ASSERT_GT(stage->stageIndex, 0);
+    Economy().SetCurBioLabItemData(stage->maxLv, *Economy().GetCurBioLabItemData());
+    Send(Logic_RefreshMatchId);
+
+    const Node& frame = *FindNode("bioLabKuang#img");
+    EXPECT_EQ(std::ssize(frame.Find("starGroup#go")->GetComponentsInChildren<Image>()), stage->stageIndex + 1);
+    EXPECT_GT(frame.FindDescendant("progress#img")->GetComponent<Image>()->FillAmount(), 0.8f);
+}
+
+TEST_F(OverlayTest, StaysOnTheLabAtEveryWindowShapeAndHeight) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2400}, {1600, 900}}) {
+        game.Resize(width, height);
+        Play("drag 540 1200 0 120 0.2\nwait 2");
+        const Vector2 anchor{Camera::Main()->WorldToScreenPoint(FindNode("upPoint")->Position())};
+        EXPECT_LT(glm::distance(LocalToScreenPoint(*FindNode("topPoint#go")), anchor), 1) << width << "x" << height;
+    }
+}
+
+TEST_F(OverlayTest, HireButtonsGiveWayToTheStaff) {
+    Play(R"(give rooms 1
+            expect visible "pipeEmployee#btn"
+            give employee 1001
+            expect hidden "pipeEmployee#btn"
+            expect tappable "getEmployeeBtn#btn"
+            give employee 2001
+            expect hidden "getEmployeeBtn#btn")");
+}
+
+TEST_F(OverlayTest, TheGaugeShowsTheElevatorsLoadAndPickup) {
+    Play("give rooms 1");
+    const Node& gauge = *Sight::Find("EnergyValue");
+    const auto elevator = Economy().GetCurPipeItemData();
+    const BigInteger half = Util::GetPowByString(elevator->totalEnergyAbsorption, true) / 2;
+    gauge.GetComponent<WidgetBehaviour>()->RefreshData({elevator, half});
+    Send(Logic_SingleSaveE, {0.25f});
+    EXPECT_EQ(Sight::TextOf(gauge), ViewExtension::ToTextStr(half));
+    EXPECT_NEAR(gauge.FindDescendant("Progress#img")->GetComponent<Image>()->FillAmount(), 0.5f, 0.01f);
+    EXPECT_EQ(gauge.FindDescendant("saveProgress#img")->GetComponent<Image>()->FillAmount(), 0.25f);
+}
+
+}  // namespace
+}  // namespace ringside
