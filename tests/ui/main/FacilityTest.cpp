@@ -26,7 +26,8 @@ protected:
 
     static bool IsLab() { return GetParam(); }
     static FacilityLevels Now() {
-        return IsLab() ? FacilityLevels{Economy().GetCurBioLabItemData()} : FacilityLevels{Economy().GetCurPipeItemData()};
+        return IsLab() ? FacilityLevels{Economy().GetCurBioLabItemData()}
+                       : FacilityLevels{Economy().GetCurPipeItemData()};
     }
 
     /// As a world change would, it announces no level-up.
@@ -134,7 +135,8 @@ TEST_P(FacilityTest, TheOutputHoldsTheBoxersMultiplierOnce) {
     EXPECT_EQ(Sight::Find("energySpeed#text")->GetComponent<Text>()->GetText(), RateText(output));
 }
 
-INSTANTIATE_TEST_SUITE_P(, FacilityTest, testing::Bool(), [](const auto& run) { return run.param ? "Lab" : "Elevator"; });
+INSTANTIATE_TEST_SUITE_P(, FacilityTest, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Lab" : "Elevator"; });
 
 using OverlayTest = MainScreenTest;
 
@@ -170,7 +172,9 @@ TEST_F(OverlayTest, HireButtonsGiveWayToTheStaff) {
 
 TEST_F(OverlayTest, TheGaugeShowsTheElevatorsLoadAndPickup) {
     Play("give rooms 1");
-    const Node& gauge = *Sight::Find("EnergyValue");
+    OpenModule(ModuleOpenConst::energyDeviceModule);
+    Play(R"(until visible "EnergyValue/value#text")");
+    const Node& gauge = *Sight::Find("EnergyValue/Canvas")->Parent();
     const auto elevator = Economy().GetCurPipeItemData();
     const BigInteger half = Util::GetPowByString(elevator->totalEnergyAbsorption, true) / 2;
     gauge.GetComponent<WidgetBehaviour>()->RefreshData({elevator, half});
