@@ -3,6 +3,7 @@
 #include "fight/FightTest.h"
 #include "fight/characters/EnemyEntity.h"
 #include "fight/characters/MyBoxerEntity.h"
+#include "fight/characters/NPCMono.h"
 #include "fight/characters/RefereeEntity.h"
 
 namespace ringside {
@@ -188,6 +189,16 @@ TEST_F(BoutTest, OnlyThisWorldsBuffSwitchesAutomaticTapsOnAndOff) {
     EXPECT_EQ(tapsAfter(Logic_ActiveBuff, -1), 2u);
     EXPECT_EQ(tapsAfter(Logic_UnActiveBuff, -2), 2u);
     EXPECT_EQ(tapsAfter(Logic_UnActiveBuff, -1), 0u);
+}
+
+TEST_F(BoutTest, SpectatorsCheerOnlyWhileABoutIsOn) {
+    const auto cheers = [] { return PoseOf<NPCMono>() == "Cheer"; };
+    EXPECT_FALSE(game.Until(cheers, 5));
+    SendBoxer(kPower);
+    EXPECT_TRUE(game.Until(cheers, 5));
+    FinishBout();
+    game.Wait(2);
+    EXPECT_FALSE(game.Until(cheers, 5));
 }
 
 TEST_F(BoutTest, TheFingerShowsInTheSecondTutorialFightUntilTheFinisher) {
