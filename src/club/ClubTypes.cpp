@@ -1,6 +1,8 @@
 #include "club/ClubTypes.h"
 
 #include "club/ModelOutlet.h"
+#include "club/scenery/WorkerLook.h"
+#include "club/scenery/WorldScenery.h"
 #include "club/tower/ScreenDetection.h"
 #include "club/workers/WorkerAnimator.h"
 #include "club/workers/WorkerHelper.h"
@@ -9,7 +11,7 @@
 namespace ringside {
 
 void RegisterClubTypes() {
-    RegisterComponents<ModelOutlet, ScreenDetection, WorkerAnimator, WorkerHelper>();
+    RegisterComponents<ModelOutlet, ScreenDetection, WorkerAnimator, WorkerHelper, WorkerLook, WorldScenery>();
 }
 
 }  // namespace ringside
