@@ -1,5 +1,6 @@
 #include "Checks.h"
 #include "TableCheck.h"
+#include "data/tables/ConfisHelper.h"
 
 namespace ringside {
 
@@ -30,6 +31,20 @@ void CheckArt(Report& report) {
     });
     ForEachRow(report, tables.boostData, [&](const auto& row, const Rules& rules) {
         report.ExpectSprite(rules.Place(), "Alpha/" + row.boostICON);
+    });
+    ForEachRow(report, tables.GroupRoomConfigs, [&](const auto& row, const Rules& rules) {
+        const auto kind = ConfisHelper::GetRoomConfig(static_cast<ERoom>(row.eRoom));
+        if (!kind) return;
+        report.ExpectTemplate(rules.Place(), "Prefabs/Room/" + kind->assetsName);
+        report.ExpectTemplate(rules.Place(),
+                              fmt::format("Prefabs/Room/RoomModel/{}{}", kind->modelAssetsName, row.RoomLv));
+        report.ExpectTemplate(rules.Place(), fmt::format("Prefabs/EnergyProduction/EnergyProduction_E{}", row.eRoom));
+    });
+    ForEachRow(report, tables.matchData, [&](const auto& row, const Rules& rules) {
+        report.ExpectTemplate(rules.Place(), fmt::format("Prefabs/Scenery/World{}", row.id));
+        for (const char* name : {"EnergyEntity", "EnergySphere", "HitEffect"}) {
+            report.ExpectTemplate(rules.Place(), fmt::format("Prefabs/EnergyProduction/{}{}", name, row.id));
+        }
     });
     ForEachRow(report, tables.buyMoneyData, [&](const auto& row, const Rules& rules) {
         report.ExpectSprite(rules.Place(), "Alpha/" + row.boostICON);
