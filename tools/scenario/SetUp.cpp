@@ -69,6 +69,10 @@ constexpr Gift kGifts[] = {
     {"tutorial", [](Words&) { SkipTutorial(); }},
     {"world N", [](Words& words) { OpenWorld(words.Integer()); }},
     {"rooms N", [](Words& words) { BuildRooms(words.Integer()); }},
+    {"room ID LEVEL",
+     [](Words& words) {
+         MsgDispatcher::SendMessage(LogicEvent::Logic_BuildLv, {words.Integer(), words.Integer()});
+     }},
     {"employee OWNER", [](Words& words) { Staff(words.Integer()); }},
     {"lab LEVEL", [](Words& words) { SetLabLevel(words.Integer()); }},
     {"elevator LEVEL", [](Words& words) { SetElevatorLevel(words.Integer()); }},
