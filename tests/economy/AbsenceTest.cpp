@@ -1,0 +1,138 @@
+#include "economy/EconomyTest.h"
+#include "economy/buffs/BuffManager.h"
+#include "economy/superemployees/SuperEmployeeManager.h"
+
+namespace ringside {
+namespace {
+
+using namespace LogicEvent;
+
+constexpr double kHour = 3600;
+/// What the logo and the loading take, and a little more.
+constexpr int kStartSeconds = 8;
+
+class Absence : public EconomyTest {
+protected:
+    static void BuyBoost(int id) {
+        Economy().AddStone(Economy().GetBoostItemById(id)->price);
+        Send(Logic_BuyBoost, {Economy().GetBoostItemById(id)});
+    }
+    static int BoostLeft(int id) { return Economy().GetBoostItemDataById(id)->param; }
+    static int BuffLeft() { return static_cast<int>(BuffManager::Instance().GetCurrWorldBuff(1)->lastTime); }
+
+    /// What an absence is offered or paid.
+    BigInteger RewardFor(double seconds) {
+        const auto& offers = Hear(Logic_OpenOffLinePanel);
+        const BigInteger before = Economy().GetCurMoney();
+        game.Away(seconds);
+        return offers.at(0).Get<BigInteger>(1) + Economy().GetCurMoney() - before;
+    }
+};
+
+TEST_F(Absence, IsPaidByTheSecondUpToTheCap) {
+    const BigInteger income = Economy().GetSecondMoney(1);
+    ASSERT_GT(income, 0);
+    ASSERT_EQ(Economy().WorldMu(1), 1);
+    const int cap = SuperEmployeeManager::Factors().OffLineMaxTime;
+
+    const std::pair<double, int> cases[] = {{1, 1}, {2 * kHour, 7200}, {30 * 365 * 24 * kHour, cap}, {-5 * kHour, 0}};
+    for (const auto& [away, paidSeconds] : cases) EXPECT_EQ(RewardFor(away), income * paidSeconds) << away;
+}
+
+TEST_F(Absence, TakesItsTimeFromEveryBoostThatOutlastsIt) {
+    BuyBoost(2);
+    BuyBoost(5);
+    const int first = BoostLeft(2), second = BoostLeft(5);
+
+    EXPECT_EQ(RewardFor(100), Economy().GetSecondMoney(1) * 100 * (2 + 5));
+    EXPECT_NEAR(BoostLeft(2), first - 100, 1);
+    EXPECT_NEAR(BoostLeft(5), second - 100, 1);
+}
+
+TEST_F(Absence, EverythingThatRunsGoesOnAfterARestart) {
+    OpenModule(ModuleOpenConst::watchAdsModule);
+    BuyBoost(2);
+    Send(Logic_WatchAds, {Economy().GetCurWatchItemData()});
+    Send(Logic_AddBuff, {-1});
+    Send(Logic_GetDayGift);
+    Send(Logic_InviteStarBoxer);
+    Send(Logic_StarComeOn);
+    game.Wait(10);
+    // No second passes before the quit, so only the shutdown can save this.
+    Economy().AddMoney(1'000'000, false);
+
+    const auto timesLeft = [] {
+        return std::vector{BoostLeft(2), Economy().GetWatchCurTime(), BuffLeft(), Economy().GetDayGiftTime(),
+                           Economy().GetStarBoxerById(1)};
+    };
+    const std::vector<int> before = timesLeft();
+    const BigInteger money = Economy().GetCurMoney();
+    const int diamonds = Economy().GetStone();
+    Restart(30);
+
+    const std::vector<int> after = timesLeft();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_LE(after[i], before[i] - 30) << i;
+        EXPECT_GE(after[i], before[i] - 30 - kStartSeconds) << i;
+    }
+    EXPECT_GE(Economy().GetCurMoney(), money);
+    EXPECT_EQ(Economy().GetStone(), diamonds);
+    EXPECT_GT(Economy().GetStarBoxer(), 0);
+    EXPECT_EQ(Economy().GetWatchAdsProgress(), 1);
+
+    Restart(-3 * kHour);
+    const std::vector<int> setBack = timesLeft();
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_LE(setBack[i], after[i]) << i;
+}
+
+TEST_F(Absence, TheDaysStepsBeginAnewAtTwoAndNotBefore) {
+    Play("clock 2025-06-03 00:30");
+    Restart();
+    Send(Logic_WatchAds, {Economy().GetCurWatchItemData()});
+    Restart(60);
+    EXPECT_EQ(Economy().GetWatchAdsProgress(), 1);
+
+    game.Away(2 * kHour);
+    game.Wait(61);
+    EXPECT_EQ(Economy().GetWatchAdsProgress(), 0);
+}
+
+TEST_F(Absence, AStarWhoHasLeftDoesNotComeBack) {
+    OpenModule(ModuleOpenConst::watchAdsModule);
+    Send(Logic_InviteStarBoxer);
+    Send(Logic_StarComeOn);
+    game.Away(200);
+    Restart();
+    EXPECT_EQ(Economy().GetStarBoxerById(1), 0);
+    EXPECT_EQ(Economy().GetStarBoxer(), 0);
+}
+
+TEST_F(Absence, WhatAnotherWorldEarnedDoesNotShrinkInARestart) {
+    Play("give world 2\nwait 20");
+    const auto earned = [] { return *BigInteger::Parse(Economy().GetOffLineItemDataById(1)->money); };
+    const BigInteger before = earned();
+    ASSERT_GT(before, 0);
+    Restart();
+    EXPECT_GE(earned(), before);
+
+    Send(Logic_GainOffLineMoney, {2});
+    EXPECT_GE(earned(), before);
+    Restart(-3 * kHour);
+    EXPECT_GE(earned(), 0);
+}
+
+TEST_F(Absence, ARewardIsNotThereToBeTakenAgainAfterAKill) {
+    Send(Logic_GetLuckyWheelItem, {1001});
+    const int expected = Economy().GetStone() + Economy().GetLuckyWheelAddUp() + 20;
+    Send(Logic_GetLuckyWheelItem, {1004});
+    Send(Logic_GetDayGift);
+    game.Kill();
+    game.StartPlay();
+
+    Send(Logic_GetLuckyWheelItem, {1004});
+    Send(Logic_GetDayGift);
+    EXPECT_EQ(Economy().GetStone(), expected);
+}
+
+}  // namespace
+}  // namespace ringside
