@@ -148,7 +148,8 @@ void Playthrough::Press(KeyCode key) {
 void Playthrough::Shot(const std::string& pngFile) {
     RequireRunning();
     if (!m_offscreen) m_offscreen = std::make_unique<Offscreen>();
-    m_offscreen->Capture(ComposeFrame(), pngFile);
+    const DrawStats stats = m_offscreen->Capture(ComposeFrame(), pngFile);
+    fmt::print("{}: {} draw calls, {} triangles\n", pngFile, stats.drawCalls, stats.triangles);
     FailOnErrors();
 }
 
