@@ -1,5 +1,7 @@
 #include "economy/buffs/BuffData.h"
 
+#include "framework/time/TimeManager.h"
+
 #include <algorithm>
 
 namespace ringside::GameMain::Buff {
@@ -19,6 +21,11 @@ void BuffData::ResetTime(int start) {
 
 void BuffData::UseTimes(float AddTime) {
     lastTime = std::max(lastTime - AddTime, 0.0f);
+}
+
+int BuffData::Age() const {
+    // The clock's whole seconds wrap round in 2038, and an unsigned difference wraps with them.
+    return static_cast<int>(static_cast<unsigned>(TimeManager::GetNowTimeInt()) - static_cast<unsigned>(startTimes));
 }
 
 std::shared_ptr<BuffData> BuffUtil::CreateBuff(int OwerId, EBuff eBuff) {

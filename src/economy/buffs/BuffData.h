@@ -16,6 +16,8 @@ enum class EBuffSate { Active, UnActive };
 struct BuffData {
     void ResetTime(int start);
     void UseTimes(float AddTime);
+    /// The wall clock's seconds since the start; negative when the clock has been set back.
+    int Age() const;
     bool CheckOver() const { return lastTime <= 0; }
     bool IsActive() const { return buffSate == EBuffSate::Active; }
 

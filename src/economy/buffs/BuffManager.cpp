@@ -18,10 +18,9 @@ std::vector<std::shared_ptr<BuffData>>& buffDatas() {
     return Shared<LocalData>().datas;
 }
 
-/// Frames do not count while the game is away, so the wall clock says what is left. One set back takes nothing away.
+/// Frames do not count while the game is away, so the wall clock says what is left. One set back adds nothing.
 void Retime(BuffData& buff) {
-    const std::int64_t elapsed = std::int64_t{TimeManager::GetNowTimeInt()} - buff.startTimes;
-    if (buff.IsActive()) buff.lastTime = std::min(buff.lastTime, buff.duration - static_cast<float>(elapsed));
+    if (buff.IsActive()) buff.lastTime = std::min(buff.lastTime, buff.duration - static_cast<float>(buff.Age()));
 }
 
 }  // namespace

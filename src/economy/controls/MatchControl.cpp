@@ -38,7 +38,7 @@ void BeginAbsence(int worldId) {
 std::int64_t SettleIdleTime() {
     GameManager& game = GameManager::Instance();
     const double left = game.GetOffLineItemDataById(game.GetCurMatchId())->timeOffect;
-    const std::int64_t idle = left == 0 ? 0 : SecondsBetween(left, TimeManager::GetNowTime());
+    const std::int64_t idle = SecondsAway(left, TimeManager::GetNowTime());
     game.SetWatchAdsParamTime(static_cast<int>(std::max<std::int64_t>(game.GetWatchCurTime() - idle, 0)));
     game.SetCutMatchBoostItem(idle);
     return idle;

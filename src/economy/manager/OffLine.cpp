@@ -19,8 +19,7 @@ namespace {
 float WorldBuffSpeed(int worldId, std::int64_t away) {
     const auto buff = BuffManager::Instance().GetCurrWorldBuff(worldId);
     if (!buff || buff->buffSate == EBuffSate::UnActive) return 1;
-    const std::int64_t sinceItsEnd =
-        std::int64_t{TimeManager::GetNowTimeInt()} - buff->startTimes - BuffUtil::kWorldBuffSeconds;
+    const std::int64_t sinceItsEnd = std::int64_t{buff->Age()} - BuffUtil::kWorldBuffSeconds;
     return sinceItsEnd <= 0 ? kWorldBuffSpeed : PartlyBuffedSpeed(away, away - sinceItsEnd);
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFirstWorld = 1;
 constexpr int kFirstTier = 1;
-constexpr int kWorldMusicBase = 1000;
 constexpr int kRivalIdsPerWorld = 1000;
 
 // The ids of the progress table.
@@ -56,7 +55,7 @@ void GameManager::GetAndSetMatch() {
 
 void GameManager::SetCurMatchId(int id) {
     m_prefData.curMatchId = id;
-    UIAudioManager::Instance().Play(AudioCompositeType::Single, {kWorldMusicBase + id});
+    UIAudioManager::Instance().PlaySingle({AudioDefine::WorldMusic(id)});
     SavePrefData();
     MsgDispatcher::SendMessage(LogicEvent::Logic_RefreshMatchId);
 }

@@ -128,6 +128,8 @@ void StarBoxerControl::NotInviteClose() {
 }
 
 void StarBoxerControl::InviteStarBoxer() {
+    // The bubble may have timed out during the advertisement, and its successor would turn the star back.
+    Cancel(showStarCountDownDic, CurrentWorld());
     m_timing.delays = kUsualDelay;
     GameManager::Instance().SetStarBoxer();
     GameManager::Instance().SetStarMp3(true);

@@ -95,13 +95,12 @@ int TimeManager::AddDeadLineStr(std::string_view deadLineStr, CompleteHandler cH
 }
 
 int TimeManager::AddCoundDown(std::int64_t sec, CompleteHandler cHandle, EveryHandle eHandle) {
-    const double deadLine = GetNowTime() + static_cast<double>(sec) * kMillisecondsPerSecond;
-    return AddDeadLine(deadLine, std::move(cHandle), std::move(eHandle));
+    const double ms = static_cast<double>(sec) * kMillisecondsPerSecond;
+    return AddCountDown(ms, std::move(cHandle), everySecondHandles, std::move(eHandle));
 }
 
 int TimeManager::AddCoundDown2(std::int64_t ms, CompleteHandler cHandle, EveryHandle eHandle) {
-    const double deadLine = GetNowTime() + static_cast<double>(ms);
-    return AddCompletion(deadLine, std::move(cHandle), everyMillisecondHandles, std::move(eHandle));
+    return AddCountDown(static_cast<double>(ms), std::move(cHandle), everyMillisecondHandles, std::move(eHandle));
 }
 
 int TimeManager::AddSecond(EveryHandle eHandle, int t) {
@@ -123,6 +122,12 @@ int TimeManager::AddCompletion(double time, CompleteHandler cHandle, Ticks& tick
     const int id = GetTimeId();
     completeHandles[id] = {time, std::move(cHandle)};
     if (eHandle) ticks.handles[id] = {std::move(eHandle), 1};
+    return id;
+}
+
+int TimeManager::AddCountDown(double ms, CompleteHandler cHandle, Ticks& ticks, EveryHandle eHandle) {
+    const int id = AddCompletion(GetNowTime() + ms, std::move(cHandle), ticks, std::move(eHandle));
+    if (id != kNoTimer) completeHandles.at(id).left = ms;
     return id;
 }
 
@@ -171,10 +176,19 @@ int TimeManager::SetCountDownByMillisecond(int ms, CompleteHandler c, EveryHandl
 void TimeManager::CheckTime(LocalTime t) {
     TimeManager& clock = Instance();
     const double now = clock.GetTime(t);
+    clock.HoldCountDowns(now);
     clock.CompleteDeadlines(now);
     clock.RunTicks(clock.everySecondHandles, now);
     clock.RunTicks(clock.everyMillisecondHandles, now);
     clock.RunTicks(clock.everyMinuteHandles, now);
+}
+
+void TimeManager::HoldCountDowns(double now) {
+    for (auto& [id, deadline] : completeHandles) {
+        if (!deadline.left) continue;
+        deadline.time = std::min(deadline.time, now + *deadline.left);
+        deadline.left = deadline.time - now;
+    }
 }
 
 void TimeManager::CompleteDeadlines(double now) {

@@ -5,6 +5,7 @@
 #include "framework/time/TimeUnits.h"
 
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace ringside::GameFramework {
@@ -40,6 +41,7 @@ public:
     int AddDeadLine(double deadLine, CompleteHandler cHandle, EveryHandle eHandle = {});
     /// The same from a text of seconds. Throws std::invalid_argument when it is no number.
     int AddDeadLineStr(std::string_view deadLineStr, CompleteHandler cHandle, EveryHandle eHandle = {});
+    /// Unlike a deadline, a count-down gets no longer when the clock is set back.
     int AddCoundDown(std::int64_t sec, CompleteHandler cHandle, EveryHandle eHandle = {});
     /// Counts down milliseconds, with a tick every frame.
     int AddCoundDown2(std::int64_t ms, CompleteHandler cHandle, EveryHandle eHandle = {});
@@ -72,6 +74,8 @@ private:
     struct Deadline {
         double time;
         CompleteHandler handler;
+        /// For a count-down, the milliseconds that were left in the last pass.
+        std::optional<double> left;
     };
 
     struct EveryHandleData {
@@ -88,7 +92,9 @@ private:
     };
 
     int AddCompletion(double time, CompleteHandler cHandle, Ticks& ticks, EveryHandle eHandle);
+    int AddCountDown(double ms, CompleteHandler cHandle, Ticks& ticks, EveryHandle eHandle);
     int AddTick(Ticks& ticks, EveryHandle eHandle, int period);
+    void HoldCountDowns(double now);
     void CompleteDeadlines(double now);
     void RunTicks(Ticks& ticks, double now);
     int TimeLeft(int id, double now, int unitMilliseconds) const;
