@@ -135,6 +135,19 @@ TEST_P(FacilityTest, TheOutputHoldsTheBoxersMultiplierOnce) {
     EXPECT_EQ(Sight::Find("energySpeed#text")->GetComponent<Text>()->GetText(), RateText(output));
 }
 
+TEST_P(FacilityTest, TheTowerDoesNotScrollBehindTheWindow) {
+    Play("give rooms 4\nwait 1");
+    const auto height = [] { return Camera::Main()->GetNode().Position().y; };
+    const float start = height();
+    OpenWindow();
+    Play("drag 30 1600 0 -600 0.3\nwait 1");
+    EXPECT_EQ(height(), start);
+
+    game.Tap("closeBtn#btn");
+    Play("drag 30 1600 0 -600 0.3\nwait 1");
+    EXPECT_LT(height(), start);
+}
+
 INSTANTIATE_TEST_SUITE_P(, FacilityTest, testing::Bool(),
                          [](const auto& run) { return run.param ? "Lab" : "Elevator"; });
 
