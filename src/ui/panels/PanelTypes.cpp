@@ -1,6 +1,12 @@
 #include "ui/panels/PanelTypes.h"
 
 #include "ui/framework/ViewTypes.h"
+#include "ui/panels/boosts/BoostOverViewPanel.h"
+#include "ui/panels/boosts/BoostPanel.h"
+#include "ui/panels/boxers/BoxerPersonLvUI.h"
+#include "ui/panels/boxers/BoxerTopInfoItem.h"
+#include "ui/panels/boxers/ChangeBoxerPanel.h"
+#include "ui/panels/boxers/ReplaceBoxerPanel.h"
 #include "ui/panels/rewards/OffLinePanel.h"
 #include "ui/panels/rewards/WatchAds.h"
 #include "ui/panels/worlds/WorldMap.h"
@@ -9,6 +15,8 @@ namespace ringside {
 
 void RegisterPanelTypes() {
     RegisterViews<WorldMap, WorldItem, OffLinePanel, WatchAds>();
+    RegisterViews<BoxerTopInfoItem, BoxerPersonLvUI, ReplaceBoxerPanel, ReplaceBoxerEffect, ChangeBoxerPanel>();
+    RegisterViews<BoostPanel, BoostItem, BoostByMoneyItem, TipsPanel, BoostOverViewPanel, OverViewItem>();
 }
 
 }  // namespace ringside

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/main/common/RowList.h"
+
+namespace ringside::GameFramework::UI {
+
+/// A speed-up that is running.
+struct OverViewData {
+    std::string icon;
+    /// The seconds left.
+    int param = 0;
+    float mu = 0;
+};
+
+/// One row of the overview. It leaves the list when its time is up.
+class OverViewItem final : public Widget {
+public:
+    void RefreshData(const Args& arg) override;
+    void OnDestroy() override { StopCountDown(); }
+    void StopCountDown() const;
+
+private:
+    void ShowTimeLeft(int seconds) const;
+
+    BoundText m_MuTxt_Text = Bind("muTxt#text");
+    BoundImage m_Icon_Img = Bind("icon#img");
+    BoundText m_CountDown_Text = Bind("countDown#text");
+
+    int serId = 0;
+};
+
+/// Explains the multiplier of the main screen, by listing the speed-ups that add up to it.
+class BoostOverViewPanel final : public View {
+public:
+    void OnOpen() override;
+    void OnClose() override { widgetDic.ForEachShown(&OverViewItem::StopCountDown); }
+
+private:
+    void OnCloseBtnClick() const;
+
+    BoundButton m_CloseBtn_Btn = BindClick("bg/closeBtn#btn", &BoostOverViewPanel::OnCloseBtnClick);
+    RowList<OverViewItem> widgetDic{Bind("bg/ListContainer#scroll/List#go"), "Prefabs/UI/DesPanel/OverViewItem"};
+};
+
+}  // namespace ringside::GameFramework::UI
