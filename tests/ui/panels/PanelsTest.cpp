@@ -1,5 +1,5 @@
-#include "engine/canvas/controls/Button.h"
 #include "economy/boxers/BoxerManager.h"
+#include "engine/canvas/controls/Button.h"
 #include "framework/util/Money.h"
 #include "services/ads/LocalAds.h"
 #include "ui/main/MainScreenTest.h"

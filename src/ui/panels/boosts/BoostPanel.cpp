@@ -51,6 +51,7 @@ void BoostItem::RefreshData(const Args& arg) {
     auto* marker = GetNode().GetComponentInChildren<GuideArrowMono>(true);
     if (marker && data->id != BoostControl::kFreeFirstBoost) marker->SID = -1;
     ShowIcon(data->boostICON);
+    m_multiplier.SetText("x" + std::to_string(data->id));
     m_Time_Text.SetText(TimeHelper::ToDDHHMMSS(data->param));
     ShowPrice();
 }

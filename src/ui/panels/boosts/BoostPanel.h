@@ -39,6 +39,7 @@ private:
     void OnStoneBgClick() override;
     void Buy() override;
 
+    BoundText m_multiplier = Bind("bg/Multiplier");
     BoundText m_Time_Text = Bind("bg/kuang/time#text");
     RowPtr<std_boost_data> data;
 };
