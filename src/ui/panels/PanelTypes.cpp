@@ -9,11 +9,14 @@
 #include "ui/panels/boxers/ReplaceBoxerPanel.h"
 #include "ui/panels/rewards/OffLinePanel.h"
 #include "ui/panels/rewards/WatchAds.h"
+#include "ui/panels/wheel/LuckyWheel.h"
+#include "ui/panels/wheel/SuperCashPanels.h"
 #include "ui/panels/worlds/WorldMap.h"
 
 namespace ringside {
 
 void RegisterPanelTypes() {
+    RegisterViews<LuckyWheel, SuperCashPanel, DrawSuperCashPanel>();
     RegisterViews<WorldMap, WorldItem, OffLinePanel, WatchAds>();
     RegisterViews<BoxerTopInfoItem, BoxerPersonLvUI, ReplaceBoxerPanel, ReplaceBoxerEffect, ChangeBoxerPanel>();
     RegisterViews<BoostPanel, BoostItem, BoostByMoneyItem, TipsPanel, BoostOverViewPanel, OverViewItem>();
