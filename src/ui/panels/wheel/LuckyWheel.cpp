@@ -3,7 +3,6 @@
 #include "data/localization/Localization.h"
 #include "economy/GameManager.h"
 #include "energy/effects/MoneyEffect.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/UIAudioManager.h"
@@ -129,8 +128,9 @@ void LuckyWheel::SetDayBtn() const {
 void LuckyWheel::OnWatchAdsBtnClick() {
     ReportCount(ReporterEventDefine::Ad_turntable_Click);
     if (IsRound) return;
-    AdsMgr::Instance().PlayRewardAds(SlotIdDefine::RewardAdsID21806,
-                                     [wheel = Handle<LuckyWheel>{this}](bool watched) { PlayCallBack(wheel, watched); });
+    AdsMgr& ads = AdsMgr::Instance();
+    const auto onClosed = [wheel = Handle<LuckyWheel>{this}](bool watched) { PlayCallBack(wheel, watched); };
+    ads.PlayRewardAds(SlotIdDefine::RewardAdsID21806, {&ads, onClosed});
 }
 
 void LuckyWheel::OnSuperEmployeeBtnClick() const {
@@ -189,7 +189,7 @@ void LuckyWheel::PayPrize() {
 }
 
 void LuckyWheel::ThrowDiamonds(int count) {
-    Node* burst = Instantiate(ResPathDefine::EffectPath::GetSuperMoneyEffect, FindNode("UI Group - Top"));
+    Node* burst = Instantiate(ResPathDefine::WidgetPath::GetSuperMoneyEffect, FindNode("UI Group - Top"));
     burst->GetComponent<MoneyEffect>()->SetOrignal(m_StartGo_Go.Position(), m_AddUpStone_Text.Position(), 0, kFullTurn,
                                                    count, 0, {this, &LuckyWheel::DoCallBack}, true);
 }

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "ui/framework/View.h"
-
-namespace ringside {
-class ParticleSystem;
-}
 
 namespace ringside::GameFramework::UI {
 
