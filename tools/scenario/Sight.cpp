@@ -19,20 +19,23 @@ bool IsOnCanvas(const Node& node) {
     return node.GetComponent<RectTransform>() != nullptr;
 }
 
-/// The middle of a scene object's collider, or else its origin, if that is on screen.
-std::optional<Vector2> ScenePoint(const Node& node) {
+/// The middle of a scene object's collider, or else its origin.
+Vector3 MiddleOf(const Node& node) {
+    const auto* box = node.GetComponentInChildren<BoxCollider>();
+    return box ? box->GetNode().TransformPoint(box->center) : node.Position();
+}
+
+std::optional<Vector2> ScenePoint(Vector3 place) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return std::nullopt;
-    const auto* box = node.GetComponentInChildren<BoxCollider>();
-    const Vector2 point =
-        camera->WorldToScreenPoint(box ? box->GetNode().TransformPoint(box->center) : node.Position());
+    const Vector2 point = camera->WorldToScreenPoint(place);
     return Rect{{}, Screen::Size()}.Contains(point) ? std::optional{point} : std::nullopt;
 }
 
 std::optional<Rect> VisibleRect(const Node& node) {
     if (!node.ActiveInHierarchy()) return std::nullopt;
     if (IsOnCanvas(node)) return VisibleScreenRect(node);
-    const auto point = ScenePoint(node);
+    const auto point = ScenePoint(MiddleOf(node));
     return point ? std::optional{Rect{*point, *point}} : std::nullopt;
 }
 
@@ -83,6 +86,12 @@ void DumpBelow(const Node& above, std::string& out) {
 
 }  // namespace
 
+std::vector<Node*> Named(std::string_view name, const Node& below) {
+    std::vector<Node*> found;
+    CollectNamed(below, name, found);
+    return found;
+}
+
 std::vector<Node*> FindAll(std::string_view selector, const Node& below) {
     std::vector<Node*> matches{const_cast<Node*>(&below)};
     for (const std::string_view step : SplitField(selector, "/")) {
@@ -108,13 +117,15 @@ Node* Find(std::string_view selector, const Node& below) {
 }
 
 std::optional<Vector2> TapPoint(const Node& node) {
-    if (!IsOnCanvas(node)) {
-        const auto point = node.ActiveInHierarchy() ? ScenePoint(node) : std::nullopt;
-        return point && !HitTest(*point) ? point : std::nullopt;
-    }
+    if (!IsOnCanvas(node)) return node.ActiveInHierarchy() ? TapPoint(MiddleOf(node)) : std::nullopt;
     if (const auto point = CanvasTapPoint(node)) return point;
     const auto* button = node.GetComponentInChildren<Button>();
     return button ? CanvasTapPoint(button->GetNode()) : std::nullopt;
+}
+
+std::optional<Vector2> TapPoint(Vector3 place) {
+    const auto point = ScenePoint(place);
+    return point && !HitTest(*point) ? point : std::nullopt;
 }
 
 std::string TextOf(const Node& node) {
