@@ -16,9 +16,13 @@ constexpr double kHundredths = 100;
 /// Beyond the first world, only every so many rooms are noted.
 constexpr int kRoomsPerNote = 5;
 
+double Today(const Playthrough& game) {
+    return static_cast<double>(game.Clock().LocalMilliseconds()) / kMillisecondsPerSecond / kSecondsPerDay;
+}
+
 }  // namespace
 
-Diary::Diary(const Playthrough& game) : m_game(game), m_firstDay(game.Clock().Now()) {}
+Diary::Diary(const Playthrough& game) : m_game(game), m_firstDay(Today(game)) {}
 
 void Diary::Watch() {
     const GameManager& game = GameManager::Instance();
@@ -51,10 +55,10 @@ void Diary::WatchTiers(int world) {
 
 void Diary::Note(const std::string& milestone) {
     if (!m_noted.insert(milestone).second) return;
-    const auto seconds = static_cast<int>(m_game.PlayTime());
-    fmt::print("{:3}:{:02}:{:02}  day {:4.1f}  {:8.2e}/s  {}\n", seconds / kSecondsPerHour,
-               seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute,
-               (m_game.Clock().Now() - m_firstDay) / kSecondsPerDay, Income() / kHundredths, milestone);
+    const DurationParts played{static_cast<int>(m_game.PlayTime())};
+    fmt::print("{:3}:{:02}:{:02}  day {:4.1f}  {:8.2e}/s  {}\n",
+               played.days * kSecondsPerDay / kSecondsPerHour + played.hours, played.minutes, played.seconds,
+               Today(m_game) - m_firstDay, Income() / kHundredths, milestone);
     std::fflush(stdout);
 }
 

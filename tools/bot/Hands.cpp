@@ -30,8 +30,12 @@ constexpr float kGentleDragPerSecond = 500;
 constexpr float kSwipeBeyond = 1400;
 constexpr double kSwipeSeconds = 0.3;
 
-constexpr std::string_view kWaysOut[] = {"OffLinePanel/doubleGainBtn#btn", "closeBtn#btn",    "btnClose#btn",
-                                         "closebtn#btn",                   "CloseButton#btn", "ColseButton#btn",
+constexpr std::string_view kWaysOut[] = {"OffLinePanel/doubleGainBtn#btn",
+                                         "closeBtn#btn",
+                                         "btnClose#btn",
+                                         "closebtn#btn",
+                                         "CloseButton#btn",
+                                         "ColseButton#btn",
                                          "closeListBtn#btn"};
 
 Vector2 FreePoint(float height) {

@@ -103,7 +103,8 @@ std::optional<Purchase> NextStorey() {
     if (!tower.IsCanBuildRoom()) return std::nullopt;
     const GroupResearchData& research = *tower.Data()->GroupResearchData;
     if (research.Sid == GroupResearchData::kNone)
-        return Purchase{Goods::Room, Amount(ConfisHelper::GetGroupRoomConfigs(tower.GroupId())[RoomCount()]->unLockCost)};
+        return Purchase{Goods::Room,
+                        Amount(ConfisHelper::GetGroupRoomConfigs(tower.GroupId())[RoomCount()]->unLockCost)};
     if (research.eGroupResearch == EGroupResearch::Research) return std::nullopt;
     const bool isPaid = research.eGroupResearch != EGroupResearch::Start;
     return Purchase{Goods::Research, isPaid ? 0 : Amount(research.Research_Data->needGolds)};

@@ -28,7 +28,8 @@ Node* Nth(std::string_view name, int index) {
 
 /// The buttons of a stage: the one that buys a level, and the one that opens its window.
 std::pair<Node*, Node*> ButtonsOf(const Purchase& level) {
-    if (level.goods == Goods::RoomLevel) return {Nth("btnOnceLv#btn", level.room), Nth("BtnOpenRoomLv#btn", level.room)};
+    if (level.goods == Goods::RoomLevel)
+        return {Nth("btnOnceLv#btn", level.room), Nth("BtnOpenRoomLv#btn", level.room)};
     if (level.goods == Goods::ElevatorLevel) return {Named("energyDeviceBg#btn"), Named("effientBg#btn")};
     const Node* lab = Named("rightPoint#go");
     if (!lab) return {};

@@ -71,7 +71,9 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 void PlayToMilestone(Playthrough& game, const Options& options) {
     Player player{game};
     if (!options.shotFolder.empty())
-        player.pupil.onArrow = [&](int marker) { game.Shot(fmt::format("{}/arrow{}.png", options.shotFolder, marker)); };
+        player.pupil.onArrow = [&](int marker) {
+            game.Shot(fmt::format("{}/arrow{}.png", options.shotFolder, marker));
+        };
     Diary diary{game};
     player.PlayUntil([&] {
         diary.Watch();
