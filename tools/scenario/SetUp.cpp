@@ -6,6 +6,8 @@
 #include "engine/core/Fields.h"
 #include "scenario/SkipTutorial.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UITools.h"
+#include "ui/framework/ViewTypes.h"
 
 #include <fmt/core.h>
 
@@ -94,7 +96,14 @@ void Give(Playthrough& game, Words& words) {
 
 void Open(Playthrough& game, Words& words) {
     const std::string path = words.Text();
-    UIManager::Instance().OpenUIForm(path, words.AtEnd() ? "Window" : words.Text(), {});
+    const std::string group = words.AtEnd() ? "Window" : words.Text();
+    if (Shared<ViewTypes>().IsWidget(path.substr(path.rfind('/') + 1))) {
+        const IUIGroup* host = UIManager::Instance().GetUIGroup(group);
+        if (!host) RejectField(group, "a group");
+        UITools::CreateUIWidget(&host->Helper().GetNode(), path);
+    } else {
+        UIManager::Instance().OpenUIForm(path, group, {});
+    }
     game.Step();
 }
 

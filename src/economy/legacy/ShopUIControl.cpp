@@ -1,5 +1,6 @@
 #include "economy/legacy/ShopUIControl.h"
 
+#include "data/save/UserDataPrefs.h"
 #include "data/save/UserVariable.h"
 #include "data/save/legacy/OlderShopRecords.h"
 #include "economy/GameManager.h"
@@ -35,8 +36,14 @@ void ShopUIControl::UnRegisterEvent() {
 }
 
 void ShopUIControl::OnUp(const Args& arg) {
-    GameManager::Instance().SetGainMoneyEffient();
-    MsgDispatcher::SendMessage(Logic_RefreshShopItem, {arg[0], true});
+    GameManager& game = GameManager::Instance();
+    const auto item = arg.Get<std::shared_ptr<UserVariable>>(0);
+    const auto stored = item ? game.GetCurDataByType(item->type) : nullptr;
+    if (!stored) return;
+    stored->level += arg.Get<int>(1);
+    UserDataPrefs::SaveData<UserData>(UserDataPrefs::Maps().userDataDic, ConstPath::userFileName);
+    game.SetGainMoneyEffient();
+    MsgDispatcher::SendMessage(Logic_RefreshShopItem, {stored, true});
     MsgDispatcher::SendMessage(Logic_UpOnRefreshMoney);
 }
 

@@ -24,6 +24,8 @@ public:
     Owned<IBehaviourView> CreateView(Node& instance) { return Create(instance, true); }
     Owned<IBehaviourView> CreateWidget(Node& instance) { return Create(instance, false); }
 
+    bool IsWidget(const std::string& name) const { return m_types.contains(name) && !m_types.at(name).isView; }
+
     /// Binds every class to each template that is named after it, and describes the paths that led nowhere.
     std::vector<std::string> CheckBindings();
 

@@ -7,6 +7,7 @@
 #include "ui/panels/boxers/BoxerTopInfoItem.h"
 #include "ui/panels/boxers/ChangeBoxerPanel.h"
 #include "ui/panels/boxers/ReplaceBoxerPanel.h"
+#include "ui/panels/legacy/LegacyPanelTypes.h"
 #include "ui/panels/rewards/OffLinePanel.h"
 #include "ui/panels/rewards/WatchAds.h"
 #include "ui/panels/wheel/LuckyWheel.h"
@@ -16,6 +17,7 @@
 namespace ringside {
 
 void RegisterPanelTypes() {
+    RegisterLegacyPanelTypes();
     RegisterViews<LuckyWheel, SuperCashPanel, DrawSuperCashPanel>();
     RegisterViews<WorldMap, WorldItem, OffLinePanel, WatchAds>();
     RegisterViews<BoxerTopInfoItem, BoxerPersonLvUI, ReplaceBoxerPanel, ReplaceBoxerEffect, ChangeBoxerPanel>();
