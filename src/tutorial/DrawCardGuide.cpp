@@ -5,8 +5,6 @@
 #include "framework/update/UpdateManager.h"
 #include "tutorial/GuideSystem.h"
 
-#include <fmt/core.h>
-
 namespace ringside::GameFramework::UI {
 namespace {
 
@@ -21,7 +19,7 @@ constexpr float kLightDegreesPerSecond = -30;
 void DrawCardGuide::OnOpen() {
     m_Kuang_Go->SetLocalScale(Vector3{0});
     if (const auto employee = SuperEmployeeManager::Instance().GetSuperEmployeeById(kFirstEmployee)) {
-        m_Icon_Img.SetSprite(kAtlas, employee->Icon());
+        m_card.m_Icon_Img.SetSprite(kAtlas, employee->Icon());
     }
     Tweens::Scale(*m_Kuang_Go.GetNode(), Vector3{1}, kPopSeconds);
     StartRoutine(FinishLater());
@@ -40,23 +38,6 @@ Routine DrawCardGuide::FinishLater() {
     co_await Seconds{kShowSeconds};
     GuideSystem::SendGuideEvent(GuideConst::OverEvent::SuperEmloyeeAddOver);
     MsgDispatcher::SendMessage(LogicEvent::Logic_CloseDrawCardGuide);
-}
-
-void DrawCardGuide::ShowDrawnCard(const SuperELvStateData& drawn) const {
-    const auto employee = SuperEmployeeManager::Instance().GetSuperEmployeeById(drawn.id);
-    if (!employee) return;
-    m_Icon_Img.SetSprite(kAtlas, employee->Icon());
-    m_Level_Text.SetText(fmt::format("Level {}", employee->level));
-    m_Progress_Img.SetFillAmount(static_cast<float>(employee->Exp) / static_cast<float>(employee->MaxExp));
-    m_ProgressValue_Text.SetText(fmt::format("{}/{}", employee->Exp, employee->MaxExp));
-    m_LastExp_Text.SetText(fmt::format("+{}", drawn.Exp));
-    m_UnlockMark_Go.SetActive(true);
-    m_UpArrow_Go.SetActive(false);
-    switch (employee->eEmployee()) {
-        case EEmployeeQuality::normal: bgImage.SetSprite(kAtlas, "green"); break;
-        case EEmployeeQuality::medium: bgImage.SetSprite(kAtlas, "blue"); break;
-        case EEmployeeQuality::advanced: bgImage.SetSprite(kAtlas, "purple"); break;
-    }
 }
 
 }  // namespace ringside::GameFramework::UI

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "tutorial/SuperEmployeeCard.h"
 #include "ui/framework/View.h"
-
-namespace ringside {
-struct SuperELvStateData;
-}
 
 namespace ringside::GameFramework::UI {
 
@@ -15,7 +12,7 @@ public:
     void OnClose() override;
 
     /// Fills the card with the outcome of a draw.
-    void ShowDrawnCard(const SuperELvStateData& drawn) const;
+    void ShowDrawnCard(const SuperELvStateData& drawn) const { m_card.ShowRecruit(drawn); }
 
 private:
     void TurnLight() const;
@@ -25,14 +22,7 @@ private:
     BoundNode m_UnLockPanel_Go = Bind("bg#go/UnLockPanel#go");
     BoundNode m_LightBg_Go = Bind("bg#go/UnLockPanel#go/light/lightBg#go");
     BoundNode m_Kuang_Go = Bind("bg#go/UnLockPanel#go/light/kuang#go");
-    BoundImage bgImage = Bind("bg#go/UnLockPanel#go/light/kuang#go");
-    BoundImage m_Icon_Img = Bind("bg#go/UnLockPanel#go/light/kuang#go/icon#img");
-    BoundText m_Level_Text = Bind("bg#go/UnLockPanel#go/light/kuang#go/level#text");
-    BoundImage m_Progress_Img = Bind("bg#go/UnLockPanel#go/light/kuang#go/progressBg/progress#img");
-    BoundText m_ProgressValue_Text = Bind("bg#go/UnLockPanel#go/light/kuang#go/progressBg/progressValue#text");
-    BoundText m_LastExp_Text = Bind("bg#go/UnLockPanel#go/light/kuang#go/lastExp#text");
-    BoundNode m_UnlockMark_Go = Bind("bg#go/UnLockPanel#go/light/kuang#go/unlockMark#go");
-    BoundNode m_UpArrow_Go = Bind("bg#go/UnLockPanel#go/light/kuang#go/upArrow#go");
+    SuperEmployeeCard m_card{GetNode(), "bg#go/UnLockPanel#go/light/kuang#go"};
 
     int m_lightHandle = 0;
 };
