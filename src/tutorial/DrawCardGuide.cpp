@@ -9,7 +9,6 @@ namespace ringside::GameFramework::UI {
 namespace {
 
 constexpr char kAtlas[] = "SE_Atlas";
-constexpr int kFirstEmployee = 1;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kShowSeconds = 2;
 constexpr float kLightDegreesPerSecond = -30;
@@ -18,7 +17,7 @@ constexpr float kLightDegreesPerSecond = -30;
 
 void DrawCardGuide::OnOpen() {
     m_Kuang_Go->SetLocalScale(Vector3{0});
-    if (const auto employee = SuperEmployeeManager::Instance().GetSuperEmployeeById(kFirstEmployee)) {
+    if (const auto employee = SuperEmployeeManager::Instance().GetSuperEmployeeById(SuperEmployeeManager::kFirstEmployee)) {
         m_card.m_Icon_Img.SetSprite(kAtlas, employee->Icon());
     }
     Tweens::Scale(*m_Kuang_Go.GetNode(), Vector3{1}, kPopSeconds);

@@ -14,7 +14,6 @@ namespace {
 using SysGuideLocalData = SavedList<SuperEmployeeData>;
 
 /// The one whom every player owns from the start.
-constexpr int kFirstEmployee = 1;
 
 constexpr int kNormal = static_cast<int>(EEmployeeQuality::normal);
 constexpr int kMedium = static_cast<int>(EEmployeeQuality::medium);

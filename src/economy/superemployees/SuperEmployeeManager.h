@@ -11,6 +11,8 @@ namespace ringside {
 class SuperEmployeeManager final : public Singleton<SuperEmployeeManager, Control> {
 public:
     static constexpr int kCardsPerDraw = 8;
+    /// The one whom the player owns without a draw, and whom the tutorial introduces.
+    static constexpr int kFirstEmployee = 1;
 
     static SuperEmployeeFactors& Factors() { return Shared<SuperEmployeeFactors>(); }
     /// By id, in the order of display: owned, then unlocked, then locked.

@@ -1,31 +1,26 @@
 #include "ui/panels/cards/SuperEmployMainPanel.h"
 
 #include "club/staff/EmpoyeeExtension.h"
+#include "economy/superemployees/SuperEmployeeManager.h"
 #include "tutorial/GuideArrowMono.h"
 #include "tutorial/GuideSystem.h"
 
 #include <fmt/core.h>
 
 namespace ringside::GameFramework::UI {
-namespace {
 
 using namespace LogicEvent;
-
-/// The one whom the tutorial introduces.
-constexpr int kFirstEmployee = 1;
-
-}  // namespace
 
 void SuperEmployeeItem::RefreshData(const Args& arg) {
     superEmployeeData = arg.Get<std::shared_ptr<SuperEmployeeData>>(0);
     auto* marker = GetNode().GetComponentInChildren<GuideArrowMono>(true);
-    if (marker && superEmployeeData->SID != kFirstEmployee) marker->SID = -1;
+    if (marker && superEmployeeData->SID != SuperEmployeeManager::kFirstEmployee) marker->SID = -1;
     m_ground.SetColor(EmpoyeeExtension::ToColor(superEmployeeData->eEmployee()));
     m_Head_Btn.SetSprite("SE_Head", superEmployeeData->Icon());
 }
 
 void SuperEmployeeItem::OnHeadClick() const {
-    if (superEmployeeData->SID == kFirstEmployee) GuideSystem::SendGuideEvent(GuideConst::OverEvent::ClickOfflineEmloyee);
+    if (superEmployeeData->SID == SuperEmployeeManager::kFirstEmployee) GuideSystem::SendGuideEvent(GuideConst::OverEvent::ClickOfflineEmloyee);
     MsgDispatcher::SendMessage(Logic_OpenSuperEmployMainPlane, {superEmployeeData});
 }
 
