@@ -17,7 +17,8 @@ constexpr float kLightDegreesPerSecond = -30;
 
 void DrawCardGuide::OnOpen() {
     m_Kuang_Go->SetLocalScale(Vector3{0});
-    if (const auto employee = SuperEmployeeManager::Instance().GetSuperEmployeeById(SuperEmployeeManager::kFirstEmployee)) {
+    if (const auto employee =
+            SuperEmployeeManager::Instance().GetSuperEmployeeById(SuperEmployeeManager::kFirstEmployee)) {
         m_card.m_Icon_Img.SetSprite(kAtlas, employee->Icon());
     }
     Tweens::Scale(*m_Kuang_Go.GetNode(), Vector3{1}, kPopSeconds);

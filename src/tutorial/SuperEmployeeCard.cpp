@@ -12,11 +12,13 @@ constexpr char kAtlas[] = "SE_Atlas";
 }  // namespace
 
 SuperEmployeeCard::SuperEmployeeCard(const Node& root, const std::string& frame)
-    : m_Kuang_Img(Binding{root, frame}), m_Icon_Img(Binding{root, frame + "/icon#img"}),
+    : m_Kuang_Img(Binding{root, frame}),
+      m_Icon_Img(Binding{root, frame + "/icon#img"}),
       m_Level_Text(Binding{root, frame + "/level#text"}),
       m_Progress_Img(Binding{root, frame + "/progressBg/progress#img"}),
       m_ProgressValue_Text(Binding{root, frame + "/progressBg/progressValue#text"}),
-      m_LastExp_Text(Binding{root, frame + "/lastExp#text"}), m_UnlockMark_Go(Binding{root, frame + "/unlockMark#go"}),
+      m_LastExp_Text(Binding{root, frame + "/lastExp#text"}),
+      m_UnlockMark_Go(Binding{root, frame + "/unlockMark#go"}),
       m_UpArrow_Go(Binding{root, frame + "/upArrow#go"}) {}
 
 void SuperEmployeeCard::Show(const SuperEmployeeData& employee, int gained) const {

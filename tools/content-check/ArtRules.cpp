@@ -29,10 +29,6 @@ void CheckArt(Report& report) {
         report.ExpectSprite(rules.Place(), fmt::format("SkillIcon/skill{}", row.skillType));
         report.ExpectTemplate(rules.Place(), "Prefabs/Employee/" + row.effName);
     });
-    ForEachRow(report, , [&](const auto& row, const Rules& rules) {
-        report.ExpectSprite(rules.Place(), "SE_Atlas/" + row.icon);
-        report.ExpectSprite(rules.Place(), "SE_Head/" + row.icon);
-    });
     ForEachRow(report, tables.boostData, [&](const auto& row, const Rules& rules) {
         report.ExpectSprite(rules.Place(), "Alpha/" + row.boostICON);
     });

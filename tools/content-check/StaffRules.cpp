@@ -104,6 +104,7 @@ void CheckSuperEmployees(Report& report) {
         rules.Expect(std::ssize(row.costInterval) == row.MaxLv, "costInterval needs MaxLv entries");
         rules.Expect(row.skillId.size() == 1 || row.skillId.size() == 2, "needs one or two skills");
         report.ExpectText(rules.Place(), row.unLockDes);
+        for (const char* atlas : {"SE_Atlas/", "SE_Head/"}) report.ExpectSprite(rules.Place(), atlas + row.icon);
         firstUnlock[row.eQuality] = std::min(firstUnlock[row.eQuality], row.unLockArgs);
 
         for (const int id : row.skillId) {

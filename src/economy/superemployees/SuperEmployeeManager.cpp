@@ -13,8 +13,6 @@ namespace {
 
 using SysGuideLocalData = SavedList<SuperEmployeeData>;
 
-/// The one whom every player owns from the start.
-
 constexpr int kNormal = static_cast<int>(EEmployeeQuality::normal);
 constexpr int kMedium = static_cast<int>(EEmployeeQuality::medium);
 constexpr int kAdvanced = static_cast<int>(EEmployeeQuality::advanced);

@@ -14,6 +14,8 @@
 #include "ui/panels/cards/DrawCardItem.h"
 #include "ui/panels/cards/SuperEmployMainPanel.h"
 #include "ui/panels/cards/SuperEmployeePanel.h"
+#include "ui/panels/rewards/OffLinePanel.h"
+#include "ui/panels/rewards/WatchAds.h"
 #include "ui/panels/wheel/LuckyWheel.h"
 #include "ui/panels/wheel/SuperCashPanels.h"
 #include "ui/panels/worlds/WorldMap.h"

@@ -30,7 +30,8 @@ private:
     Bound<ParticleSystem> m_confetti = Bind("bg#go/UnLockPanel#go/Confetti");
     BoundNode m_ListCardPanel_Go = Bind("bg#go/ListCardPanel#go");
     BoundNode m_List_Go = Bind("bg#go/ListCardPanel#go/ListContainer#scroll/List#go");
-    BoundButton m_CloseListBtn_Btn = BindClick("bg#go/ListCardPanel#go/closeListBtn#btn", &DrawCard::OnCloseListBtnClick);
+    BoundButton m_CloseListBtn_Btn =
+        BindClick("bg#go/ListCardPanel#go/closeListBtn#btn", &DrawCard::OnCloseListBtnClick);
 
     SuperEmployeeDraw lvState;
     std::vector<Handle<Node>> widgetDic;

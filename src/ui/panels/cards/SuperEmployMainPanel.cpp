@@ -11,6 +11,13 @@ namespace ringside::GameFramework::UI {
 
 using namespace LogicEvent;
 
+namespace {
+
+constexpr float kFirstSkillY = -34;
+constexpr float kOnlySkillY = -98;
+
+}  // namespace
+
 void SuperEmployeeItem::RefreshData(const Args& arg) {
     superEmployeeData = arg.Get<std::shared_ptr<SuperEmployeeData>>(0);
     auto* marker = GetNode().GetComponentInChildren<GuideArrowMono>(true);
@@ -20,7 +27,8 @@ void SuperEmployeeItem::RefreshData(const Args& arg) {
 }
 
 void SuperEmployeeItem::OnHeadClick() const {
-    if (superEmployeeData->SID == SuperEmployeeManager::kFirstEmployee) GuideSystem::SendGuideEvent(GuideConst::OverEvent::ClickOfflineEmloyee);
+    if (superEmployeeData->SID == SuperEmployeeManager::kFirstEmployee)
+        GuideSystem::SendGuideEvent(GuideConst::OverEvent::ClickOfflineEmloyee);
     MsgDispatcher::SendMessage(Logic_OpenSuperEmployMainPlane, {superEmployeeData});
 }
 
@@ -41,7 +49,7 @@ void SuperEmployMainPanel::RefreshData(const Args& arg) const {
     const bool hasTwoSkills = employee->CurrSkillDes.size() == 2;
     m_Des1_Text.SetText(hasTwoSkills ? employee->CurrSkillDes[1] : "");
     m_NextDes1_Text.SetText(hasTwoSkills ? employee->NextLvSkillDes[1] : "");
-    m_Des1_Text.SetActive(hasTwoSkills);
+    m_Des_Text.GetNode()->SetLocalPosition({0, hasTwoSkills ? kFirstSkillY : kOnlySkillY, 0});
 }
 
 void SuperEmployMainPanel::OnSkipLuckyWheelClick() const {

@@ -19,7 +19,8 @@ constexpr Vector3 kOwnedTextPlace{130, 27, 0};
 /// What a skill does now and, once its employee is recruited, at the next level.
 std::string SkillLine(const SuperEmployeeData& employee, std::size_t skill) {
     const std::string& now = employee.CurrSkillDes.at(skill);
-    return employee.level == 0 ? now : fmt::format("{}<color=#B594FF>{}</color>", now, employee.NextLvSkillDes.at(skill));
+    return employee.level == 0 ? now
+                               : fmt::format("{}  <color=#B594FF>{}</color>", now, employee.NextLvSkillDes.at(skill));
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+#include "economy/superemployees/SuperEmployeeManager.h"
+#include "ui/framework/UITools.h"
+#include "ui/main/MainScreenTest.h"
+
+#include <fmt/core.h>
+
+namespace ringside {
+namespace {
+
+class CardsTest : public MainScreenTest {
+protected:
+    void OpenRoster(int rooms, int diamonds) {
+        Play(fmt::format("give rooms {}", rooms));
+        OpenModule(ModuleOpenConst::SuperEmployee);
+        Economy().SetStone(diamonds);
+        game.Wait(1);
+        game.Tap("surperEmployeeBtn#btn");
+        game.Wait(0.5);
+    }
+
+    void FinishDraw() {
+        ASSERT_TRUE(game.Until([this] { return game.TryTap("closeListBtn#btn"); }, 3));
+        ASSERT_TRUE(game.Until([] { return !Shows("DrawCard"); }, 9));
+    }
+
+    /// With one room, all eight cards of a draw go to this employee.
+    static SuperEmployeeData& First() { return *SuperEmployeeManager::Instance().GetSuperEmployeeById(1); }
+    static void MaxOutFirst() { First().SetExp(1000); }
+    static constexpr int kSurplus = SuperEmployeeManager::kCardsPerDraw;
+};
+
+TEST_F(CardsTest, TooFewDiamondsLeadToTheWheel) {
+    OpenRoster(1, 49);
+    game.Tap("getSuperEmployee#btn");
+    game.Wait(0.5);
+    EXPECT_FALSE(Shows("DrawCard"));
+    game.Tap("LuckyWheelButton#btn");
+    game.Wait(0.5);
+    EXPECT_TRUE(Shows("LuckyWheel"));
+    EXPECT_FALSE(Shows("SuperCashPanel"));
+    EXPECT_EQ(Economy().GetStone(), 49);
+}
+
+TEST_F(CardsTest, CardsAndRosterEndOnWhatWasDrawnInANewAndAReusedWindow) {
+    OpenRoster(5, 100);
+    for (const int diamondsLeft : {50, 0}) {
+        const Vector2 recruit = Sight::TapPoint(*Sight::Find("getSuperEmployee#btn")).value();
+        game.TapAt(recruit);
+        game.TapAt(recruit);
+        game.Wait(5);
+        EXPECT_EQ(Economy().GetStone(), diamondsLeft);
+
+        int points = 0;
+        for (const Node* card : Sight::FindAll("DrawCardItem")) {
+            const auto text = [card](const char* node) { return Sight::TextOf(*Sight::Find(node, *card)); };
+            points += std::stoi(text("lastExp#text"));
+            for (const auto& [id, employee] : SuperEmployeeManager::dicSuperEmployeeData()) {
+                if (employee->Name() != text("Name")) continue;
+                EXPECT_EQ(text("level#text"), fmt::format("Level {}", employee->level));
+                EXPECT_EQ(text("progressValue#text"), fmt::format("{}/{}", employee->Exp, employee->MaxExp));
+            }
+        }
+        EXPECT_EQ(points, SuperEmployeeManager::kCardsPerDraw);
+        FinishDraw();
+
+        // Those who are owned come first, and the list has room for four.
+        for (int row = 0; row < 4; ++row) {
+            const auto& employee = SuperEmployeeManager::dicSuperEmployeeData().nth(row)->second;
+            EXPECT_EQ(TextAt(fmt::format("SuperEmployViewItem/progressDi[{}]", row)),
+                      fmt::format("{}/{} Lv {}", employee->Exp, employee->MaxExp, employee->level));
+        }
+    }
+}
+
+TEST_F(CardsTest, AReusedRowKeepsNothingOfAnOwnedEmployee) {
+    OpenRoster(1, 0);
+    Node& row = *Sight::Find("SuperEmployViewItem[0]");
+    ASSERT_TRUE(Sight::Find("Progress#go", row));
+    row.GetComponent<WidgetBehaviour>()->RefreshData({SuperEmployeeManager::Instance().GetSuperEmployeeById(2)});
+    EXPECT_EQ(Sight::TextOf(row), TextAt("SuperEmployViewItem[1]"));
+    EXPECT_TRUE(Sight::Find("Locked#img", row));
+    EXPECT_FALSE(Sight::Find("Progress#go", row));
+}
+
+TEST_F(CardsTest, SurplusPointsArePaidOnceHoweverTheCountEnds) {
+    OpenRoster(1, 50);
+    MaxOutFirst();
+    ASSERT_EQ(First().ToStone(), 1);
+    game.Tap("getSuperEmployee#btn");
+    FinishDraw();
+    game.Wait(3);
+    EXPECT_EQ(Economy().GetStone(), kSurplus);
+
+    // The card is given a new record, and then destroyed, each time before its first step.
+    Economy().SetStone(50);
+    game.Tap("getSuperEmployee#btn");
+    game.Step(2);
+    Node& card = *Sight::Find("DrawCardItem");
+    EXPECT_EQ(Economy().GetStone(), 0);
+    card.GetComponent<WidgetBehaviour>()->RefreshData({std::make_shared<SuperELvStateData>(First().SetExp(3))});
+    EXPECT_EQ(Economy().GetStone(), kSurplus);
+    Destroy(card);
+    game.Wait(3);
+    EXPECT_EQ(Economy().GetStone(), kSurplus + 3);
+}
+
+TEST_F(CardsTest, QuittingDuringTheCountKeepsTheSurplus) {
+    OpenRoster(1, 50);
+    MaxOutFirst();
+    game.Tap("getSuperEmployee#btn");
+    game.Step(3);
+    game.Quit();
+    game.StartPlay();
+    EXPECT_EQ(Economy().GetStone(), kSurplus);
+}
+
+TEST_F(CardsTest, AHeadOpensItsEmployee) {
+    OpenRoster(1, 0);
+    game.Tap("SuperEmployeePanel/closeBtn#btn");
+    game.Wait(0.5);
+    game.TryTap("upArrow#btn");
+    game.Wait(0.5);
+    game.Tap("Head#btn");
+    game.Wait(0.5);
+    EXPECT_EQ(TextAt("HiText"), First().Name() + " here!");
+    game.Tap("SkipLuckyWheel#btn");
+    game.Wait(0.5);
+    EXPECT_TRUE(Shows("LuckyWheel"));
+    EXPECT_FALSE(Shows("SuperEmployMainPanel"));
+}
+
+}  // namespace
+}  // namespace ringside
