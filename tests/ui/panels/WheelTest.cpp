@@ -24,6 +24,7 @@ class WheelTest : public MainScreenTest {
 protected:
     void SetUp() override {
         MainScreenTest::SetUp();
+        Play("give rooms 1");
         Economy().SetStone(0);
         Send(Logic_OpenLuckyWheel);
         game.Wait(0.5);
