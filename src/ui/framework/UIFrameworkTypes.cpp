@@ -6,6 +6,8 @@
 #include "ui/framework/ViewTypes.h"
 #include "ui/framework/effects/Motion.h"
 #include "ui/framework/legacy/MainPanel.h"
+#include "ui/framework/legacy/MyUITable.h"
+#include "ui/framework/legacy/UIBetterGrid.h"
 #include "ui/framework/overlays/LoadingPanel.h"
 #include "ui/framework/overlays/TipsUI.h"
 #include "ui/framework/pointer/ButtonScale.h"
@@ -19,6 +21,8 @@ namespace ringside {
 void RegisterUIFrameworkTypes() {
     RegisterComponents<ButtonScale, Empty4Raycast, EventListener, Motion, PopIn, UIButtonClick, UIPointerListener,
                        WidgetBehaviour>();
+    RegisterComponents<CenterOnChild, ListBoxItem, MyScroll, MySpringPanel, MyUITable, MyUITableItem, UIBetterGrid,
+                       UIBetterItem>();
     GameComponent::IncludeModule<UIManager>();
     RegisterViews<LoadingPanel, MainPanel, TipsUI>();
 }
