@@ -1,6 +1,5 @@
 #include "club/RoomManager.h"
 
-#include "club/ClubModels.h"
 #include "club/rooms/RoomDataManager.h"
 #include "club/staff/EmployeeManager.h"
 #include "club/tower/RoomGroup.h"
@@ -12,6 +11,7 @@
 #include "framework/update/UpdateManager.h"
 #include "framework/util/Util.h"
 #include "services/analytics/GameRepoter.h"
+#include "ui/framework/UIManager.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ RoomManager& RoomManager::Instance() {
 
 void RoomManager::Init() {
     EmployeeManager::Instance().Init();
-    OpenClubForm(kRoomMenuForm, UIGroupType::BG);
+    UIManager::Instance().OpenUIForm(kRoomMenuForm, UIGroupType::BG);
     Listen(LogicEvent::Logic_StartChargeEnergy, [this] { CurrTransportEnergyRoomIndex = 0; });
     Listen(LogicEvent::Logic_BuildRoom, &RoomManager::BuildRoom);
     Listen(LogicEvent::Logic_RefreshCapacityShare, &RoomManager::RefreshCapacityShare);

@@ -1,7 +1,6 @@
 #include "club/rooms/Room.h"
 
 #include "club/ClubIds.h"
-#include "club/ClubModels.h"
 #include "club/rooms/EnergyStorage.h"
 #include "club/rooms/RoomDataManager.h"
 #include "club/rooms/RoomView.h"
@@ -15,6 +14,7 @@
 #include "framework/audio/UIAudioManager.h"
 #include "framework/update/UpdateManager.h"
 #include "tutorial/GuideSystem.h"
+#include "ui/framework/UIManager.h"
 
 namespace ringside {
 namespace {
@@ -181,7 +181,7 @@ void Room::OnBuildLv(const Args& args) {
 
 void Room::OpenRoomLvUI() const {
     RoomDataManager::SetLvRoomData(m_data);
-    OpenClubForm(kLevelForm, UIGroupType::Window);
+    UIManager::Instance().OpenUIForm(kLevelForm, UIGroupType::Window);
 }
 
 void Room::AddLv(int RoomId, int targetLv) {

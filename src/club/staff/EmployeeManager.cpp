@@ -1,6 +1,5 @@
 #include "club/staff/EmployeeManager.h"
 
-#include "club/ClubModels.h"
 #include "club/staff/EmployeeDataManager.h"
 #include "engine/core/Runtime.h"
 #include "ui/framework/UIManager.h"
@@ -23,7 +22,7 @@ void EmployeeManager::Init() {
 
 void EmployeeManager::OpenEmployeeBagUI(const Args& args) {
     if (args.Size() == 0) return;
-    if (!UIManager::Instance().HasUIForm(kStaffForm)) OpenClubForm(kStaffForm, UIGroupType::Window);
+    if (!UIManager::Instance().HasUIForm(kStaffForm)) UIManager::Instance().OpenUIForm(kStaffForm, UIGroupType::Window);
     MsgDispatcher::SendMessage(LogicEvent::Logic_SetEmployeeBagUIData, {args[0], args[1], args[2]});
 }
 

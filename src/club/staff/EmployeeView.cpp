@@ -13,6 +13,8 @@
 #include "framework/util/ViewExtension.h"
 #include "tutorial/GuideArrowMono.h"
 #include "tutorial/GuideSystem.h"
+#include "engine/scene/Templates.h"
+#include "framework/log/Log.h"
 
 namespace ringside {
 
@@ -23,8 +25,12 @@ void EmployeeView::CreateView(const EmployeeData& data) {
     quality = data.employeeQuality;
 
     target = InstantiateModel(ConstPath::EmployeeAssestPath, "Employee");
-    workerAnimator =
-        WorkerAnimator::SetUp(InstantiateModel(ConstPath::EmployeeAssestPath, data.modeAsset, target.Get()));
+    // The figure's name comes from the saved record, and a wrong one must not keep the game from starting.
+    if (const Node* figure = Instantiate(ConstPath::EmployeeAssestPath + data.modeAsset, target.Get())) {
+        workerAnimator = WorkerAnimator::SetUp(*figure);
+    } else {
+        Util::LogError("There is no figure", data.modeAsset);
+    }
     if (auto* receiver = target->GetComponent<ModleEvent>()) receiver->OnClick = {this, &EmployeeView::ClickFigure};
     if (const ModelOutlet* outlet = ModelOutlet::Of(*target)) ReadAnchors(*outlet, data);
     // Only a room employee's skill ends the guide that points at this marker.

@@ -18,7 +18,7 @@ bool TowerFoot::CreateModel(std::string_view name, std::string_view anchor) {
 }
 
 void TowerFoot::OpenForm(const std::string& path) {
-    m_formId = OpenClubForm(path, UIGroupType::BG);
+    m_formId = UIManager::Instance().OpenUIForm(path, UIGroupType::BG);
 }
 
 void TowerFoot::Update() {
