@@ -42,6 +42,17 @@ void OpenEmployeeBag(EEmployeeType type, int ownerId) {
     MsgDispatcher::SendMessage(LogicEvent::Logic_OpenEmployeeBagUI, {type, ownerId, title});
 }
 
+void EndSkill(BioLabItemData& lab) {
+    lab.upGaveEnergySpeed = 1;
+    lab.reductCost = 0;
+}
+
+void EndSkill(PipeItemData& pipe) {
+    pipe.upGainEnergySpeed = 1;
+    pipe.upMoveSpeed = 1;
+    pipe.reductCost = 0;
+}
+
 StaffPost::StaffPost() = default;
 StaffPost::~StaffPost() = default;
 

@@ -13,6 +13,8 @@
 namespace ringside {
 
 class Employee;
+struct BioLabItemData;
+struct PipeItemData;
 
 /// A capacity or a speed of a facility's record, in hundredths, with the multipliers of the world's boxer.
 BigInteger WithBoxerFactor(std::string_view wholeUnits, float furtherFactor = 1);
@@ -32,6 +34,10 @@ struct SkillChange {
     float value;
     bool on;
 };
+
+/// Takes a skill's factors out of a record. They are saved with it, but no skill runs on after a restart.
+void EndSkill(BioLabItemData& lab);
+void EndSkill(PipeItemData& pipe);
 
 /// The place of a facility's employee.
 class StaffPost {

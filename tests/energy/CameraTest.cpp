@@ -1,5 +1,7 @@
 #include "energy/EnergyTest.h"
 #include "energy/camera/GodViewCamera.h"
+#include "energy/legacy/SceneScripts.h"
+#include "energy/taps/CameraRayHit.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
@@ -84,6 +86,29 @@ TEST_F(TowerCameraTest, WhileLockedOnlyTheTutorialMovesIt) {
     EXPECT_GT(Height(), -5);
     game.Wait(0.6);
     EXPECT_EQ(Height(), -5);
+}
+
+TEST_F(TowerCameraTest, DestroyedScriptsHearNoTouches) {
+    Build(1);
+    Node& camera = Camera::Main()->GetNode();
+    camera.AddComponent<ClickScreen>();
+    game.Step();
+    const Vector2 room = PlaceOf(*FindNode("RoomRoot")->FindDescendant("ClickCollider"));
+    const auto taps = Watch(LogicEvent::Logic_ClickRoom);
+    game.TapAt(room);
+    ASSERT_EQ(taps->size(), 1u);
+    const float height = Height();
+
+    Destroy(camera.GetComponent<GodViewCamera>());
+    Destroy(camera.GetComponent<CameraRayHit>());
+    Destroy(camera.GetComponent<ClickScreen>());
+    game.Step();
+    game.TapAt(room);
+    Swipe(5, 20);
+    Send(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::LockCamera));
+
+    EXPECT_EQ(taps->size(), 1u);
+    EXPECT_EQ(Height(), height);
 }
 
 }  // namespace

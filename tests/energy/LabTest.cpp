@@ -95,6 +95,24 @@ TEST_F(LabTest, ANewWorldEndsTheChargeAndHasItsOwnNumbersAndLook) {
     EXPECT_TRUE(Reaches("Charging"));
 }
 
+TEST_F(LabTest, TheSkillsOfBothFacilitiesDoNotOutlastQuitting) {
+    Build(1);
+    Play("give employee 1001\ngive employee 2001");
+    const BigInteger chargeSpeed = Lab().ChargeSpeed();
+    const float moveSpeed = Elevator().MoveSpeed();
+    Skill(1001, ESkillType::skill03, 20000, true);
+    Skill(2001, ESkillType::skill01, 20000, true);
+    for (const int owner : {1001, 2001}) Skill(owner, ESkillType::skill06, 5000, true);
+
+    Restart();
+    Send(Logic_SuperEmployeeBuff);
+
+    EXPECT_EQ(Lab().ChargeSpeed(), chargeSpeed);
+    EXPECT_EQ(Elevator().MoveSpeed(), moveSpeed);
+    EXPECT_EQ(Economy().GetCurBioLabItemData()->reductCost, 0);
+    EXPECT_EQ(Economy().GetCurPipeItemData()->reductCost, 0);
+}
+
 TEST_F(LabTest, SigningABoxerResetsBothFacilitiesEvenDuringTheirSkills) {
     Build(1);
     Play("give lab 30\ngive elevator 30\ngive employee 1001\ngive employee 2001");

@@ -14,9 +14,7 @@ constexpr Vector3 kEmployeeRotation{0, 90, 0};
 
 void ApplySkill(PipeItemData& pipe, const SkillChange& skill) {
     if (!skill.on) {
-        pipe.upGainEnergySpeed = 1;
-        pipe.upMoveSpeed = 1;
-        pipe.reductCost = 0;
+        EndSkill(pipe);
     } else if (skill.type == ESkillType::skill02) {
         pipe.upGainEnergySpeed = skill.value;
     } else if (skill.type == ESkillType::skill03) {

@@ -33,13 +33,13 @@ void EnergyDevice::Awake() {
 void EnergyDevice::RefreshData(const Args& arg) {
     data = arg.Get<std::shared_ptr<PipeItemData>>(0);
     if (!data) return;
+    EndSkill(*data);
     isAutoProduction = data->gainEmployee != GameManager::kNoEmployee;
     if (!isInit) {
         RoomManager::Instance().ChangeGroup(GameManager::Instance().GetCurMatchId());
         FindParts();
     }
 
-    // A saved skill counts only from the next change of level, skill or buff.
     total = WithBoxerFactor(data->totalEnergyAbsorption);
     gainSpeed = WithBoxerFactor(data->gainEnergyspeedspeed) * buffSpeed;
     moveSpeed = static_cast<float>(data->moveSpeed) * static_cast<float>(buffSpeed);

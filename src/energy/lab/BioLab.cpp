@@ -25,6 +25,7 @@ constexpr int kOpeningGuideProcess = 1;
 void BioLab::RefreshData(const Args& arg) {
     data = arg.Get<std::shared_ptr<BioLabItemData>>(0);
     if (!data) return;
+    EndSkill(*data);
     gaveEWhole = WithBoxerFactor(data->totalGainEnergy);
     gaveSpeed = WithBoxerFactor(data->gainEnergyspeed);
     if (HasEmployee()) AddEmployeeById(data->gainEmployee);

@@ -13,8 +13,7 @@ constexpr Vector3 kEmployeeRotation{0, -46, 0};
 
 void ApplySkill(BioLabItemData& lab, const SkillChange& skill) {
     if (!skill.on) {
-        lab.upGaveEnergySpeed = 1;
-        lab.reductCost = 0;
+        EndSkill(lab);
     } else if (skill.type == ESkillType::skill01) {
         lab.upGaveEnergySpeed = skill.value;
     } else if (skill.type == ESkillType::skill06) {

@@ -1,12 +1,12 @@
 #include "energy/legacy/SceneScripts.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "framework/resource/ResPathDefine.h"
 #include "framework/input/InputManager.h"
 
 namespace ringside {
 namespace {
 
-constexpr char kTapEffect[] = "Prefabs/Effect/dianji";
 constexpr int kPoolCapacity = 30;
 constexpr float kPoolIdleSeconds = 180;
 constexpr float kEffectSeconds = 3;
@@ -25,7 +25,7 @@ void ClickScreen::OnDestroy() {
 }
 
 void ClickScreen::Click(float x, float y) {
-    const Handle<Node> effect = pool.Spawn(kTapEffect);
+    const Handle<Node> effect = pool.Spawn(ResPathDefine::WidgetPath::screenEffect);
     if (!effect) return;
     effect->SetPosition({x, y, 0});
     if (auto* particles = effect->GetComponentInChildren<ParticleSystem>()) particles->Play();
