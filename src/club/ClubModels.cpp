@@ -1,7 +1,7 @@
 #include "club/ClubModels.h"
 
-#include "engine/scene/Templates.h"
 #include "engine/assets/Element.h"
+#include "engine/scene/Templates.h"
 
 namespace ringside {
 

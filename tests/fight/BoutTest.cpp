@@ -166,6 +166,27 @@ TEST_F(BoutTest, TapsDropCoinsAndCountAComboOnlyWhileTheBoutAllowsThem) {
     EXPECT_EQ(buffs.size(), 3u);
 }
 
+TEST_F(BoutTest, AComboEndsWhenTheTapsPauseAndNoneCountsJustBeforeTheKnockOut) {
+    const auto& coins = Record(Logic_PlayMoneyDropSing);
+    const auto& purses = Record(Logic_PlayMoneyDrop);
+    GameManager::Instance().GetCurBioLabItemData()->KOTime = 6;
+    StartBoutAndWaitForBell(kPower);
+    for (int tap = 0; tap < 2; ++tap) game.TapAt(RingOnScreen());
+    game.Wait(3.2);
+    game.TapAt(RingOnScreen());
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("Comboo/num#text")), "x1%");
+
+    double lastCounted = 0;
+    const auto tapUntilKnockOut = [&] {
+        const std::size_t before = coins.size();
+        MsgDispatcher::SendMessage(Logic_ClickBoxerMatch);
+        if (coins.size() > before) lastCounted = game.PlayTime();
+        return !purses.empty();
+    };
+    ASSERT_TRUE(game.Until(tapUntilKnockOut, 10));
+    EXPECT_NEAR(game.PlayTime() - lastCounted, 1.2, 0.05);
+}
+
 TEST_F(BoutTest, AWindowShieldsTheFighterFromTaps) {
     const Vector2 ring = RingOnScreen();
     const auto& buffs = Record(Logic_AddBuff);

@@ -9,12 +9,12 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/scene/Templates.h"
+#include "framework/log/Log.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/util/ViewExtension.h"
 #include "tutorial/GuideArrowMono.h"
 #include "tutorial/GuideSystem.h"
-#include "engine/scene/Templates.h"
-#include "framework/log/Log.h"
 
 namespace ringside {
 

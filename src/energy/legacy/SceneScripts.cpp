@@ -1,8 +1,8 @@
 #include "energy/legacy/SceneScripts.h"
 
 #include "engine/render/ParticleSystem.h"
-#include "framework/resource/ResPathDefine.h"
 #include "framework/input/InputManager.h"
+#include "framework/resource/ResPathDefine.h"
 
 namespace ringside {
 namespace {
