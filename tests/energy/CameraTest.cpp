@@ -1,6 +1,5 @@
 #include "energy/EnergyTest.h"
 #include "energy/camera/GodViewCamera.h"
-#include "energy/legacy/SceneScripts.h"
 #include "energy/taps/CameraRayHit.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -91,8 +90,6 @@ TEST_F(TowerCameraTest, WhileLockedOnlyTheTutorialMovesIt) {
 TEST_F(TowerCameraTest, DestroyedScriptsHearNoTouches) {
     Build(1);
     Node& camera = Camera::Main()->GetNode();
-    camera.AddComponent<ClickScreen>();
-    game.Step();
     const Vector2 room = PlaceOf(*FindNode("RoomRoot")->FindDescendant("ClickCollider"));
     const auto taps = Watch(LogicEvent::Logic_ClickRoom);
     game.TapAt(room);
@@ -101,7 +98,6 @@ TEST_F(TowerCameraTest, DestroyedScriptsHearNoTouches) {
 
     Destroy(camera.GetComponent<GodViewCamera>());
     Destroy(camera.GetComponent<CameraRayHit>());
-    Destroy(camera.GetComponent<ClickScreen>());
     game.Step();
     game.TapAt(room);
     Swipe(5, 20);
