@@ -98,6 +98,13 @@ TEST_F(SavedClub, AnEmptyPoolOfNamesIsFilledAgain) {
     EXPECT_NE(Staff().RandomEmployee(EEmployeeType::E1)->m_Name, "");
 }
 
+TEST_F(SavedClub, AnEmployeeWhoseFigureIsUnknownStillRunsTheRoom) {
+    Build(1);
+    Hire(101, 501)->modeAsset = "Nobody";
+    Restart();
+    EXPECT_TRUE(game.Until([] { return Record().storageData.EnergySumNum > 0; }, 20));
+}
+
 TEST_F(SavedClub, AnEmployeeMovedJustBeforeACrashIsInOneRoom) {
     Build(2);
     const auto coach = Hire(101, 501);
