@@ -1,5 +1,8 @@
 #include "tutorial/GuideActions.h"
 
+#include "club/ClubIds.h"
+#include "club/rooms/RoomDataManager.h"
+#include "club/staff/EmployeeDataManager.h"
 #include "data/localization/Localization.h"
 #include "economy/GameManager.h"
 #include "framework/bus/MsgDispatcher.h"
@@ -15,6 +18,7 @@ namespace {
 /// The over-event with which an empty step ends itself. It ends a guide of any kind.
 constexpr std::string_view kSelfEnd = "GuideNullFramAction";
 constexpr float kEmptyStepSeconds = 0.1f;
+constexpr int kFirstWorld = 1;
 
 void OpenModule(int id) {
     const auto module = GameManager::Instance().GetModuleStatu(id);
@@ -22,6 +26,22 @@ void OpenModule(int id) {
     Util::Log("A guide opens module ", id);
     GameManager::Instance().SetModuleStatu(module);
     MsgDispatcher::SendMessage(Channel(LogicEvent::Logic_ModuleOpen, id));
+}
+
+/// Whether the player is ahead of a guide that asks for something which happens only once.
+bool IsDoneAlready(int guide) {
+    const auto rooms = [] { return RoomDataManager::GetGroupRoomData(kFirstWorld)->dicRoomDatas; };
+    const auto isStaffed = [](int owner) { return EmployeeDataManager::Instance().HaveEmployee(owner); };
+    switch (guide) {
+        case GuideId::kBuildRoom: return !rooms().empty();
+        case GuideId::kLevelUpRoom: return !rooms().empty() && rooms().front().second->RoomLv > 1;
+        case GuideId::kHireForRoom: return isStaffed(kFirstRoomId);
+        case GuideId::kHireForElevator: return isStaffed(GameManager::kPipeOwnerBase + kFirstWorld);
+        case GuideId::kHireForLab: return isStaffed(GameManager::kBioLabOwnerBase + kFirstWorld);
+        case GuideId::kHireForSecondRoom: return isStaffed(kFirstRoomId + 1);
+        case GuideId::kUnlockWorld: return GameManager::Instance().MaxMatchID() > kFirstWorld;
+        default: return false;
+    }
 }
 
 /// The changes of state, which are the same for all kinds.
@@ -66,6 +86,11 @@ protected:
     /// The end of one run.
     virtual void OverDoSomething() {
         if (!data->ReporterStr().empty()) GameRepoter::Instance().RepoterGame_EventCount(data->ReporterStr());
+    }
+
+    Routine SentOver() {
+        co_await Seconds{kEmptyStepSeconds};
+        SendOverEvent(kSelfEnd);
     }
 
     std::shared_ptr<GuideData> data;
@@ -128,6 +153,10 @@ private:
             data->state = EGuideState::Lock;
             return false;
         }
+        if (IsDoneAlready(data->SID)) {
+            StartRoutine(SentOver());
+            return true;
+        }
         for (const int id : data->GuideArgs2()) {
             GuideArrowMono* marker = GuideSystem::Instance().GetArrowMono(id);
             if (!marker) return false;
@@ -176,10 +205,6 @@ private:
         return true;
     }
 
-    Routine SentOver() {
-        co_await Seconds{kEmptyStepSeconds};
-        SendOverEvent(kSelfEnd);
-    }
 };
 
 }  // namespace

@@ -31,7 +31,8 @@ void GuideArrowMono::Start() {
         CreateArrow();
     }
     GuideSystem::Instance().AddArrowMono(*this);
-    Active(false);
+    // A marker that is built anew, with its room or its employee, goes on showing for a running guide.
+    Active(GuideSystem::Instance().IsArrowWanted(SID));
 }
 
 void GuideArrowMono::CreateMask() const {

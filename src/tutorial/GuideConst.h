@@ -55,6 +55,8 @@ inline constexpr char CamHireRoomE2[] = "CamHireRoomE2";
 namespace GuideId {
 inline constexpr int kWelcome = 1;
 inline constexpr int kNeedEnergy = 3;  // No room can be built before it is over.
+inline constexpr int kBuildRoom = 4;
+inline constexpr int kLevelUpRoom = 15;
 inline constexpr int kHireForRoom = 17;
 inline constexpr int kHireForElevator = 18;
 inline constexpr int kHireForLab = 19;
@@ -66,6 +68,7 @@ inline constexpr int kExplainSummary = 27;
 inline constexpr int kCloseSummary = 28;
 inline constexpr int kLevelUpBoxer = 38;
 inline constexpr int kFirstSuperEmployee = 50;
+inline constexpr int kUnlockWorld = 54;
 }  // namespace GuideId
 
 }  // namespace ringside::Guidesystem

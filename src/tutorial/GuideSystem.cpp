@@ -14,6 +14,8 @@
 #include "tutorial/GuideArrowMono.h"
 #include "ui/framework/UIManager.h"
 
+#include <algorithm>
+
 namespace ringside::Guidesystem {
 namespace {
 
@@ -202,6 +204,14 @@ void GuideSystem::AddArrowMono(GuideArrowMono& marker) {
 
 void GuideSystem::RemoveArrowMono(const GuideArrowMono& marker) {
     dicArrow.erase(marker.SID);
+}
+
+bool GuideSystem::IsArrowWanted(int SID) const {
+    return std::ranges::any_of(dicGuideAction, [SID](const auto& entry) {
+        const GuideData& guide = entry.second->Data();
+        return guide.eGuide == EGuide::DiglogClick && guide.state == EGuideState::Runing &&
+               std::ranges::count(guide.GuideArgs2(), SID) > 0;
+    });
 }
 
 GuideArrowMono* GuideSystem::GetArrowMono(int SID) const {

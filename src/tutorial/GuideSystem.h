@@ -53,6 +53,8 @@ public:
     void GuideOverEvent(std::string_view EventStr);
     void AddArrowMono(GuideArrowMono& marker);
     void RemoveArrowMono(const GuideArrowMono& marker);
+    /// Whether a running guide lists that marker.
+    bool IsArrowWanted(int SID) const;
     /// Null when no such marker exists.
     GuideArrowMono* GetArrowMono(int SID) const;
 

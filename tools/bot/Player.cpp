@@ -21,8 +21,11 @@ constexpr double kLongestWaitUnstaffed = 15 * kSecondsPerMinute;
 void Player::PlayUntil(const std::function<bool()>& isReached) {
     if (!m_game.IsRunning()) m_game.StartPlay();
     m_lastPurchase = m_game.PlayTime();
+    double lastStaffed = m_game.PlayTime();
     while (!isReached()) {
-        if (m_game.PlayTime() - m_lastPurchase > (IsStaffed() ? kLongestWait : kLongestWaitUnstaffed)) {
+        const double now = m_game.PlayTime();
+        if (IsStaffed()) lastStaffed = now;
+        if (now - m_lastPurchase > kLongestWait || now - lastStaffed > kLongestWaitUnstaffed) {
             throw PlayFailure(fmt::format("the player is stuck, with the guides {} open, and sees:\n{}",
                                           fmt::join(OpenGuides(), " "), Sight::Dump()));
         }

@@ -1,6 +1,7 @@
 #include "bot/Pupil.h"
 
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/controls/Selectable.h"
 #include "scenario/Sight.h"
 #include "tutorial/GuideArrowMono.h"
 #include "tutorial/GuideSystem.h"
@@ -21,7 +22,9 @@ std::optional<Vector2> TargetPoint(const Node& marker) {
     const auto rect = VisibleScreenRect(target);
     const Node* hit = rect ? HitTest(rect->Center()) : nullptr;
     // Some arrows lie beside their button, in a node of the same size.
-    return hit && hit->IsChildOf(*target.Parent()) ? std::optional{rect->Center()} : std::nullopt;
+    const Selectable* control = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
+    const bool isReached = control && (hit->IsChildOf(target) || target.IsChildOf(*control->GetNode().Parent()));
+    return isReached ? std::optional{rect->Center()} : std::nullopt;
 }
 
 }  // namespace

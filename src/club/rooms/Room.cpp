@@ -13,6 +13,7 @@
 #include "framework/audio/AudioDefine.h"
 #include "framework/audio/UIAudioManager.h"
 #include "framework/update/UpdateManager.h"
+#include "tutorial/GuideArrowMono.h"
 #include "tutorial/GuideSystem.h"
 #include "ui/framework/UIManager.h"
 
@@ -39,6 +40,9 @@ void Room::Init(float GroupHeight) {
     m_view->InitView(m_data->SID, GroupHeight, m_data->height);
     if (Button* hire = m_view->GetNodeComponent<Button>("btnAddEmploye")) {
         hire->onClick.Add({this, &Room::OpenEmployeeBag});
+        // The tutorial staffs the first two rooms; its arrow must not move on to one that is built meanwhile.
+        auto* marker = hire->GetNode().GetComponentInChildren<GuideArrowMono>(true);
+        if (marker && m_data->SID > kFirstRoomId + 1) marker->SID = GuideArrowMono::kUnused;
     }
     PutEnergyStorage();
     for (int i = 0; i < m_data->EnergyProductionNum; ++i) {

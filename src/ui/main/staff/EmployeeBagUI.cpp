@@ -142,6 +142,7 @@ void EmployeeBagUI::SetAutoHire(const std::shared_ptr<EmployeeData>& employee) c
 }
 
 void EmployeeBagUI::FinishChange() {
+    CheckGuideID();
     ReshUI();
     MsgDispatcher::SendMessage(Logic_RefreshRuningTimeCapacityShare);
     EmployeeDataManager::SaveLocalData();
