@@ -204,7 +204,6 @@ private:
         StartRoutine(SentOver());
         return true;
     }
-
 };
 
 }  // namespace
