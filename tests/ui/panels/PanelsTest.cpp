@@ -1,4 +1,5 @@
 #include "economy/boxers/BoxerManager.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/controls/Button.h"
 #include "framework/util/Money.h"
 #include "services/ads/LocalAds.h"
@@ -21,6 +22,10 @@ protected:
         game.Wait(8);
         return Economy().GetCurMoney();
     }
+
+    /// Presses a button that an advertisement covers.
+    static void PressCovered(std::string_view button) { Sight::Find(button)->GetComponent<Button>()->onClick(); }
+    void WatchToTheEnd() { game.Wait(LocalAds::kCountDownSeconds + 0.5); }
 
     static BoxerPersonData& CurrentBoxer() { return *BoxerManager::Instance().currBoxer(); }
     static void FillTheBar() { BoxerManager::Instance().AddCurrBoxerExp(CurrentBoxer().MaxExp); }
@@ -48,6 +53,20 @@ TEST_F(Panels, EveryWayOutOfALevelUpPaysOnce) {
     }
 }
 
+TEST_F(Panels, AnAdvertisementForALevelThatIsTakenPaysNothingAndLeavesTheNextAlone) {
+    FillTheBar();
+    const BigInteger reward = CurrentBoxer().RewardGolds;
+    Play("tap \"LevelUp#btn\"\nwait 0.5\ntap \"doubleGainBtn#btn\"");
+    PressCovered("GainBtn#btn");
+    FillTheBar();
+    PressCovered("LevelUp#btn");
+
+    WatchToTheEnd();
+    EXPECT_EQ(MoneyOnceTheCoinsHaveLanded(), reward);
+    EXPECT_EQ(CurrentBoxer().Level, 2);
+    EXPECT_EQ(TextAt("NextLv#text"), "Lv 3");
+}
+
 TEST_F(Panels, TheRosterSignsOnlyTheNextBoxerAndFollowsTheWorld) {
     Play(R"(tap "HeadIcon#btn"
             wait 0.5
@@ -71,6 +90,8 @@ TEST_F(Panels, TheRosterSignsOnlyTheNextBoxerAndFollowsTheWorld) {
             tap "HeadIcon#btn")");
     EXPECT_EQ(TextAt("ReplaceBoxerPanel/name#text"), BoxerManager::Instance().GetBoxerById(201)->boxerInfoConfig->name);
     EXPECT_EQ(Sight::FindAll("point/off#img").size(), BoxerManager::Instance().GetBoxersByWorldID(2).size());
+    EXPECT_EQ(Sight::Find("point/off#img[0]")->GetComponent<Image>()->GetSprite()->name, "bd");
+    EXPECT_EQ(Sight::Find("point/off#img[1]")->GetComponent<Image>()->GetSprite()->name, "nd");
 }
 
 TEST_F(Panels, AnOpenTierPanelSignsForTheWorldThatIsShown) {
@@ -86,6 +107,29 @@ TEST_F(Panels, AnOpenTierPanelSignsForTheWorldThatIsShown) {
     EXPECT_EQ(Economy().GetCurMoney(), 0);
     EXPECT_EQ(Economy().GetReplaceBoxerItemByWorldId(2), 1);
     EXPECT_EQ(Economy().GetReplaceBoxerItemByWorldId(1), 0);
+}
+
+TEST_F(Panels, TheTiersEndAtTheFifth) {
+    OpenModule(ModuleOpenConst::replaceBoxer);
+    int diamonds = Economy().GetStone();
+    for (int id = 2; id <= 5; ++id) {
+        const auto tier = Economy().GetReplaceBoxerItemById(id);
+        diamonds += tier->surperMoney;
+        SetMoney(Util::GetPowByString(tier->cost, true, true));
+        Play(R"(until tappable "MessagePanel/bg#btn"
+                tap "MessagePanel/bg#btn"
+                wait 0.5
+                tap "ChangeBoxerPanel/signBtn#btn"
+                expect money == 0
+                wait 1
+                tap "ColseButton#btn"
+                wait 1)");
+    }
+    EXPECT_EQ(Economy().GetStone(), diamonds);
+    Play(R"(tap "MessagePanel/bg#btn"
+            wait 0.5
+            expect text "ChangeBoxerPanel/cost#text" "Max"
+            expect hidden "ChangeBoxerPanel/endImg#img")");
 }
 
 TEST_F(Panels, TheFirstBoostIsFreeAndNothingIsBoughtWithoutItsDiamonds) {
@@ -117,8 +161,96 @@ TEST_F(Panels, AnOfflineOfferIsPaidOnceAndNeverLost) {
     // The plain reward is taken behind the advertisement.
     LocalAds::Instance().failsToShow = false;
     game.Tap("doubleGainBtn#btn");
-    Sight::Find("OffLinePanel/gainBtn#btn")->GetComponent<Button>()->onClick();
+    PressCovered("OffLinePanel/gainBtn#btn");
     EXPECT_EQ(MoneyOnceTheCoinsHaveLanded(), 102'000);
+}
+
+TEST_F(Panels, EachWayOutOfAnOfflineOfferPaysItsShare) {
+    const std::pair<std::string, int> ways[] = {
+        {"gainBtn#btn", 1}, {"doubleGainBtn#btn", 2}, {"closeBtn#btn", 2}, {"Skip#btn", 1}};
+    for (const auto& [button, factor] : ways) {
+        SetMoney(0);
+        Send(Logic_OpenOffLinePanel, {600, BigInteger{2000}});
+        game.Wait(0.5);
+        game.Tap("OffLinePanel/" + button);
+        game.TryTap("OffLinePanel/" + button);
+        EXPECT_EQ(MoneyOnceTheCoinsHaveLanded(), 2000 * factor) << button;
+        EXPECT_FALSE(Shows("OffLinePanel")) << button;
+    }
+    EXPECT_TRUE(Shows("SuperEmployMainPanel"));
+}
+
+TEST_F(Panels, AnOfflineOfferThatIsOpenAtQuittingIsKept) {
+    Send(Logic_OpenOffLinePanel, {600, BigInteger{2000}});
+    Play("wait 0.5\nquit\nstart playing");
+    EXPECT_EQ(Economy().GetCurMoney(), 2000);
+}
+
+TEST_F(Panels, TheLadderClimbsOnlyByWatchedAdvertisementsAndEndsAtItsTop) {
+    OpenModule(ModuleOpenConst::watchAdsModule);
+    Play("wait 0.5\ntap \"boostBtn#btn\"\nwait 0.5");
+    LocalAds::Instance().failsToShow = true;
+    game.Tap("WatchAds/gainBtn#btn");
+    WatchToTheEnd();
+    EXPECT_EQ(Economy().GetWatchCurTime(), 0);
+
+    LocalAds::Instance().failsToShow = false;
+    const auto& ladder = Economy().GetWatchAdsData();
+    int seconds = 0;
+    for (const auto& [id, step] : ladder) {
+        game.Tap("WatchAds/gainBtn#btn");
+        WatchToTheEnd();
+        seconds += step->param;
+        EXPECT_FLOAT_EQ(Sight::Find("WatchAds/progress#img")->GetComponent<Image>()->FillAmount() * ladder.size(), id);
+    }
+    EXPECT_NEAR(Economy().GetWatchCurTime(), seconds, 30);
+    EXPECT_FALSE(Sight::Find("WatchAds/gainBtn#btn")->GetComponent<Button>()->Interactable());
+}
+
+TEST_F(Panels, MoneyThatWasGatheredOnTheMapIsNotOfferedAgainOnEntering) {
+    OpenModule(ModuleOpenConst::changeWorld);
+    Play("give world 2\nwait 5");
+    Economy().GetOffLineItemDataById(1)->money = "2000";
+    Play(R"(give rooms 1
+            tap "matchBtn#btn"
+            expect text "OfflineGlods#text" "20.0")");
+    // Straight to the advertisement's end, so that no update of the amounts comes between it and the entering.
+    game.Tap("gainBtnDouble#btn");
+    ASSERT_TRUE(game.Until([] { return Economy().GetOffLineItemDataById(1)->money == "0"; }, 5));
+    PressCovered("World1/WroldClick");
+    PressCovered("EnteerWorld#btn");
+
+    EXPECT_EQ(MoneyOnceTheCoinsHaveLanded(), 4000);
+    EXPECT_EQ(Economy().GetCurMatchId(), 1);
+    EXPECT_FALSE(Shows("OffLinePanel"));
+}
+
+TEST_F(Panels, TheMapUnlocksTheWorldsInTurnAndThenSpeedsThemAllUp) {
+    OpenModule(ModuleOpenConst::changeWorld);
+    for (int id = 2; id <= 5; ++id) {
+        SetMoney(Util::GetPowByString(Economy().GetMatchItemDataById(id)->condition, true, true));
+        Play(R"(wait 0.5
+                until tappable "matchBtn#btn"
+                tap "matchBtn#btn"
+                wait 1.5
+                tap "WorldMap/gainBtn#btn"
+                expect visible "cantGainText#text"
+                until hidden "cantGainText#text" within 5
+                tap "UnLockWorld#btn"
+                until hidden "WorldMap"
+                expect money == 0
+                wait 5)");
+        ASSERT_EQ(Economy().GetCurMatchId(), id);
+    }
+
+    Play("tap \"matchBtn#btn\"\nwait 1.5\nexpect hidden \"UnLockWorld#btn\"");
+    for (std::size_t steps = 0; steps < Economy().GetWatchAdsData().size(); ++steps) {
+        for (const auto& [world, next] : Economy().GetWatchAdsDic()) EXPECT_EQ(next->id, steps + 1) << world;
+        game.Tap("WorldMap/gainBtn#btn");
+        WatchToTheEnd();
+    }
+    game.Tap("WorldMap/gainBtn#btn");
+    EXPECT_TRUE(Shows("cantSpeedText#text"));
 }
 
 }  // namespace

@@ -42,21 +42,22 @@ void BoxerPersonLvUI::OnGainBtnClick() {
 
 void BoxerPersonLvUI::OnDoubleGainBtnClick() {
     ReportCount(ReporterEventDefine::Boxer_Lvup_Further_Click);
-    AdsMgr::Instance().PlayRewardAds(kPlacement, {this, &BoxerPersonLvUI::LookAdsBack});
-}
-
-void BoxerPersonLvUI::LookAdsBack(bool isWatched) {
-    TakeLevel(m_DoubleGainBtn_Btn, isWatched ? 2 : 1);
+    const auto LookAdsBack = [this, offer = m_offer](bool isWatched) {
+        if (offer == m_offer) TakeLevel(m_DoubleGainBtn_Btn, isWatched ? 2 : 1);
+    };
+    AdsMgr::Instance().PlayRewardAds(kPlacement, {this, LookAdsBack});
 }
 
 void BoxerPersonLvUI::TakeLevel(const BoundButton& from, int factor) {
     const auto boxer = std::exchange(currBoxerData, nullptr);
     if (!boxer) return;
-    if (boxer->isCanLv) {
+    ++m_offer;
+    // If the world has changed behind the window, the level waits for the player's return.
+    if (boxer->isCanLv && boxer == BoxerManager::Instance().currBoxer()) {
         GameManager::Instance().CreateMoneyFlyEffect(from.Position(), FlyingCoin::Money, kRewardCoins,
                                                      boxer->RewardGolds * factor, nullptr, false);
+        BoxerManager::Instance().LevelUpCurrBoxer();
     }
-    BoxerManager::Instance().LevelUpCurrBoxer();
     BoxerManager::Instance().CloseBoxerLvUI();
     GuideSystem::SendGuideEvent(GuideConst::OverEvent::CliclBoxerLvUp);
     PlaySound(AudioDefine::GetGlods);

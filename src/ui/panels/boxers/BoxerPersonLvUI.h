@@ -14,7 +14,6 @@ private:
     void ReshUI() const;
     void OnGainBtnClick();
     void OnDoubleGainBtnClick();
-    void LookAdsBack(bool isWatched);
     /// Does nothing if the level has been taken already.
     void TakeLevel(const BoundButton& from, int factor);
 
@@ -30,6 +29,8 @@ private:
 
     /// Null once the level is taken.
     std::shared_ptr<BoxerPersonData> currBoxerData;
+    /// Counts the levels taken, so that an advertisement pays only for the one that it was watched for.
+    int m_offer = 0;
 };
 
 }  // namespace ringside::GameFramework::UI

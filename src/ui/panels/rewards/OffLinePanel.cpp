@@ -3,6 +3,7 @@
 #include "economy/GameManager.h"
 #include "economy/boxers/BoxerManager.h"
 #include "economy/superemployees/SuperEmployeeManager.h"
+#include "engine/scene/Script.h"
 #include "framework/audio/UIAudioManager.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/util/MoneyText.h"
@@ -16,7 +17,19 @@ namespace {
 /// The super employee who lengthens the offline earnings.
 constexpr int kOfflineEmployee = 1;
 
+/// Tells its owner that the game is quitting, before anything is saved.
+class QuitWatcher final : public Script {
+public:
+    void OnApplicationQuit() override { onQuit(); }
+
+    Action onQuit;
+};
+
 }  // namespace
+
+void OffLinePanel::OnAwake() {
+    GetNode().AddComponent<QuitWatcher>().onQuit = {this, &OffLinePanel::PayAtQuit};
+}
 
 void OffLinePanel::RefreshData(const Args& arg) {
     // An offer that is still open is not lost to the new one.
@@ -65,6 +78,10 @@ void OffLinePanel::Pay(int factor) {
         MsgDispatcher::SendMessage(LogicEvent::Logic_GetOffLineMoney, {*amount * factor, m_MoneyImg_Go.Position()});
     }
     Hide();
+}
+
+void OffLinePanel::PayAtQuit() {
+    if (const auto amount = std::exchange(gainMoney, std::nullopt)) GameManager::Instance().AddMoney(*amount, true);
 }
 
 }  // namespace ringside::GameFramework::UI

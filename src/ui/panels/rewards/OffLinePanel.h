@@ -8,6 +8,7 @@ namespace ringside::GameFramework::UI {
 /// Offers what the club earned in the player's absence. Every way out of it pays the offer, and only once.
 class OffLinePanel final : public Widget {
 public:
+    void OnAwake() override;
     /// Takes the seconds away and the amount.
     void RefreshData(const Args& arg) override;
 
@@ -18,6 +19,8 @@ private:
     void OnSkipClick();
     /// Pays the offer that many times, unless it has been paid, and hides the panel.
     void Pay(int factor);
+    /// No coins can fly any more, so an open offer goes straight into the wallet that is about to be saved.
+    void PayAtQuit();
 
     BoundImage m_Person_Img = Bind("bg/person#img");
     BoundText m_GainMoneyLbl_Text = Bind("Up/gainMoneyLbl#text");
