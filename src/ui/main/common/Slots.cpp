@@ -1,20 +1,9 @@
 #include "ui/main/common/Slots.h"
 
-#include "engine/assets/XmlLibrary.h"
-#include "framework/log/Log.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UITools.h"
 
 namespace ringside {
-namespace {
-
-bool HasTemplate(const std::string& path) {
-    if (Xml().Has(path)) return true;
-    Util::LogError("There is no template", path);
-    return false;
-}
-
-}  // namespace
 
 bool FormSlot::IsOpen() const {
     return m_serialId && UIManager::Instance().HasUIForm(*m_serialId);
@@ -27,7 +16,7 @@ bool FormSlot::Open(const std::string& path, UIGroupType group) {
 }
 
 void FormSlot::Take(const std::string& path, UIGroupType group) {
-    if (HasTemplate(path)) m_serialId = UIManager::Instance().OpenUIForm(path, group);
+    m_serialId = UIManager::Instance().OpenUIForm(path, group);
 }
 
 void FormSlot::Close() {
@@ -36,7 +25,7 @@ void FormSlot::Close() {
 
 bool HostedWidget::Create() {
     if (Exists()) return false;
-    m_widget = CreateWidget(m_host.GetNode(), m_path);
+    m_widget = UITools::CreateUIWidget(m_host.GetNode(), m_path);
     return Exists();
 }
 
@@ -51,10 +40,6 @@ void HostedWidget::SetActive(bool active) const {
 void HostedWidget::Destroy() {
     if (m_widget) UITools::DestroyUIWidget(&m_widget->GetNode());
     m_widget = nullptr;
-}
-
-WidgetBehaviour* CreateWidget(Node* host, const std::string& path) {
-    return HasTemplate(path) ? UITools::CreateUIWidget(host, path) : nullptr;
 }
 
 }  // namespace ringside

@@ -42,7 +42,4 @@ private:
     Handle<WidgetBehaviour> m_widget;
 };
 
-/// A new widget under `host`; null without a host or a template.
-WidgetBehaviour* CreateWidget(Node* host, const std::string& path);
-
 }  // namespace ringside

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/resource/ResPathDefine.h"
 #include "services/analytics/ReporterEventDefine.h"
+#include "ui/framework/UITools.h"
 #include "ui/main/common/ViewHelpers.h"
 
 namespace ringside {
@@ -98,7 +99,7 @@ void BusinessPanel::AddHead(int id) {
     const auto employee = SuperEmployeeManager::Instance().GetSuperEmployeeById(id);
     if (!employee || employee->level <= 0 || itemDic.contains(employee->SID)) return;
     WidgetBehaviour* head =
-        CreateWidget(m_EmployeeHeadGroup_Go.GetNode(), ResPathDefine::WidgetPath::superEmployeeItem);
+        UITools::CreateUIWidget(m_EmployeeHeadGroup_Go.GetNode(), ResPathDefine::WidgetPath::superEmployeeItem);
     if (head) head->RefreshData({employee});
     itemDic[employee->SID] = head;
     m_DownArrow_Btn->SetAsLastSibling();

@@ -6,6 +6,7 @@
 #include "services/analytics/ReporterEventDefine.h"
 #include "tutorial/GuideSystem.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UITools.h"
 #include "ui/main/common/ViewHelpers.h"
 
 namespace ringside {
@@ -27,7 +28,7 @@ void ShowAndRefresh(HostedWidget& window, const Args& args) {
 
 void JumpTips(const Args& args) {
     Node& dialogs = UIManager::Instance().GetUIGroup("Dialog")->Helper().GetNode();
-    if (const auto* tipsPanel = CreateWidget(&dialogs, ResPathDefine::WidgetPath::TipsPanel))
+    if (const auto* tipsPanel = UITools::CreateUIWidget(&dialogs, ResPathDefine::WidgetPath::TipsPanel))
         tipsPanel->RefreshData(args);
 }
 

@@ -4,7 +4,7 @@
 #include "framework/resource/ResPathDefine.h"
 #include "framework/util/Util.h"
 #include "tutorial/GuideSystem.h"
-#include "ui/main/common/Slots.h"
+#include "ui/framework/UITools.h"
 #include "ui/main/common/ViewHelpers.h"
 
 namespace ringside {
@@ -27,7 +27,8 @@ void MessagePanel::RefreshData(const Args& arg) {
 void MessagePanel::OnBgClick() {
     GuideSystem::SendGuideEvent(GuideConst::OverEvent::ClickChangeBoxer);
     // The window covers the whole main screen, and gives itself back to the pool.
-    const auto* changePanel = CreateWidget(GetNode().Find("../.."), ResPathDefine::WidgetPath::ChangeBoxerPanel);
+    const auto* changePanel =
+        UITools::CreateUIWidget(GetNode().Find("../.."), ResPathDefine::WidgetPath::ChangeBoxerPanel);
     if (changePanel) changePanel->RefreshData(Args::Empty());
     Util::Log("The change-boxer window opens");
 }

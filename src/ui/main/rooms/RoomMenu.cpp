@@ -60,7 +60,7 @@ void RoomLVItem::SetData(std::shared_ptr<RoomData> room) {
     Data = std::move(room);
     // The tutorial points at the first room, not at the row that was made last.
     auto* marker = GetNode().GetComponentInChildren<GuideArrowMono>(true);
-    if (marker && GetNode().SiblingIndex() > 0) marker->SID = -1;
+    if (marker && GetNode().SiblingIndex() > 0) marker->SID = GuideArrowMono::kUnused;
     Refresh();
 }
 

@@ -34,7 +34,9 @@ void ClubRoomItem::RefreshSkillState() const {
     const EmployeeData& employee = *Data.employeeData;
     const bool isReady = employee.eEmployeeState == EEmployeeState::ReadyWork;
     const int seconds = isReady ? employee.StateDurationTimes : static_cast<int>(employee.LsatStateTimes);
-    m_face.m_TxtSkillName_Text.SetText(TimeHelper::ToDDHHMMSS(seconds));
+    // An employee who has never used the skill has no time on record.
+    const int shown = isReady && seconds == 0 ? employee.SkillData()->duration : seconds;
+    m_face.m_TxtSkillName_Text.SetText(TimeHelper::ToDDHHMMSS(shown));
     m_timer.SetActive(!isReady);
     if (isReady) return;
 

@@ -1,0 +1,140 @@
+#include "club/RoomManager.h"
+#include "club/rooms/Room.h"
+#include "club/rooms/RoomData.h"
+#include "club/staff/EmployeeDataManager.h"
+#include "club/tower/RoomGroup.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "framework/time/TimeHelper.h"
+#include "framework/util/MoneyText.h"
+#include "services/ads/LocalAds.h"
+#include "ui/main/MainScreenTest.h"
+#include "ui/main/rooms/GroupResearchUI.h"
+
+namespace ringside {
+namespace {
+
+using namespace LogicEvent;
+
+const BigInteger kFortune = BigInteger::Pow(10, 200);
+
+/// A club with one room.
+class RoomWindowsTest : public MainScreenTest {
+protected:
+    void SetUp() override {
+        MainScreenTest::SetUp();
+        Play("give rooms 1\nwait 1");
+    }
+
+    static const RoomData& FirstRoom() { return *RoomManager::Instance().CurrGroup()->RoomList().front()->Data(); }
+    static Rect RectOf(std::string_view selector) { return ScreenRect(*Sight::Find(selector)).value(); }
+
+    /// Taps the button, and checks that the price shown is the price charged.
+    void Buy(std::string_view button, std::string_view price) {
+        const std::string shown = TextAt(price);
+        const BigInteger before = Economy().GetCurMoney();
+        game.Tap(button);
+        EXPECT_EQ(ViewExtension::ToTextStr(before - Economy().GetCurMoney()), shown) << button;
+    }
+};
+
+TEST_F(RoomWindowsTest, TheRowTakesTheExactPriceButTheWindowWantsMore) {
+    SetMoney(FirstRoom().NextLevelCostGlods);
+    game.Tap("btnOnceLv#btn");
+    EXPECT_EQ(FirstRoom().RoomLv, 2);
+    EXPECT_EQ(Economy().GetCurMoney(), 0);
+
+    SetMoney(FirstRoom().NextLevelCostGlods);
+    Play("tap \"BtnOpenRoomLv#btn\"\nwait 0.5");
+    game.TryTap("BtnLvUp#btn");
+    EXPECT_EQ(FirstRoom().RoomLv, 2);
+    SetMoney(FirstRoom().NextLevelCostGlods + 1);
+    game.Tap("BtnLvUp#btn");
+    EXPECT_EQ(FirstRoom().RoomLv, 3);
+    EXPECT_EQ(Economy().GetCurMoney(), 1);
+}
+
+TEST_F(RoomWindowsTest, ADragThatStartsOnTheRowBuysNothing) {
+    SetMoney(kFortune);
+    Play("drag \"btnOnceLv#btn\" 0 -40");
+    EXPECT_EQ(FirstRoom().RoomLv, 1);
+}
+
+TEST_F(RoomWindowsTest, BatchesCostWhatTheyShowAndStopAtTheLastLevel) {
+    SetMoney(kFortune);
+    Play("tap \"BtnOpenRoomLv#btn\"\nwait 0.5\ntap \"Batch2\"");
+    Buy("BtnLvUp#btn", "RoomLvUI/txtNeedGolds#text");
+    EXPECT_EQ(FirstRoom().RoomLv, 51);
+    const int nextStage = FirstRoom().RoomIntervalData->maxLv + 1;
+    game.Tap("Batch3");
+    Buy("BtnLvUp#btn", "RoomLvUI/txtNeedGolds#text");
+    EXPECT_EQ(FirstRoom().RoomLv, nextStage);
+
+    Play("key escape\ngive room 101 795\nwait 1\ntap \"BtnOpenRoomLv#btn\"\nwait 0.5\ntap \"Batch2\"");
+    Buy("BtnLvUp#btn", "RoomLvUI/txtNeedGolds#text");
+    EXPECT_EQ(FirstRoom().RoomLv, 800);
+    EXPECT_EQ(TextAt("RoomLvUI/txtNeedGolds#text"), "Max");
+}
+
+TEST_F(RoomWindowsTest, TheRowsScrollPastTheOffers) {
+    Send(Logic_ShowSponsorUI, {true});
+    for (const char* size : {"540x960", "1080x2400", "1280x720"}) {
+        Play(std::string{"size "} + size + "\nwait 0.2");
+        for (const char* button : {"btnOnceLv#btn", "BtnOpenRoomLv#btn"}) {
+            EXPECT_LE(RectOf(button).max.x, RectOf("moneyhead#btn").min.x) << button << " at " << size;
+        }
+    }
+}
+
+TEST_F(RoomWindowsTest, ARecruitCostsWhatIsShownAndTheSummaryGivesItsSkillsLength) {
+    SetMoney(kFortune);
+    Play("send Logic_OpenEmployeeBagUI 3 101 \"Treadmills\"\nwait 0.5");
+    Buy("btnRecruit#btn", "EmployeeBagUI/txtNeedGolds#text");
+    Play("key escape\nwait 0.5\nopen \"Prefabs/UI/Room/ClubSummary\"\nwait 0.5");
+    const auto coach = EmployeeDataManager::Instance().GetEmployeeDatasByOwerId(101);
+    ASSERT_TRUE(coach);
+    EXPECT_EQ(TextAt("RoomEmployeeParent#go/txtSkillName#text"), TimeHelper::ToDDHHMMSS(coach->SkillData()->duration));
+}
+
+/// The camera rests on the first research.
+class ResearchTest : public RoomWindowsTest {
+protected:
+    void SetUp() override {
+        RoomWindowsTest::SetUp();
+        SetMoney(kFortune);
+        for (int room = 0; room < 10 && !Shows("state_1#go"); ++room) {
+            Send(Logic_BuildRoom);
+            game.Wait(0.2);
+        }
+        Play("drag 400 1400 0 -1000\nwait 2\ndrag 400 1400 0 -1000\nwait 2");
+        Buy("btnResearch#btn", "btnResearch#btn");
+        game.Wait(2);
+    }
+};
+
+TEST_F(ResearchTest, TheExactDiamondsFinishIt) {
+    const int price = std::stoi(TextAt("BtnUseDiamond#btn"));
+    Economy().SetStone(price);
+    game.Tap("BtnUseDiamond#btn");
+    EXPECT_EQ(Economy().GetStone(), 0);
+    Play("wait 0.5\ntap \"btnRemove#btn\"\nuntil visible \"BuildRoom#btn\"");
+}
+
+TEST_F(ResearchTest, WithoutDiamondsTheShopOpens) {
+    Economy().SetStone(0);
+    Play("tap \"BtnUseDiamond#btn\"\nuntil visible \"SuperCashPanel\"\nexpect visible \"state_2#go\"");
+}
+
+TEST_F(ResearchTest, AnAdvertisementSkipsTheWait) {
+    game.Tap("BtnLookads#btn");
+    game.Wait(LocalAds::kCountDownSeconds + 4);
+    EXPECT_TRUE(Shows("btnRemove#btn"));
+}
+
+TEST(ResearchDiamondPrice, FallsToAQuarterAndRoundsHalvesToEven) {
+    EXPECT_EQ(ResearchDiamondPrice(10, 0.25f), 8);
+    EXPECT_EQ(ResearchDiamondPrice(10, 0.35f), 6);
+    EXPECT_EQ(ResearchDiamondPrice(10, 1.5f), 2);
+}
+
+}  // namespace
+}  // namespace ringside
