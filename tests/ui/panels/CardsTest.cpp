@@ -104,6 +104,17 @@ TEST_F(CardsTest, SurplusPointsArePaidOnceHoweverTheCountEnds) {
     EXPECT_EQ(Economy().GetStone(), kSurplus + 3);
 }
 
+TEST_F(CardsTest, ACardThatFillsTheLastLevelPaysTheRestAfterItsWindowHasClosed) {
+    constexpr int kRoomLeft = 6;
+    OpenRoster(1, 50);
+    while (First().level < First().MaxLv() || First().Exp < First().MaxExp - kRoomLeft) First().SetExp(1);
+    game.Tap("getSuperEmployee#btn");
+    FinishDraw();
+    EXPECT_EQ(Economy().GetStone(), 0);
+    game.Wait(3);
+    EXPECT_EQ(Economy().GetStone(), kSurplus - kRoomLeft);
+}
+
 TEST_F(CardsTest, QuittingDuringTheCountKeepsTheSurplus) {
     OpenRoster(1, 50);
     MaxOutFirst();

@@ -4,6 +4,8 @@
 #include "ui/main/MainScreenTest.h"
 #include "ui/panels/wheel/LuckyWheel.h"
 
+#include <algorithm>
+
 namespace ringside {
 namespace {
 
@@ -34,6 +36,12 @@ protected:
     void StartSpin() {
         game.Tap("watchAdsBtn#btn");
         game.Wait(LocalAds::kCountDownSeconds + 0.5);
+    }
+
+    static const Node& SectorUnderThePointer() {
+        std::vector<Node*> sectors;
+        for (int i = 0; i < 8; ++i) sectors.push_back(Sight::Named("Sector" + std::to_string(i)).at(0));
+        return **std::ranges::max_element(sectors, {}, [](Node* sector) { return sector->Find("Icon")->Position().y; });
     }
 
     static int Pot() { return Economy().GetLuckyWheelAddUp(); }
@@ -84,6 +92,41 @@ TEST_F(WheelTest, ASpinPaysOnceEvenIfItsWindowIsClosedOrDestroyed) {
     EXPECT_EQ(Pot(), 2 * smallPrize);
     game.Wait(3);
     EXPECT_EQ(Pot(), 2 * smallPrize);
+}
+
+TEST_F(WheelTest, PaysWhatThePointerShows) {
+    std::set<std::string> sectorsSeen;
+    for (int spin = 0; spin < 12; ++spin) {
+        const int pot = Pot();
+        const int diamonds = Economy().GetStone();
+        StartSpin();
+        game.Wait(2);
+
+        const Node& sector = SectorUnderThePointer();
+        const bool wasPotWon = Economy().GetStone() > diamonds;
+        EXPECT_EQ(Sight::TextOf(sector), wasPotWon ? "JACKPOT" : "+" + std::to_string(Pot() - pot));
+        sectorsSeen.insert(sector.Name());
+    }
+    EXPECT_GE(sectorsSeen.size(), 4);
+}
+
+TEST_F(WheelTest, QuittingDuringASpinKeepsItsPrize) {
+    StartSpin();
+    ASSERT_EQ(Pot(), 0);
+    Play("quit\nstart playing");
+    EXPECT_EQ(Pot(), smallPrize);
+}
+
+TEST_F(WheelTest, AReusedWindowOffersTheNextDaysGift) {
+    Play(R"(tap "DayGift#btn"
+            tap "LuckyWheel/closeBtn#btn"
+            away 25h
+            wait 2
+            send Logic_OpenLuckyWheel
+            wait 0.5
+            expect hidden "DayGift#btn/countDown#text"
+            tap "DayGift#btn"
+            expect text "LuckyWheel/playerMoney#text" "40")");
 }
 
 TEST_F(WheelTest, TheGiftComesOnceADayAndADrawCostsItsPriceOnce) {

@@ -47,6 +47,14 @@ constexpr float kSpinSeconds = 2;
 constexpr float endMoneyDoScale = 1.1f;
 constexpr float gainMoneyEffectTime = 0.1f;
 
+/// Tells of the program's end while the economy still listens, which it no longer does when the views are destroyed.
+class QuitNotice final : public Script {
+public:
+    void OnApplicationQuit() override { onQuit(); }
+
+    Action onQuit;
+};
+
 int DiamondsOf(int itemId) {
     const auto item = GameManager::Instance().GetLuckyWheelDataById(itemId);
     return item ? item->addUp : 0;
@@ -64,6 +72,7 @@ int WheelSector(int pool, int roll) {
 }
 
 void LuckyWheel::OnAwake() {
+    GetNode().AddComponent<QuitNotice>().onQuit = {this, &LuckyWheel::PayPrize};
     for (int sector = 0; sector < kSectors; ++sector) {
         if (sector == kJackpotSector) continue;
         const BoundText amount = Bind(fmt::format("wheelBg/wheel#go/Sector{}/Amount", sector));
