@@ -58,6 +58,8 @@ TEST_F(Panels, AnAdvertisementForALevelThatIsTakenPaysNothingAndLeavesTheNextAlo
     const BigInteger reward = CurrentBoxer().RewardGolds;
     Play("tap \"LevelUp#btn\"\nwait 0.5\ntap \"doubleGainBtn#btn\"");
     PressCovered("GainBtn#btn");
+    // Back in the pool, the same window is opened for the next level.
+    game.Wait(0.5);
     FillTheBar();
     PressCovered("LevelUp#btn");
 
