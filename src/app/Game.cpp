@@ -24,6 +24,7 @@
 #include "framework/module/GameComponent.h"
 #include "framework/scene/SceneManager.h"
 #include "services/analytics/GameRepoter.h"
+#include "services/dev/AdsMain.h"
 #include "tutorial/GuideSystem.h"
 #include "tutorial/TutorialTypes.h"
 #include "tutorial/legacy/GuideManager.h"
@@ -53,7 +54,7 @@ void AddSaveHolders() {
 }
 
 void RegisterAppTypes() {
-    RegisterComponents<Main, VideoPlayerCtr>();
+    RegisterComponents<Main, VideoPlayerCtr, AdsMain>();
     RegisterProcedures<ProcedurePreLoad, ProcedureStartGame, ProcedureGameMain>();
     ModelRegister<GuideManager, ModuleOpenManager, TestModel>();
     AddSaveHolders();

@@ -4,6 +4,8 @@
 #include "club/staff/EmployeeDataManager.h"
 #include "economy/GameManager.h"
 #include "engine/core/Fields.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/scene/SceneManager.h"
 #include "scenario/SkipTutorial.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UITools.h"
@@ -97,7 +99,11 @@ void Give(Playthrough& game, Words& words) {
 void Open(Playthrough& game, Words& words) {
     const std::string path = words.Text();
     const std::string group = words.AtEnd() ? "Window" : words.Text();
-    if (Shared<ViewTypes>().IsWidget(path.substr(path.rfind('/') + 1))) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (path.starts_with("Scenes/")) {
+        UIManager::Instance().ClearAllUI();
+        GameFrameEntry::GetModule<SceneManager>().EnterScene(name);
+    } else if (Shared<ViewTypes>().IsWidget(name)) {
         const IUIGroup* host = UIManager::Instance().GetUIGroup(group);
         if (!host) RejectField(group, "a group");
         UITools::CreateUIWidget(&host->Helper().GetNode(), path);

@@ -4,10 +4,13 @@
 #include "framework/module/GameComponent.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewTypes.h"
+#include "ui/framework/dev/LanguageTests.h"
+#include "ui/framework/dev/TestViews.h"
 #include "ui/framework/effects/Motion.h"
 #include "ui/framework/legacy/MainPanel.h"
 #include "ui/framework/legacy/MyUITable.h"
 #include "ui/framework/legacy/UIBetterGrid.h"
+#include "ui/framework/legacy/WindWords.h"
 #include "ui/framework/overlays/LoadingPanel.h"
 #include "ui/framework/overlays/TipsUI.h"
 #include "ui/framework/pointer/ButtonScale.h"
@@ -19,6 +22,8 @@
 namespace ringside {
 
 void RegisterUIFrameworkTypes() {
+    RegisterComponents<UITest, UILanguageTest, WindWords>();
+    RegisterViews<LoginView, TestView, TestItem>();
     RegisterComponents<ButtonScale, Empty4Raycast, EventListener, Motion, PopIn, UIButtonClick, UIPointerListener,
                        WidgetBehaviour>();
     RegisterComponents<CenterOnChild, ListBoxItem, MyScroll, MySpringPanel, MyUITable, MyUITableItem, UIBetterGrid,

@@ -1,10 +1,10 @@
-#include "ui/framework/UITest.h"
+#include "ui/framework/FormTest.h"
 #include "ui/framework/pointer/UIPointerListener.h"
 
 namespace ringside {
 namespace {
 
-class ButtonEffectsTest : public UITest {
+class ButtonEffectsTest : public FormTest {
 protected:
     Action Count(int amount) {
         return Unowned([sum = m_sum, amount] { *sum += amount; });

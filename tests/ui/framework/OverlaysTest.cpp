@@ -2,12 +2,12 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "framework/resource/ResPathDefine.h"
-#include "ui/framework/UITest.h"
+#include "ui/framework/FormTest.h"
 
 namespace ringside {
 namespace {
 
-class OverlaysTest : public UITest {
+class OverlaysTest : public FormTest {
 protected:
     void OpenToastLayer() {
         Ui().OpenUIForm(ResPathDefine::UIPath::TipsUI, UIGroupType::Tips);

@@ -1,5 +1,5 @@
 #include "engine/tween/Tweens.h"
-#include "ui/framework/UITest.h"
+#include "ui/framework/FormTest.h"
 
 namespace ringside {
 namespace {
@@ -42,7 +42,7 @@ private:
 
 class QuietProbe final : public SilentView {};
 
-class UIManagerTest : public UITest {
+class UIManagerTest : public FormTest {
 protected:
     UIManagerTest() { RegisterViews<Probe, QuietProbe>(); }
 

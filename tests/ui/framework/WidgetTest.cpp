@@ -1,6 +1,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/input/Screen.h"
-#include "ui/framework/UITest.h"
+#include "ui/framework/FormTest.h"
 
 namespace ringside {
 namespace {
@@ -23,7 +23,7 @@ private:
     BoundImage m_Bare_Img = Bind("bare#img");
 };
 
-class WidgetTest : public UITest {
+class WidgetTest : public FormTest {
 protected:
     static constexpr char kPath[] = "Prefabs/UI/Tags/PriceTag";
 

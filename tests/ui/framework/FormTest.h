@@ -21,9 +21,9 @@ namespace ringside {
 using Lines = std::vector<std::string>;
 
 /// The framework with its interface and sounds, and nothing of the game above them.
-class UITest : public CanvasTest {
+class FormTest : public CanvasTest {
 protected:
-    UITest() {
+    FormTest() {
         runtime->Provide<AudioOutput>(m_output);
         RegisterFrameworkTypes();
         RegisterComponents<LocalizationText>();

@@ -1,0 +1,142 @@
+#include "data/save/UserDataPrefs.h"
+#include "energy/legacy/FlyingGifts.h"
+#include "engine/scene/Templates.h"
+#include "fight/legacy/BossPanels.h"
+#include "fight/legacy/PlayerControl.h"
+#include "framework/log/LogManager.h"
+#include "framework/module/GameFrameEntry.h"
+#include "services/dev/LogComponent.h"
+#include "ui/framework/Behaviours.h"
+#include "ui/framework/legacy/WindWords.h"
+#include "ui/main/MainScreenTest.h"
+
+namespace ringside {
+namespace {
+
+using namespace LogicEvent;
+
+struct MessageCounter : Object, Listener {
+    explicit MessageCounter(std::string_view event) {
+        Listen(event, [this](const Args&) { ++count; });
+    }
+
+    int count = 0;
+};
+
+class SideScreens : public MainScreenTest {
+protected:
+    static void OfferBoss(const std::shared_ptr<LevelItemData>& level) {
+        const auto boss =
+            std::make_shared<KillBossDataItem>(KillBossDataItem{.id = 77, .bossHP = {5, 1}, .countTIME = 90});
+        (*UserDataPrefs::Maps().killBossDataDic)[boss->id] = boss;
+        Economy().SetBossItemById(boss->id);
+        Sight::Find("BossItem")->GetComponent<WidgetBehaviour>()->RefreshData({boss, level});
+    }
+};
+
+TEST_F(SideScreens, LoginLeadsToTheTestViewWithItsTenWidgets) {
+    Play(R"(open "Prefabs/UI/Login/LoginView" "Dialog"
+            wait 0.5
+            tap "LoginView/LoginButton#btn"
+            until visible "TestView"
+            wait 0.2)");
+    EXPECT_EQ(TextAt("testlab#text"), "Test: Test UI");
+    EXPECT_EQ(Sight::Find("TestView/Grid#go")->ChildCount(), 10);
+    EXPECT_FALSE(Shows("LoginView"));
+}
+
+TEST_F(SideScreens, ALabelWithAValueFollowsTheLanguageButtons) {
+    Play("open \"Scenes/LanguageTest\"\nuntil visible \"Dynamic\"\nwait 0.2\ntap \"Chinese\"");
+    EXPECT_EQ(TextAt("Dynamic"), "测试：123456");
+    Play("tap \"English\"");
+    EXPECT_EQ(TextAt("Dynamic"), "Test: 123456");
+}
+
+TEST_F(SideScreens, TheAdvertisingHarnessLogsToItsConsole) {
+    Play("open \"Scenes/AdsTest\"\nwait 1");
+    GameFrameEntry::GetModule<LogManager>().SetIsDebugLog(true);
+    const auto& lines = FindComponent<LogComponent>()->mLogs;
+    Play("tap 200 740");  // RewardIsReady
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("reward ad  isReady: True"), std::string::npos) << lines.back();
+}
+
+TEST_F(SideScreens, ACheerLastsWhileItIsRefreshed) {
+    const Handle<Node> cheer = Instantiate("Prefabs/Effect/WindWords");
+    for (int i = 0; i < 4; ++i) {
+        cheer->GetComponent<WindWords>()->RefreshData();
+        Play("wait 1");
+    }
+    Play("wait 1.8");
+    EXPECT_TRUE(cheer);
+    Play("wait 0.4");
+    EXPECT_FALSE(cheer);
+}
+
+TEST_F(SideScreens, AFlyingGiftPaysItsItemsOrEndsAtItsTarget) {
+    auto table = std::make_shared<std_randomEVENT>();
+    table->varList = {std::make_shared<std_randomEVENT_data>(std_randomEVENT_data{1, {2, 3}, {1, 1}, 1, 0})};
+    auto& spawner = *FindComponent<EntityControl>();
+    spawner.data = table;
+    spawner.StartRoutine(spawner.CloneAnim());
+    Play("wait 20.5");
+    const Handle<Node> untapped = spawner.obj;
+    ASSERT_TRUE(untapped);
+    untapped->GetComponent<Fly>()->speed = 7;
+    Play("wait 20");
+    EXPECT_FALSE(untapped);
+
+    const auto gains = Make<MessageCounter>(Logic_GainItem);
+    ASSERT_TRUE(spawner.obj);
+    spawner.obj->GetComponent<Fly>()->OnMouseDown();
+    EXPECT_EQ(gains->count, 2);
+}
+
+TEST_F(SideScreens, AnUnlockedBossIsOnlyChosen) {
+    Play("open \"Prefabs/UI/Shop/BossItem\" \"Dialog\"");
+    const auto level = std::make_shared<LevelItemData>(LevelItemData{.id = 1, .isOpen = true, .isUnlock = true});
+    OfferBoss(level);
+    Play("tap \"BossHeadImage#btn\"\nwait 1");
+    EXPECT_TRUE(level->isChoose);
+    EXPECT_FALSE(Shows("KillBossScenePanel"));
+}
+
+TEST_F(SideScreens, TheBossFightShowsEveryHitAndEndsWithItsCountDown) {
+    Play("open \"Prefabs/UI/Shop/BossItem\" \"Dialog\"");
+    OfferBoss(std::make_shared<LevelItemData>(LevelItemData{.id = 1, .isOpen = true}));
+    Play("tap \"BossHeadImage#btn\"\nuntil visible \"KillBossScenePanel\"\nwait 0.1");
+    EXPECT_EQ(TextAt("hpLbl#text"), "5000");
+    EXPECT_TRUE(TextAt("timeCount#text").starts_with("00:01:"));
+
+    for (const char* left : {"4000", "3000"}) {
+        Economy().ReductBossHp(1000);
+        Send(Logic_RefreshBossHp);
+        Play("wait 0.1");
+        EXPECT_EQ(TextAt("hpLbl#text"), left);
+        EXPECT_TRUE(Shows("BloodLbl#text"));
+        Play("wait 0.6");
+        EXPECT_FALSE(Sight::Find("KillBossScenePanel")->FindDescendant("BloodLbl#text"));
+    }
+
+    const auto hits = Make<MessageCounter>(Logic_AttackBoss);
+    for (int i = 0; i < 30; ++i) Play("tap 100 1300");
+    EXPECT_FLOAT_EQ(FindComponent<PlayerControl>()->curTimeOffect, 0.2f);
+    Play("wait 1.6");
+    EXPECT_FLOAT_EQ(FindComponent<PlayerControl>()->curTimeOffect, 1.2f);
+    EXPECT_GE(hits->count, 2);
+
+    Play("wait 90");
+    EXPECT_FALSE(Shows("KillBossScenePanel"));
+    EXPECT_TRUE(Shows("backGround"));
+}
+
+TEST_F(SideScreens, WithoutABossTheFightFormStartsNoCountDown) {
+    Play("open \"Prefabs/UI/Boss/KillBossScenePanel\" \"Dialog\"\nwait 1");
+    Send(Logic_RefreshBossHp);
+    Play("wait 2");
+    EXPECT_TRUE(Shows("KillBossScenePanel/quit#btn"));
+    EXPECT_FALSE(Shows("hpLbl#text"));
+}
+
+}  // namespace
+}  // namespace ringside
