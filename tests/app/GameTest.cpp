@@ -9,6 +9,7 @@
 #include "framework/logic/dev/TestModel.h"
 #include "framework/module/GameComponent.h"
 #include "framework/scene/GameLoding.h"
+#include "services/ads/AdsMgr.h"
 #include "services/analytics/GameRepoter.h"
 #include "support/EngineTest.h"
 
@@ -90,6 +91,21 @@ TEST_F(GameTest, FocusCountsOnlyOnceTheClubIsBuiltAndPausesOnlyOncePlayHasBegun)
     EXPECT_EQ(logins(), 2);
     runtime->SetFocus(true);
     EXPECT_THAT(TakeMessages(), ElementsAre("GamePause  |  True", "GamePause  |  False"));
+}
+
+TEST_F(GameTest, FocusDoesNotCountWhileAnAdvertisementShows) {
+    StartGame();
+    Wait(5);
+    NoteMessage(GlobalEventType::GamePause);
+    AdsMgr::Instance().PlayRewardAds(SlotIdDefine::RewardAdsID21682, {});
+    ASSERT_TRUE(AdsMgr::Instance().IsLookAds());
+    runtime->SetFocus(false);
+    runtime->SetFocus(true);
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+
+    Wait(4);
+    runtime->SetFocus(false);
+    EXPECT_THAT(TakeMessages(), ElementsAre("GamePause  |  True"));
 }
 
 TEST_F(GameTest, EachWorldsEffectCoversATallScreenAndThenGoes) {

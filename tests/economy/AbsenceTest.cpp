@@ -39,6 +39,21 @@ TEST_F(Absence, IsPaidByTheSecondUpToTheCap) {
     for (const auto& [away, paidSeconds] : cases) EXPECT_EQ(RewardFor(away), income * paidSeconds) << away;
 }
 
+TEST_F(Absence, IsNotCutShortByQuittingDuringTheLoading) {
+    const BigInteger income = Economy().GetSecondMoney(1);
+    game.Quit();
+    game.Away(kHour);
+    game.Start();
+    game.Wait(2.5);
+    game.Quit();
+
+    game.Start();
+    const auto& offers = Hear(Logic_OpenOffLinePanel);
+    game.Wait(kStartSeconds);
+    ASSERT_EQ(offers.size(), 1);
+    EXPECT_GE(offers[0].Get<BigInteger>(1), income * static_cast<int>(kHour));
+}
+
 TEST_F(Absence, TakesItsTimeFromEveryBoostThatOutlastsIt) {
     BuyBoost(2);
     BuyBoost(5);

@@ -71,7 +71,7 @@ void ProcedureGameMain::StartGameLogic() {
 }
 
 void ProcedureGameMain::InstanceMatchItemRender() {
-    Node& matchItems = *Instantiate("Prefabs/UI/Shop/MatchItemRender", FindNode("RoomRoot"));
+    Node& matchItems = *Instantiate(ResPathDefine::WidgetPath::MatchItemRender, FindNode("RoomRoot"));
     matchItemRender = matchItems.GetOrAddComponent<MatchItemRender>();
     matchItemRender->RefreshData({GameManager::Instance().GetCurMatchItemData()});
 }
