@@ -45,10 +45,13 @@ TEST_F(Absence, IsNotCutShortByQuittingDuringTheLoading) {
     game.Away(kHour);
     game.Start();
     game.Wait(2.5);
+    const double saveTime = Economy().GetSaveTime();
     game.Quit();
 
     game.Start();
     const auto& offers = Hear(Logic_OpenOffLinePanel);
+    game.Wait(1);
+    EXPECT_EQ(Economy().GetSaveTime(), saveTime);
     game.Wait(kStartSeconds);
     ASSERT_EQ(offers.size(), 1);
     EXPECT_GE(offers[0].Get<BigInteger>(1), income * static_cast<int>(kHour));
