@@ -1,6 +1,7 @@
 #include "services/dev/AdsMain.h"
 
 #include "framework/log/Log.h"
+#include "framework/module/GameFrameEntry.h"
 #include "services/ServiceSettings.h"
 #include "services/ads/AdsLog.h"
 #include "services/analytics/AnalyticsSdk.h"
@@ -33,19 +34,23 @@ constexpr HarnessButton kButtons[] = {
 }  // namespace
 
 void AdsMain::Start() {
+    // The log is all that the harness has to show.
+    GameFrameEntry::GetModule<LogManager>().SetIsDebugLog(true);
     GetNode().GetOrAddComponent<LogComponent>();
 }
 
 void AdsMain::OnGUI(Gui& gui) {
     const Color white{1, 1, 1, 1};
+    const float scale = HarnessScale();
+    const float fontSize = 60 * scale;
     for (const HarnessButton& button : kButtons) {
-        const GuiStyle style{.fontSize = 60, .textColor = white, .background = {1, 0, 0, 1}};
-        if (!gui.Button(button.rect, button.caption, style)) continue;
+        const GuiStyle style{.fontSize = fontSize, .textColor = white, .background = {1, 0, 0, 1}};
+        if (!gui.Button(button.rect * scale, button.caption, style)) continue;
         if (!button.printed.empty()) Util::Log(button.printed);
         (this->*button.operation)();
     }
-    OnValueChanged(
-        gui.TextField({550, 10, 400, 120}, slotId, {.fontSize = 60, .textColor = {0, 0, 0, 1}, .background = white}));
+    OnValueChanged(gui.TextField(GuiRect{550, 10, 400, 120} * scale, slotId,
+                                 {.fontSize = fontSize, .textColor = {0, 0, 0, 1}, .background = white}));
 }
 
 void AdsMain::OnInitAdsSdkClick() {

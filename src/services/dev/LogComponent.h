@@ -8,6 +8,9 @@
 
 namespace ringside::SdkTools {
 
+/// The harness and its console are laid out for a screen 1080 pixels wide, and shrink by this to fit a narrower one.
+float HarnessScale();
+
 /// An on-screen console of the debug lines.
 class LogComponent final : public GuiScript {
 public:

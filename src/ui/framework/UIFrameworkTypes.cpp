@@ -5,6 +5,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewTypes.h"
 #include "ui/framework/dev/LanguageTests.h"
+#include "ui/framework/dev/ScrollTestView.h"
 #include "ui/framework/dev/TestViews.h"
 #include "ui/framework/effects/Motion.h"
 #include "ui/framework/legacy/MainPanel.h"
@@ -23,7 +24,7 @@ namespace ringside {
 
 void RegisterUIFrameworkTypes() {
     RegisterComponents<UITest, UILanguageTest, WindWords>();
-    RegisterViews<LoginView, TestView, TestItem>();
+    RegisterViews<LoginView, TestView, TestItem, ScrollTestView, PagesTestView>();
     RegisterComponents<ButtonScale, Empty4Raycast, EventListener, Motion, PopIn, UIButtonClick, UIPointerListener,
                        WidgetBehaviour>();
     RegisterComponents<CenterOnChild, ListBoxItem, MyScroll, MySpringPanel, MyUITable, MyUITableItem, UIBetterGrid,

@@ -20,7 +20,7 @@ protected:
         Release(from + offset);
     }
 
-    UIBetterGrid& MakeGrid(int items) {
+    UIBetterGrid& MakeGrid(int items, int steps = 8) {
         Show(R"(<node name="view" pivot="top" size="200 250"><Graphic/><ScrollRect content="content"/>
                     <node name="content" anchor="top" pivot="top"/></node>
                 <node name="sample" anchor="top" pivot="top" position="5000 0"/>)");
@@ -29,7 +29,7 @@ protected:
         };
         auto& grid = ScrollCacheMgr::CacheGrid(Named("content"), Named("sample"), Named("sample"), 100, 100, 2, 4,
                                                items, Unowned(note));
-        Step(8);
+        Step(steps);
         return grid;
     }
 
@@ -56,6 +56,14 @@ TEST_F(ScrollWidgets, AResetKeepsTheLastLine) {
     MakeGrid(3).ResetPosition();
     EXPECT_TRUE(Named("content").Find("0001")->ActiveSelf());
     EXPECT_FALSE(Named("content").Find("0002")->ActiveSelf());
+}
+
+TEST_F(ScrollWidgets, AGridMayBeDestroyedWhileItIsBuilt) {
+    MakeGrid(19, 1);
+    ASSERT_GT(Named("content").ChildCount(), 0);
+    Destroy(Named("view"));
+    Step(8);
+    EXPECT_TRUE(filled.empty());
 }
 
 TEST_F(ScrollWidgets, ASpringTakesItsTimeEveryTime) {

@@ -3,8 +3,6 @@
 #include "engine/scene/Templates.h"
 #include "fight/legacy/BossPanels.h"
 #include "fight/legacy/PlayerControl.h"
-#include "framework/log/LogManager.h"
-#include "framework/module/GameFrameEntry.h"
 #include "services/dev/LogComponent.h"
 #include "ui/framework/Behaviours.h"
 #include "ui/framework/legacy/WindWords.h"
@@ -45,6 +43,23 @@ TEST_F(SideScreens, LoginLeadsToTheTestViewWithItsTenWidgets) {
     EXPECT_FALSE(Shows("LoginView"));
 }
 
+TEST_F(SideScreens, TheScrollWidgetsWorkByDragsAndTaps) {
+    Play(R"(open "Prefabs/UI/Test/ScrollTestView" "Dialog"
+            wait 1
+            drag "Grid#scroll" 0 -700 1
+            tap "Section1/Head#btn"
+            wait 2
+            expect text "Lines#go/0020/Text" "0020"
+            expect hidden "Lines#go/0000"
+            expect visible "Section1/Row"
+            expect hidden "Section0/Row"
+            open "Prefabs/UI/Test/PagesTestView" "Dialog"
+            wait 1
+            drag "Pages#scroll" -300 0
+            wait 2)");
+    EXPECT_NEAR(Sight::Find("Page1")->Position().x, Sight::Find("Pages#scroll")->Position().x, 0.1);
+}
+
 TEST_F(SideScreens, ALabelWithAValueFollowsTheLanguageButtons) {
     Play("open \"Scenes/LanguageTest\"\nuntil visible \"Dynamic\"\nwait 0.2\ntap \"Chinese\"");
     EXPECT_EQ(TextAt("Dynamic"), "测试：123456");
@@ -54,11 +69,10 @@ TEST_F(SideScreens, ALabelWithAValueFollowsTheLanguageButtons) {
 
 TEST_F(SideScreens, TheAdvertisingHarnessLogsToItsConsole) {
     Play("open \"Scenes/AdsTest\"\nwait 1");
-    GameFrameEntry::GetModule<LogManager>().SetIsDebugLog(true);
     const auto& lines = FindComponent<LogComponent>()->mLogs;
-    Play("tap 200 740");  // RewardIsReady
+    Play("tap 750 370");  // InterIsReady, in the right-hand column.
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("reward ad  isReady: True"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("interstitial ad  isReady: True\r\n"), std::string::npos) << lines.back();
 }
 
 TEST_F(SideScreens, ACheerLastsWhileItIsRefreshed) {

@@ -10,6 +10,8 @@ namespace ringside {
 /// Screen pixels, from the top left corner.
 struct GuiRect {
     float x = 0, y = 0, width = 0, height = 0;
+
+    GuiRect operator*(float scale) const { return {x * scale, y * scale, width * scale, height * scale}; }
 };
 
 struct GuiStyle {

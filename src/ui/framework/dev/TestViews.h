@@ -50,6 +50,7 @@ private:
     std::vector<Handle<WidgetBehaviour>> items;
 };
 
+/// A tile of the test view's list.
 class TestItem final : public Widget {
 public:
     void RefreshData(const Args& arg) override;

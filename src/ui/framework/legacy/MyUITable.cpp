@@ -20,6 +20,10 @@ constexpr float dur = 0.3f;
 
 void MyUITableItem::SetScrollRect(Handle<ScrollRect> rect) {
     mScrollRect = std::move(rect);
+    Init();
+}
+
+void MyUITableItem::Init() {
     m_sizeDelta = OwnRect().SizeDelta();
     if (!MatTansform) return;
     m_childSize = GetChildSize(*MatTansform);

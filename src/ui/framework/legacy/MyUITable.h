@@ -17,7 +17,9 @@ public:
     /// How far the last folding moves the sections below.
     Vector2 MoveDistance() const { return {0, isUnfold ? -m_childSize.y : m_childSize.y}; }
 
-    /// Also folds it as its template says.
+    /// Measures its content, and folds it as its template says.
+    void Init();
+    /// Also runs Init.
     void SetScrollRect(Handle<ScrollRect> rect);
     void Unfold();
     void Packup();

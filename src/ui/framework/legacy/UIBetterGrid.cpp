@@ -35,8 +35,11 @@ Routine InitBetterGrid(Handle<UIBetterGrid> grid, Handle<Node> go, int maxNum, B
 }  // namespace
 
 Routine UIBetterGrid::Init(Handle<Node> itemPrefab) {
+    // The routine is not the grid's own, so it goes on when the list is destroyed meanwhile.
+    const Handle<UIBetterGrid> self{this};
     if (!StartInit()) co_return;
     co_await NextFrame{};
+    if (!self || !itemPrefab) co_return;
 
     mItemList.clear();
     const auto& sample = *Handle<RectTransform>{itemPrefab->GetComponent<RectTransform>()};
@@ -135,13 +138,12 @@ void UIBetterGrid::WrapContent() {
         const float wanted = place + span * std::round((centre - place - static_cast<float>(itemSize) / 2) / span);
         if (wanted == place || wanted < 0 || wanted >= TotalLength()) continue;
         PlaceLine(*line, wanted);
-        UpdateItem(*line);
+        UpdateItem(*line, static_cast<int>(std::round(wanted)) / itemSize);
     }
 }
 
-void UIBetterGrid::UpdateItem(Node& line) {
+void UIBetterGrid::UpdateItem(Node& line, int index) {
     const std::string oldName = line.Name();
-    const int index = static_cast<int>(std::round(Along(line.LocalPosition()))) / itemSize;
     line.SetName(NameOf(index));
     line.GetOrAddComponent<UIBetterItem>().OnChange(index * itemHaveNum, oldName, Change);
 }
@@ -186,6 +188,7 @@ void UIBetterGrid::ResetPosition() {
         line.SetActive(index < maxCount);
         line.GetOrAddComponent<UIBetterItem>().OnChange(index * itemHaveNum, "", {});
     }
+    if (!mScroll) return;
     mScroll->SetNormalizedPosition(Vector2{mHorizontal ? 0.0f : 1.0f});
     mScroll->StopMovement();
 }

@@ -39,7 +39,8 @@ public:
     /// Sets the number of items, and shows the list.
     void SetMaxCount(int count);
     virtual void OnMove(Vector2 vec);
-    virtual void UpdateItem(Node& line);
+    /// The line has moved to the place of line `index`.
+    virtual void UpdateItem(Node& line, int index);
 
     void SortBasedOnScrollMovement();
     void SortAlphabetically();
