@@ -52,8 +52,20 @@ void CheckArt(Report& report) {
     ForEachRow(report, tables.watchAdsConfig,
                [&](const auto& row, const Rules& rules) { report.ExpectSprite(rules.Place(), "Alpha/" + row.icon); });
     ForEachRow(report, tables.matchData, [&](const auto& row, const Rules& rules) {
+        report.ExpectSprite(rules.Place(), "WorldIcon/" + row.icon);
         report.ExpectSprite(rules.Place(), fmt::format("WorldIcon/EnergyIcon{}", row.id));
     });
+    ForEachRow(report, tables.RoomIntervalConfigs, [&](const auto& row, const Rules& rules) {
+        report.ExpectSprite(rules.Place(), fmt::format("Room/RoomLvP{}", row.stageId));
+        report.ExpectSprite(rules.Place(), fmt::format("Alpha/pz{}", row.stageId));
+    });
+    ForEachRow(report, tables.biolabIntervalConfig, [&](const auto& row, const Rules& rules) {
+        report.ExpectSprite(rules.Place(), fmt::format("Alpha/RoomLvBG{}", row.stageId));
+    });
+    ForEachRow(report, tables.itemsData,
+               [&](const auto& row, const Rules& rules) { report.ExpectSprite(rules.Place(), "common/" + row.desc); });
+    report.ExpectTemplate("the star boxer", "Prefabs/Entity/StarMan_skin");
+    report.ExpectSprite("the boxer overview", "boxerIcon/vorlix");
 }
 
 }  // namespace ringside

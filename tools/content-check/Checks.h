@@ -25,7 +25,10 @@ void CheckArt(Report& report);
 /// Every XML resource expands, and every template and scene builds with its scripts, sprites and texts.
 void CheckTemplates(Report& report);
 
-/// The language keys that the code spells out.
+/// What the code takes for granted about particular templates.
+void CheckWiring(Report& report);
+
+/// The language keys and template paths that the code spells out.
 void CheckSources(Report& report, const std::string& sourceFolder);
 
 }  // namespace ringside

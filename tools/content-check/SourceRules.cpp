@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,11 @@ struct KeyMarker {
 constexpr KeyMarker kMarkers[] = {
     {"\"", "IDS_"}, {"Localization::Get(\"", ""}, {"MutilanguageDefine::", ""}, {"LocationConst::", ""}};
 
-void CheckLine(Report& report, const std::string& place, const std::string& line) {
+/// ResPathDefine names these, but nothing loads them.
+constexpr std::string_view kUnusedPaths[] = {"Prefabs/UI/Guide/GuideMark", "Prefabs/UI/Match/WindWords",
+    "Prefabs/UI/Match/BoxItem", "Prefabs/Entity/BusinessMan_skin", "Prefabs/Entity/Track", "Prefabs/Effect/dianjiao1_1"};
+
+void CheckKeys(Report& report, const std::string& place, const std::string& line) {
     for (const auto& [before, keyStart] : kMarkers) {
         const std::string marker = fmt::format("{}{}", before, keyStart);
         for (auto at = line.find(marker); at != line.npos; at = line.find(marker, at + 1)) {
@@ -30,6 +35,16 @@ void CheckLine(Report& report, const std::string& place, const std::string& line
     }
 }
 
+void CheckTemplatePaths(Report& report, const std::string& place, const std::string& line) {
+    constexpr std::string_view kMarker = "\"Prefabs/";
+    for (auto at = line.find(kMarker); at != line.npos; at = line.find(kMarker, at + 1)) {
+        const std::string path = line.substr(at + 1, line.find('"', at + 1) - at - 1);
+        // A folder or a pattern is completed while the game runs.
+        if (path.ends_with('/') || path.find('{') != path.npos) continue;
+        if (std::ranges::count(kUnusedPaths, path) == 0) report.ExpectTemplate(place, path);
+    }
+}
+
 }  // namespace
 
 void CheckSources(Report& report, const std::string& sourceFolder) {
@@ -38,8 +53,11 @@ void CheckSources(Report& report, const std::string& sourceFolder) {
         if (!entry.is_regular_file() || entry.path().filename() == "Localization.h") continue;
         std::ifstream file(entry.path());
         int number = 0;
-        for (std::string line; std::getline(file, line);)
-            CheckLine(report, fmt::format("{}:{}", entry.path().string(), ++number), line);
+        for (std::string line; std::getline(file, line);) {
+            const std::string place = fmt::format("{}:{}", entry.path().string(), ++number);
+            CheckKeys(report, place, line);
+            CheckTemplatePaths(report, place, line);
+        }
     }
 }
 

@@ -16,7 +16,7 @@ void CheckContent(Report& report, const std::string& sourceFolder) {
     StaticData::OnInit();
     Shared<GameTables>().Load();
     for (const auto check : {CheckRooms, CheckFacilities, CheckEmployees, CheckSuperEmployees, CheckWorlds, CheckBoxers,
-                             CheckShop, CheckOlderShop, CheckSystemTables, CheckGuides, CheckArt, CheckTemplates}) {
+                             CheckShop, CheckOlderShop, CheckSystemTables, CheckGuides, CheckArt, CheckTemplates, CheckWiring}) {
         report.Attempt("", [&] { check(report); });
     }
     report.Attempt(sourceFolder, [&] { CheckSources(report, sourceFolder); });
