@@ -20,7 +20,8 @@ constexpr KeyMarker kMarkers[] = {
 
 /// ResPathDefine names these, but nothing loads them.
 constexpr std::string_view kUnusedPaths[] = {"Prefabs/UI/Guide/GuideMark", "Prefabs/UI/Match/WindWords",
-    "Prefabs/UI/Match/BoxItem", "Prefabs/Entity/BusinessMan_skin", "Prefabs/Entity/Track", "Prefabs/Effect/dianjiao1_1"};
+                                             "Prefabs/UI/Match/BoxItem",   "Prefabs/Entity/BusinessMan_skin",
+                                             "Prefabs/Entity/Track",       "Prefabs/Effect/dianjiao1_1"};
 
 void CheckKeys(Report& report, const std::string& place, const std::string& line) {
     for (const auto& [before, keyStart] : kMarkers) {

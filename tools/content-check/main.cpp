@@ -15,8 +15,9 @@ void CheckContent(Report& report, const std::string& sourceFolder) {
 
     StaticData::OnInit();
     Shared<GameTables>().Load();
-    for (const auto check : {CheckRooms, CheckFacilities, CheckEmployees, CheckSuperEmployees, CheckWorlds, CheckBoxers,
-                             CheckShop, CheckOlderShop, CheckSystemTables, CheckGuides, CheckArt, CheckTemplates, CheckWiring}) {
+    for (const auto check :
+         {CheckRooms, CheckFacilities, CheckEmployees, CheckSuperEmployees, CheckWorlds, CheckBoxers, CheckShop,
+          CheckOlderShop, CheckSystemTables, CheckGuides, CheckArt, CheckTemplates, CheckWiring}) {
         report.Attempt("", [&] { check(report); });
     }
     report.Attempt(sourceFolder, [&] { CheckSources(report, sourceFolder); });
