@@ -66,7 +66,14 @@ void MoneyEffect::Update() {
 void MoneyEffect::Arrive(Node& coin) {
     coin.SetActive(false);
     if (++i >= maxnum) Destroy(GetNode());
+    PayOneCoin();
+}
 
+void MoneyEffect::OnApplicationQuit() {
+    for (; i < maxnum; ++i) PayOneCoin();
+}
+
+void MoneyEffect::PayOneCoin() {
     // A callback whose owner is gone still stands in for the payment.
     if (callback != Action{}) {
         callback();

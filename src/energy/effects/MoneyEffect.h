@@ -19,9 +19,11 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnApplicationQuit() override;
     Routine Burst();
     void ThrowCoin();
     void Arrive(Node& coin);
+    void PayOneCoin();
 
     Handle<Node> moneyParent;
     Handle<Node> moneyBoom;

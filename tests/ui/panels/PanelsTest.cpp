@@ -188,6 +188,14 @@ TEST_F(Panels, AnOfflineOfferThatIsOpenAtQuittingIsKept) {
     EXPECT_EQ(Economy().GetCurMoney(), 2000);
 }
 
+TEST_F(Panels, CoinsStillFlyingAtQuittingArePaid) {
+    Economy().CreateMoneyFlyEffect({}, FlyingCoin::Money, 20, 2000, {}, false);
+    Play("wait 0.5");
+    ASSERT_EQ(Economy().GetCurMoney(), 0);
+    Play("quit\nstart playing");
+    EXPECT_EQ(Economy().GetCurMoney(), 2000);
+}
+
 TEST_F(Panels, TheLadderClimbsOnlyByWatchedAdvertisementsAndEndsAtItsTop) {
     OpenModule(ModuleOpenConst::watchAdsModule);
     Play("wait 0.5\ntap \"boostBtn#btn\"\nwait 0.5");

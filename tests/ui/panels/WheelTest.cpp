@@ -113,6 +113,7 @@ TEST_F(WheelTest, PaysWhatThePointerShows) {
 TEST_F(WheelTest, QuittingDuringASpinKeepsItsPrize) {
     StartSpin();
     ASSERT_EQ(Pot(), 0);
+    game.TryTap("LuckyWheel/closeBtn#btn");
     Play("quit\nstart playing");
     EXPECT_EQ(Pot(), smallPrize);
 }

@@ -63,8 +63,9 @@ void CopyWithGutter(const Texture& picture, Texture& page, int left, int top) {
 
 void PictureCache::Tidy() {
     const int pageArea = PageSide() * PageSide();
-    const bool splitsBatches = m_pageCount > 1 && m_usedArea < m_keptArea / 2;
-    const bool wastesMemory = m_keptArea - m_usedArea > 2 * pageArea;
+    const int idleArea = m_keptArea - m_usedArea;
+    const bool splitsBatches = m_pageCount > 1 && idleArea > std::min(m_keptArea / 2, pageArea / 4);
+    const bool wastesMemory = idleArea > 2 * pageArea;
     if (splitsBatches || wastesMemory) *this = {};
     ++m_picture;
     m_usedArea = 0;

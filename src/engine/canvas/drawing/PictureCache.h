@@ -22,7 +22,7 @@ struct Patch {
 /// Rasterises sprites and glyphs on first use and packs them into a shared page, so that they share draw calls.
 class PictureCache {
 public:
-    /// Call before each picture: starts afresh when most of what is kept has gone out of use.
+    /// Call before each picture: starts afresh when much of what is kept has gone out of use.
     void Tidy();
 
     /// `density` is pixels for each unit of the sprite's native size.

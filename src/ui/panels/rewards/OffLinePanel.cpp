@@ -3,8 +3,8 @@
 #include "economy/GameManager.h"
 #include "economy/boxers/BoxerManager.h"
 #include "economy/superemployees/SuperEmployeeManager.h"
-#include "engine/scene/Script.h"
 #include "framework/audio/UIAudioManager.h"
+#include "framework/module/QuitWatcher.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/util/MoneyText.h"
 #include "services/ads/AdsMgr.h"
@@ -17,18 +17,10 @@ namespace {
 /// The super employee who lengthens the offline earnings.
 constexpr int kOfflineEmployee = 1;
 
-/// Tells its owner that the game is quitting, before anything is saved.
-class QuitWatcher final : public Script {
-public:
-    void OnApplicationQuit() override { onQuit(); }
-
-    Action onQuit;
-};
-
 }  // namespace
 
 void OffLinePanel::OnAwake() {
-    GetNode().AddComponent<QuitWatcher>().onQuit = {this, &OffLinePanel::PayAtQuit};
+    QuitWatcher::Instance().quitting.Add({this, &OffLinePanel::PayAtQuit});
 }
 
 void OffLinePanel::RefreshData(const Args& arg) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/UIAudioManager.h"
+#include "framework/module/QuitWatcher.h"
 #include "framework/resource/ResPathDefine.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/util/RandomHelper.h"
@@ -47,14 +48,6 @@ constexpr float kSpinSeconds = 2;
 constexpr float endMoneyDoScale = 1.1f;
 constexpr float gainMoneyEffectTime = 0.1f;
 
-/// Tells of the program's end while the economy still listens, which it no longer does when the views are destroyed.
-class QuitNotice final : public Script {
-public:
-    void OnApplicationQuit() override { onQuit(); }
-
-    Action onQuit;
-};
-
 int DiamondsOf(int itemId) {
     const auto item = GameManager::Instance().GetLuckyWheelDataById(itemId);
     return item ? item->addUp : 0;
@@ -72,7 +65,7 @@ int WheelSector(int pool, int roll) {
 }
 
 void LuckyWheel::OnAwake() {
-    GetNode().AddComponent<QuitNotice>().onQuit = {this, &LuckyWheel::PayPrize};
+    QuitWatcher::Instance().quitting.Add({this, &LuckyWheel::PayPrize});
     for (int sector = 0; sector < kSectors; ++sector) {
         if (sector == kJackpotSector) continue;
         const BoundText amount = Bind(fmt::format("wheelBg/wheel#go/Sector{}/Amount", sector));
