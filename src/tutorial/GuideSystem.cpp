@@ -125,8 +125,8 @@ void GuideSystem::OpenGuides(EGuideOpen rule, std::string_view argument) {
         if (guide.state != EGuideState::Lock || guide.guideOpen != rule) continue;
         if (guide.OpenArgs().empty() || guide.OpenArgs().front() != argument) continue;
         action->SetGuideState(EGuideState::Active);
-        // A room count is reported only once, so a crash must not forget it.
-        if (rule == EGuideOpen::RoomCount) SaveLocalData();
+        // Room counts and some events are reported only once, so a crash must not forget them.
+        SaveLocalData();
     }
     SetGuideToRuning();
 }

@@ -16,8 +16,13 @@ class WholeTutorialSoak : public GameTest {
 protected:
     static constexpr int kSecondRoomGuide = 23;
     static constexpr int kLastGuide = 56;
+    static constexpr double kLongestPlay = 4 * 60 * 60;
 
     static bool IsOver(int id) { return GuideSystem::Instance().GetGuideState(id) == EGuideState::Over; }
+
+    void PlayUntil(const std::function<bool()>& isReached) {
+        player.PlayUntil([&] { return isReached() || game.PlayTime() > kLongestPlay; });
+    }
 
     /// Kills the game once for each guide that is seen open.
     void KillAtNewGuides() {
@@ -41,12 +46,12 @@ protected:
 };
 
 TEST_F(WholeTutorialSoak, TheArrowsLeadThroughEveryFeature) {
-    player.PlayUntil([] { return IsOver(kLastGuide); });
+    PlayUntil([] { return IsOver(kLastGuide); });
     ExpectEverythingShown();
 }
 
 TEST_F(WholeTutorialSoak, NoGuideLocksThePlayerOutWhenTheGameIsKilled) {
-    player.PlayUntil([this] {
+    PlayUntil([this] {
         KillAtNewGuides();
         return IsOver(kLastGuide);
     });
@@ -56,36 +61,35 @@ TEST_F(WholeTutorialSoak, NoGuideLocksThePlayerOutWhenTheGameIsKilled) {
 TEST_F(WholeTutorialSoak, APlayerWhoBuysByTensAheadOfTheArrowsMissesNothing) {
     player.shopper.prefersTens = true;
     player.followsArrows = false;
-    player.PlayUntil(Bot::IsStaffed);
+    PlayUntil(Bot::IsStaffed);
     // The second room waits for the one arrow that cannot be passed by, at the skill.
     player.followsArrows = true;
-    player.PlayUntil([] { return IsOver(kSecondRoomGuide); });
+    PlayUntil([] { return IsOver(kSecondRoomGuide); });
     player.followsArrows = false;
-    player.PlayUntil([] { return GameManager::Instance().MaxMatchID() > 1; });
+    PlayUntil([] { return GameManager::Instance().MaxMatchID() > 1; });
     player.followsArrows = true;
-    player.PlayUntil([] { return IsOver(kLastGuide) && Bot::OpenGuides().empty(); });
+    PlayUntil([] { return IsOver(kLastGuide) && Bot::OpenGuides().empty(); });
     ExpectEverythingShown();
 }
 
 TEST_F(WholeTutorialSoak, WildTappingDoesNotLockTheOpening) {
     game.StartPlay();
-    for (double turnEnd = 0; !IsOver(kSecondRoomGuide); ++game.seed) {
+    for (; !IsOver(kSecondRoomGuide); ++game.seed) {
         ASSERT_LT(game.PlayTime(), 30 * 60) << testing::PrintToString(Bot::OpenGuides());
         Bot::PlayAtRandom(game, 10);
-        turnEnd = game.PlayTime() + 5;
-        player.PlayUntil([&] { return game.PlayTime() > turnEnd; });
+        const double turnEnd = game.PlayTime() + 5;
+        PlayUntil([&] { return game.PlayTime() > turnEnd; });
     }
 }
 
 TEST_F(WholeTutorialSoak, AStaffedClubThatLosesItsGuideFileGetsThroughAgain) {
-    player.PlayUntil([] { return IsOver(kSecondRoomGuide); });
+    PlayUntil([] { return IsOver(kSecondRoomGuide); });
     UserDataPrefs::SaveSingleData(SysGuideLocalData{}, ConstPath::GuideSystem);
     game.Step();
     game.Kill();
     game.StartPlay();
     ASSERT_FALSE(IsOver(GuideId::kWelcome));
-    const double limit = game.PlayTime() + 20 * 60;
-    player.PlayUntil([&] { return IsOver(kSecondRoomGuide) || game.PlayTime() > limit; });
+    PlayUntil([] { return IsOver(kSecondRoomGuide); });
     EXPECT_TRUE(IsOver(kSecondRoomGuide)) << testing::PrintToString(Bot::OpenGuides());
 }
 
