@@ -73,9 +73,12 @@ void GuideSystem::CreateGuideAction() {
 void GuideSystem::RepairInterruptedGuides() {
     bool wasInSummary = false;
     for (const auto& [id, guide] : guideDatas) {
-        if (guide->state != EGuideState::Runing || !guide->HasConfig()) continue;
+        if (!guide->HasConfig()) continue;
+        // After a crash, the file holds a guide that was running as one that had just opened.
+        const bool isOpen = guide->state == EGuideState::Active || guide->state == EGuideState::Runing;
+        wasInSummary |= isOpen && (id == GuideId::kExplainSummary || id == GuideId::kCloseSummary);
+        if (guide->state != EGuideState::Runing) continue;
         guide->state = id == GuideId::kFirstSuperEmployee ? EGuideState::Over : EGuideState::Active;
-        wasInSummary |= id == GuideId::kExplainSummary || id == GuideId::kCloseSummary;
     }
     if (!wasInSummary) return;
     // These two speak of a window that is no longer open.

@@ -7,6 +7,7 @@
 #include "club/tower/RoomGroup.h"
 #include "data/tables/ConfisHelper.h"
 #include "economy/GameManager.h"
+#include "framework/time/TimeUnits.h"
 #include "framework/util/Util.h"
 #include "ui/main/facility/FacilityLevels.h"
 
@@ -111,8 +112,9 @@ std::optional<Purchase> NextStorey() {
 }
 
 std::optional<Purchase> NextTier() {
-    // With every world open, the player is out to fill a tower, which a signing would empty.
-    if (!Game().IsModuleOpen(ModuleOpenConst::replaceBoxer) || AreAllWorldsOpen()) return std::nullopt;
+    // A player goes back to an older world to fill its tower, which a signing would empty.
+    const bool isInNewest = Game().GetCurMatchId() == Game().MaxMatchID();
+    if (!Game().IsModuleOpen(ModuleOpenConst::replaceBoxer) || !isInNewest) return std::nullopt;
     for (const auto& [id, tier] : Game().GetCurReplaceBoxerDic()) {
         if (!tier->gain) return Purchase{Goods::Tier, Amount(tier->cost)};
     }
@@ -165,6 +167,10 @@ bool CanBuyAnything() {
     if (!Game().IsModuleOpen(ModuleOpenConst::biolabAndBoxerModule)) cheapest = kNever;
     for (int room = 0; room < RoomCount(); ++room) cheapest = std::min(cheapest, LevelPrice(Goods::RoomLevel, room));
     return cheapest <= Money();
+}
+
+bool CanAffordFullTower(int world) {
+    return Income() * kSecondsPerDay > Amount(ConfisHelper::GetGroupRoomConfigs(world).back()->unLockCost);
 }
 
 double Money() {

@@ -21,6 +21,8 @@ std::optional<Purchase> NextPurchase();
 bool IsWorthAnother(const Purchase& level);
 /// Whether the wallet pays for any level at all.
 bool CanBuyAnything();
+/// Whether a day of the current world's income pays for that world's last room.
+bool CanAffordFullTower(int world);
 
 double Money();
 /// The current world's money per second, without skills or boosts.

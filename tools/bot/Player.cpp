@@ -45,7 +45,8 @@ void Player::TakeTurn() {
 
     if (!std::exchange(m_hasGathered, true)) return shopper.GatherWorlds();
     // Rooms are cheapest in the first world, so that is where the tower is filled in the end.
-    const int world = AreAllWorldsOpen() ? kFirstWorld : GameManager::Instance().MaxMatchID();
+    m_fillsTower = m_fillsTower || (AreAllWorldsOpen() && CanAffordFullTower(kFirstWorld));
+    const int world = m_fillsTower ? kFirstWorld : GameManager::Instance().MaxMatchID();
     if (world != GameManager::Instance().GetCurMatchId()) shopper.EnterWorld(world);
     shopper.TakeGifts();
 

@@ -30,6 +30,7 @@ private:
     double m_lastPurchase = 0;
     std::optional<double> m_visitEnd;
     bool m_hasGathered = true;
+    bool m_fillsTower = false;
 };
 
 }  // namespace ringside::Bot
