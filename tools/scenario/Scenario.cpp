@@ -180,7 +180,7 @@ constexpr Verb kVerbs[] = {
     {"dump [\"NODE\"]", "prints visible texts and controls with their rectangles", Dump},
     {"give WHAT [AMOUNT]", "sets a case up; see below", [](Line& line) { SetUp::Give(line.game, line.words); }},
     {"send NAME [VALUE...]", "sends a bus message: \"text\", true, 7, 0.5 or $250", Send},
-    {"open \"TEMPLATE\" [GROUP]", "opens a form or a widget (in the group Window), or a scene of Scenes/",
+    {"open \"TEMPLATE\" [GROUP]", "opens a form or a widget (in the group Window), a scene or an effect",
      [](Line& line) { SetUp::Open(line.game, line.words); }},
     {"include FILE", "plays another file, named from this one's folder", Include},
 };

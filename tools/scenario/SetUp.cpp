@@ -4,6 +4,8 @@
 #include "club/staff/EmployeeDataManager.h"
 #include "economy/GameManager.h"
 #include "engine/core/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Templates.h"
 #include "framework/module/GameFrameEntry.h"
 #include "framework/scene/SceneManager.h"
 #include "scenario/SkipTutorial.h"
@@ -103,6 +105,10 @@ void Open(Playthrough& game, Words& words) {
     if (path.starts_with("Scenes/")) {
         UIManager::Instance().ClearAllUI();
         GameFrameEntry::GetModule<SceneManager>().EnterScene(name);
+    } else if (path.starts_with("Prefabs/Effect/")) {
+        Node* effect = Instantiate(path);
+        if (!effect) RejectField(path, "a template");
+        effect->SetPosition(Camera::Main()->GetNode().Position());
     } else if (Shared<ViewTypes>().IsWidget(name)) {
         const IUIGroup* host = UIManager::Instance().GetUIGroup(group);
         if (!host) RejectField(group, "a group");
