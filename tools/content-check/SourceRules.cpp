@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "Checks.h"
 
@@ -20,8 +21,8 @@ constexpr KeyMarker kMarkers[] = {
 
 /// ResPathDefine names these, but nothing loads them.
 constexpr std::string_view kUnusedPaths[] = {"Prefabs/UI/Guide/GuideMark", "Prefabs/UI/Match/WindWords",
-                                             "Prefabs/UI/Match/BoxItem",   "Prefabs/Entity/BusinessMan_skin",
-                                             "Prefabs/Entity/Track",       "Prefabs/Effect/dianjiao1_1"};
+                                             "Prefabs/Entity/BusinessMan_skin", "Prefabs/Entity/Track",
+                                             "Prefabs/Effect/dianjiao1_1"};
 
 void CheckKeys(Report& report, const std::string& place, const std::string& line) {
     for (const auto& [before, keyStart] : kMarkers) {
@@ -46,6 +47,12 @@ void CheckTemplatePaths(Report& report, const std::string& place, const std::str
     }
 }
 
+void CheckSprites(Report& report, const std::string& place, const std::string& line) {
+    static const std::regex kSprite{R"re(Sprite\("([\w/]+)", "(\w+)"\))re"};
+    if (std::smatch match; line.find("Sprite(") != line.npos && std::regex_search(line, match, kSprite))
+        report.ExpectSprite(place, match.str(1) + "/" + match.str(2));
+}
+
 }  // namespace
 
 void CheckSources(Report& report, const std::string& sourceFolder) {
@@ -58,6 +65,7 @@ void CheckSources(Report& report, const std::string& sourceFolder) {
             const std::string place = fmt::format("{}:{}", entry.path().string(), ++number);
             CheckKeys(report, place, line);
             CheckTemplatePaths(report, place, line);
+            CheckSprites(report, place, line);
         }
     }
 }

@@ -13,6 +13,7 @@ void CheckElement(Report& report, const Element& element) {
     if (const Attribute* key = element.Find("KeyString"); key && !key->value.empty()) {
         report.ExpectText(fmt::format("{}:{}", *key->origin.file, key->origin.line), key->value);
     }
+    if (element.tag == "UIBehaviour" || element.tag == "WidgetBehaviour") element.Fail("the game adds this itself");
     for (const Element& child : element.children) CheckElement(report, child);
 }
 
@@ -39,6 +40,8 @@ void CheckTemplates(Report& report) {
     }
     report.Attempt("views", [&] {
         for (const std::string& problem : Shared<ViewTypes>().CheckBindings()) report.Fail("views", problem);
+        for (const std::string& name : Shared<ViewTypes>().ClassesWithoutTemplate())
+            report.Fail("views", "no template's root is named " + name);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/framework/Bound.h"
 
 #include "data/localization/Localization.h"
+#include "data/localization/LocalizationText.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
@@ -47,6 +48,8 @@ std::string BoundText::GetText() const {
 }
 
 void BoundText::SetText(std::string text) const {
+    // A label that kept its key would put that text back when the language changes.
+    if (auto* localized = dynamic_cast<LocalizationText*>(Get())) localized->IsOpenLocalize = false;
     if (Get()) Get()->SetText(std::move(text));
 }
 

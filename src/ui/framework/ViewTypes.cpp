@@ -35,4 +35,12 @@ std::vector<std::string> ViewTypes::CheckBindings() {
     return {missing.begin(), missing.end()};
 }
 
+std::vector<std::string> ViewTypes::ClassesWithoutTemplate() const {
+    auto unmatched = m_types;
+    for (const std::string& path : Xml().List()) unmatched.erase(Xml().Source(path)->Get<std::string>("name"));
+    std::vector<std::string> names;
+    for (const auto& [name, type] : unmatched) names.push_back(name);
+    return names;
+}
+
 }  // namespace ringside::GameFramework::UI

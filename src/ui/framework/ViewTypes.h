@@ -28,6 +28,7 @@ public:
 
     /// Binds every class to each template that is named after it, and describes the paths that led nowhere.
     std::vector<std::string> CheckBindings();
+    std::vector<std::string> ClassesWithoutTemplate() const;
 
 private:
     friend class IBehaviourView;
