@@ -1,5 +1,9 @@
 #include "data/save/UserDataPrefs.h"
+#include "data/save/UserVariable.h"
 #include "energy/legacy/FlyingGifts.h"
+#include "energy/legacy/ItemTriggers.h"
+#include "energy/legacy/SceneScripts.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "fight/legacy/BossPanels.h"
 #include "fight/legacy/PlayerControl.h"
@@ -102,8 +106,32 @@ TEST_F(SideScreens, AFlyingGiftPaysItsItemsOrEndsAtItsTarget) {
 
     const auto gains = Make<MessageCounter>(Logic_GainItem);
     ASSERT_TRUE(spawner.obj);
-    spawner.obj->GetComponent<Fly>()->OnMouseDown();
+    const Node& eye = Camera::Main()->GetNode();
+    spawner.obj->SetPosition(eye.Position() - eye.Forward() * 10.0f);
+    game.TapAt(Vector2{Camera::Main()->WorldToScreenPoint(spawner.obj->Position())});
     EXPECT_EQ(gains->count, 2);
+    EXPECT_FALSE(spawner.obj);
+}
+
+TEST_F(SideScreens, AnItemTriggerAnnouncesOnlyItsTagAndOnlyWithARecord) {
+    const auto shown = Make<MessageCounter>(Logic_ShowItemData);
+    auto& trigger = Node::Create("Trigger").AddComponent<TriggerCheck>();
+    Node& visitor = Node::Create("Visitor");
+    visitor.SetTag("showItemData");
+    trigger.OnTriggerEnter(visitor);
+    EXPECT_EQ(shown->count, 0);
+
+    trigger.setData(std::make_shared<UserVariable>(), 10, 1, 1, false);
+    trigger.OnTriggerEnter(visitor);
+    trigger.OnTriggerEnter(Node::Create("Stranger"));
+    EXPECT_EQ(shown->count, 2);
+}
+
+TEST_F(SideScreens, TheOlderTapSparkleHasAPoolBesideTheToastLayers) {
+    Node& host = Node::Create("Sparkles");
+    host.AddComponent<ClickScreen>();
+    Play("wait 0.1\ntap 540 1500");
+    EXPECT_EQ(host.ChildCount(), 1);
 }
 
 TEST_F(SideScreens, AnUnlockedBossIsOnlyChosen) {
