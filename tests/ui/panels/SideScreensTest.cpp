@@ -130,7 +130,7 @@ TEST_F(SideScreens, AnItemTriggerAnnouncesOnlyItsTagAndOnlyWithARecord) {
 TEST_F(SideScreens, TheOlderTapSparkleHasAPoolBesideTheToastLayers) {
     Node& host = Node::Create("Sparkles");
     host.AddComponent<ClickScreen>();
-    Play("wait 0.1\ntap 540 1500");
+    Play("wait 0.1\ntap 540 1500\nwait 3.5");
     EXPECT_EQ(host.ChildCount(), 1);
 }
 
