@@ -19,6 +19,7 @@ void MainPanel::OnMainPanelBgClick() {
 }
 
 void MainPanel::OnLoadComplete(const std::string& /*name*/) {
+    m_loading = false;
     GameFrameEntry::GetModule<SceneManager>().SceneLoadComplete.Remove({this, &MainPanel::OnLoadComplete});
     UIManager::Instance().ClearAllUI();
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::backGround, UIGroupType::Window);
