@@ -62,6 +62,11 @@ TEST_F(AdsTest, WatchingToTheEndPaysOnceWhileTimeAndSoundStandStill) {
                 ElementsAre("Ad_Video_Show_Success_Times:1", "Ad_Video_Success_Times:1", "Ad_Real_Show:1"));
     EXPECT_FALSE(output->played[0].paused);
     ExpectBackInTheGame();
+
+    // A close that the network reports twice pays nothing more.
+    LocalAds::Instance().rewardShowFinish("1", true);
+    EXPECT_EQ(heard, "bonus earned ");
+    EXPECT_THAT(TakeEvents(), testing::IsEmpty());
 }
 
 TEST_F(AdsTest, TheCloseButtonAndTheBackKeyGiveUpTheReward) {
