@@ -98,6 +98,9 @@ TEST_F(TimeManagerTest, YearlyPeriodsMaySpanTheNewYear) {
     EXPECT_EQ(TimeHelper::GetLeftTime(601, 630), 0);
     SetDate({2026, 1, 1}, 12);
     EXPECT_EQ(TimeHelper::GetLeftTime(1224, 101), 12 * 3600);
+    // Begun this January and ending next January: the end lies a year ahead, not behind.
+    SetDate({2026, 1, 28}, 12);
+    EXPECT_EQ(TimeHelper::GetLeftTime(125, 105), (343 * 24 - 12) * 3600);
 }
 
 TEST(TimeTexts, ShowTheirPartsPadded) {
