@@ -4,6 +4,7 @@
 #include "fight/FightTest.h"
 #include "fight/purse/GlodObject.h"
 #include "fight/purse/GoldEmission.h"
+#include "framework/util/MoneyText.h"
 
 namespace ringside {
 namespace {
@@ -38,6 +39,22 @@ TEST_F(CoinTest, OverlappingPursesKeepTheirOwnValuesAndCoinsAreReused) {
         EXPECT_EQ(Money() - before, 980 + 35000);
         EXPECT_EQ(emitter.GetNode().ChildCount(), 70);
     }
+}
+
+TEST_F(CoinTest, ANewPurseShowsAtOnceAndHoldsItsFullTimeAgain) {
+    const auto shown = [] {
+        const Node* purse = Sight::Find("gainMoney#text");
+        return purse ? Sight::TextOf(*purse) : std::string{"(hidden)"};
+    };
+    MsgDispatcher::SendMessage(LogicEvent::Logic_RefreshGainMatchMoney, {BigInteger{123400}, 1.0f});
+    EXPECT_EQ(shown(), ViewExtension::ToTextStr(BigInteger{123400}));
+    game.Wait(4.5);
+    MsgDispatcher::SendMessage(LogicEvent::Logic_RefreshGainMatchMoney, {BigInteger{0}, 1.0f});
+    EXPECT_EQ(shown(), "0");
+    game.Wait(3.8);
+    EXPECT_EQ(shown(), "0");
+    game.Wait(1.5);
+    EXPECT_EQ(shown(), "(hidden)");
 }
 
 TEST_F(CoinTest, ATapCollectsACoinOnceItHasLandedEvenThroughTheFightersBox) {

@@ -10,6 +10,8 @@
 #include "ui/main/MainScreenTest.h"
 #include "ui/main/rooms/GroupResearchUI.h"
 
+#include <fmt/core.h>
+
 namespace ringside {
 namespace {
 
@@ -93,6 +95,60 @@ TEST_F(RoomWindowsTest, ARecruitCostsWhatIsShownAndTheSummaryGivesItsSkillsLengt
     const auto coach = EmployeeDataManager::Instance().GetEmployeeDatasByOwerId(101);
     ASSERT_TRUE(coach);
     EXPECT_EQ(TextAt("RoomEmployeeParent#go/txtSkillName#text"), TimeHelper::ToDDHHMMSS(coach->SkillData()->duration));
+}
+
+/// What the staff window tells the workplaces, in order.
+class StaffLog final : public Object, public Listener {
+public:
+    StaffLog() {
+        Listen(Logic_AddEmployee,
+               [this](const Args& a) { heard.push_back(fmt::format("add {} {}", a.Get<int>(0), a.Get<int>(1))); });
+        Listen(Logic_RemoveEmployee,
+               [this](const Args& a) { heard.push_back(fmt::format("remove {}", a.Get<int>(0))); });
+        Listen(Logic_RefreshRuningTimeCapacityShare, [this] { heard.push_back("share"); });
+    }
+    std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+private:
+    std::vector<std::string> heard;
+};
+
+TEST_F(RoomWindowsTest, TheBagStaffsAnEmptyRoomAtOnceAndReplacesOrDismissesItsEmployee) {
+    using Log = std::vector<std::string>;
+    const EmployeeDataManager& staff = EmployeeDataManager::Instance();
+    const auto sidOf = [&staff] { return staff.GetEmployeeDatasByOwerId(101)->SID; };
+    const auto listed = [&staff] {
+        std::vector<int> sids;
+        for (const auto& employee : staff.GetEmployeeDatasByType(EEmployeeType::roomEmployee))
+            sids.push_back(employee->SID);
+        return sids;
+    };
+    SetMoney(kFortune);
+    const auto log = Make<StaffLog>();
+    Play("send Logic_OpenEmployeeBagUI 3 101 \"Treadmills\"\nwait 0.5");
+
+    game.Tap("EmployeeBagUI/btnRecruit#btn");
+    ASSERT_TRUE(staff.HaveEmployee(101));
+    const int first = sidOf();
+    EXPECT_EQ(log->Take(), (Log{fmt::format("add 101 {}", first), "share"}));
+    EXPECT_TRUE(Shows("objCurrEmployee#go/btnFire#btn"));
+
+    game.Tap("EmployeeBagUI/btnRecruit#btn");
+    EXPECT_EQ(log->Take(), Log{"share"});
+    ASSERT_EQ(listed().size(), 1u);
+    const int second = listed().front();
+
+    game.Tap("EmployeeBagUI/btnHire#btn");
+    EXPECT_EQ(log->Take(), (Log{"remove 101", fmt::format("add 101 {}", second), "share"}));
+    EXPECT_EQ(sidOf(), second);
+    EXPECT_EQ(listed(), std::vector<int>{first});
+
+    game.Tap("EmployeeBagUI/btnFire#btn");
+    EXPECT_EQ(log->Take(), (Log{"remove 101", "share"}));
+    EXPECT_FALSE(staff.HaveEmployee(101));
+    EXPECT_FALSE(Shows("objCurrEmployee#go/btnFire#btn"));
+    EXPECT_EQ(listed(), (std::vector<int>{std::max(first, second), std::min(first, second)}));
+    EXPECT_EQ(Sight::FindAll("EmployeeBagUI/btnHire#btn").size(), 2u);
 }
 
 /// The camera rests on the first research.
