@@ -54,12 +54,7 @@ RowPtr<std_modelData_data> ConfisHelper::GetRoomResData(int levelID) {
 }
 
 RowPtr<std_RoomInterval_data> ConfisHelper::GetRoomLvInterval(int levelID) {
-    if (!IsLoaded(Tables().RoomIntervalConfigs, "房间等级区间数据表为NULL")) return nullptr;
-    for (const auto& [id, row] : Tables().RoomIntervalConfigs->varDic) {
-        if (row->minLv <= levelID && levelID <= row->maxLv) return row;
-    }
-    Util::Log(fmt::format("等级为[{0}]的房间等级区间数据未找到", levelID));
-    return nullptr;
+    return FindLevelInterval(Tables().RoomIntervalConfigs.get(), levelID, "房间等级区间", "房间");
 }
 
 std::vector<RowPtr<std_RoomResearch_data>> ConfisHelper::GetGroupResearchs(int groupId) {

@@ -5,8 +5,6 @@
 namespace ringside::GameWork::Data {
 
 RINGSIDE_COMPILE_TABLE(std_BioLab);
-RINGSIDE_COMPILE_TABLE(std_BioLabInterval);
 RINGSIDE_COMPILE_TABLE(std_pipe);
-RINGSIDE_COMPILE_TABLE(std_PipeInterval);
 
 }  // namespace ringside::GameWork::Data

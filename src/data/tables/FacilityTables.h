@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/IntervalTables.h"
 #include "data/tables/Table.h"
 
 namespace ringside::GameWork::Data {
@@ -19,17 +20,9 @@ BOOST_DESCRIBE_STRUCT(std_BioLab_data, (),
                       (id, level, totalGainEnergy, gainEnergyspeed, KOTime, returnTime, heavyTimes, cost))
 using std_BioLab = Table<std_BioLab_data>;
 
-/// A run of lab levels that ends in a diamond reward.
-struct std_BioLabInterval_data {
-    int id = 0;
-    int minLv = 0;
-    int maxLv = 0;
-    int stageId = 0;
-    int stageIndex = 0;
-    int reward = 0;
-};
-BOOST_DESCRIBE_STRUCT(std_BioLabInterval_data, (), (id, minLv, maxLv, stageId, stageIndex, reward))
-using std_BioLabInterval = Table<std_BioLabInterval_data>;
+/// The bio lab's level stages.
+using std_BioLabInterval_data = std_LevelInterval_data;
+using std_BioLabInterval = std_LevelInterval;
 
 /// One level of the energy elevator; `cost` buys the next.
 struct std_pipe_data {
@@ -43,16 +36,8 @@ struct std_pipe_data {
 BOOST_DESCRIBE_STRUCT(std_pipe_data, (), (id, level, totalEnergyAbsorption, gainEnergyspeedspeed, moveSpeed, cost))
 using std_pipe = Table<std_pipe_data>;
 
-/// A run of elevator levels that ends in a diamond reward.
-struct std_PipeInterval_data {
-    int id = 0;
-    int minLv = 0;
-    int maxLv = 0;
-    int stageId = 0;
-    int stageIndex = 0;
-    int reward = 0;
-};
-BOOST_DESCRIBE_STRUCT(std_PipeInterval_data, (), (id, minLv, maxLv, stageId, stageIndex, reward))
-using std_PipeInterval = Table<std_PipeInterval_data>;
+/// The elevator's level stages.
+using std_PipeInterval_data = std_LevelInterval_data;
+using std_PipeInterval = std_LevelInterval;
 
 }  // namespace ringside::GameWork::Data

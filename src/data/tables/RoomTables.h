@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/IntervalTables.h"
 #include "data/tables/Table.h"
 
 namespace ringside::GameWork::Data {
@@ -45,17 +46,9 @@ BOOST_DESCRIBE_STRUCT(std_modelData_data, (),
                       (id, level, moneyCost, workerNumber, recoverTime, gainEnergyspeedspeed, totalEnergy))
 using std_modelData = Table<std_modelData_data>;
 
-/// A run of room levels that ends in a diamond reward.
-struct std_RoomInterval_data {
-    int id = 0;
-    int minLv = 0;
-    int maxLv = 0;
-    int stageId = 0;
-    int stageIndex = 0;
-    int reward = 0;
-};
-BOOST_DESCRIBE_STRUCT(std_RoomInterval_data, (), (id, minLv, maxLv, stageId, stageIndex, reward))
-using std_RoomInterval = Table<std_RoomInterval_data>;
+/// The rooms' level stages.
+using std_RoomInterval_data = std_LevelInterval_data;
+using std_RoomInterval = std_LevelInterval;
 
 /// Research that blocks the way to a room.
 struct std_RoomResearch_data {

@@ -69,20 +69,6 @@ std::shared_ptr<Record> Preview(const Levels& table, const Record& current, int 
     return Share(row ? RecordOf(*row, current.type, current.gainEmployee) : Record{});
 }
 
-/// The two names are those of the facility's table and of the facility, for the log.
-template <class Band>
-RowPtr<Band> FindBand(const Table<Band>* table, int level, const char* tableName, const char* facilityName) {
-    if (!table) {
-        Util::Log(fmt::format("{}数据表为NULL", tableName));
-        return nullptr;
-    }
-    for (const auto& [id, band] : table->varDic) {
-        if (band->minLv <= level && level <= band->maxLv) return band;
-    }
-    Util::Log(fmt::format("等级为[{}]的{}等级区间数据未找到", level, facilityName));
-    return nullptr;
-}
-
 void AnnounceRates() {
     MsgDispatcher::SendMessage(LogicEvent::Logic_RefreshPipeProductEnergy);
 }
@@ -124,7 +110,7 @@ std::shared_ptr<BioLabItemData> GameManager::GetNextLevelBioLabItemData(int bat,
 }
 
 RowPtr<std_BioLabInterval_data> GameManager::GetBioLabLvInterval(int levelID) const {
-    return FindBand(Tables().biolabIntervalConfig.get(), levelID, "生化室", "生化室");
+    return FindLevelInterval(Tables().biolabIntervalConfig.get(), levelID, "生化室", "生化室");
 }
 
 RowPtr<std_BioLabInterval_data> GameManager::GetBioLabIntervalMaxData() const {
@@ -180,7 +166,7 @@ std::shared_ptr<PipeItemData> GameManager::GetNextLevelPipeItemData(int bat, Big
 }
 
 RowPtr<std_PipeInterval_data> GameManager::GetPipeLvInterval(int levelID) const {
-    return FindBand(Tables().pipeIntervalConfig.get(), levelID, "管道等级", "管道");
+    return FindLevelInterval(Tables().pipeIntervalConfig.get(), levelID, "管道等级", "管道");
 }
 
 RowPtr<std_PipeInterval_data> GameManager::GetPipeIntervalMaxData() const {
