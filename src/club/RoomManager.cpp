@@ -50,6 +50,17 @@ void RoomManager::Init() {
     UpdateManager::AddHandle({this, &RoomManager::SendRoomMenuPoint});
 }
 
+void RoomManager::LeaveScene() {
+    UserDataPrefs::OnSave();
+    if (currGroup) currGroup->Destroy();
+}
+
+void RoomManager::ReturnToScene() {
+    UIManager::Instance().OpenUIForm(kRoomMenuForm, UIGroupType::BG);
+    m_RoomRoot = FindNode("RoomRoot");
+    m_RoomUIRoot = FindNode("RoomUIRoot");
+}
+
 void RoomManager::SendRoomMenuPoint() const {
     const Handle<Camera> camera = Camera::Main();
     if (!camera || !m_RoomUIRoot) return;

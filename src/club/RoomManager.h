@@ -19,6 +19,11 @@ public:
     ~RoomManager() override;
 
     void Init();
+    /// Before the club's scene goes: everything is saved and the shown tower is taken down.
+    void LeaveScene();
+    /// Once it is back: the room menu opens again and the roots are found anew. The tower is shown by the
+    /// elevator's set-up, as at the start.
+    void ReturnToScene();
 
     /// Null until a world is shown.
     RoomGroup* CurrGroup() const;

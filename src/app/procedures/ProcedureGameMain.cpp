@@ -10,8 +10,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "framework/audio/UIAudioManager.h"
+#include "framework/module/GameFrameEntry.h"
 #include "framework/resource/ResPathDefine.h"
 #include "framework/scene/GameLoding.h"
+#include "framework/scene/SceneManager.h"
 #include "services/analytics/GameRepoter.h"
 #include "tutorial/GuideProcess.h"
 #include "tutorial/GuideSystem.h"
@@ -23,6 +25,10 @@ namespace {
 constexpr float kLogicStartSeconds = 2;
 constexpr float kWelcomeCheckSeconds = 1.2f;
 constexpr int kTestBuff = -1;
+
+SceneManager& Scenes() {
+    return GameFrameEntry::GetModule<SceneManager>();
+}
 
 void StartUnfinishedWelcome() {
     if (GuideSystem::Instance().GetGuideState(GuideId::kWelcome) != EGuideState::Over) GuideSystem::StartGuideSystem();
@@ -49,6 +55,8 @@ void ProcedureGameMain::OnUpdate(ProcedureOwner&, float, float) {
 void ProcedureGameMain::OnDestroy(ProcedureOwner& procedureOwner) {
     ProcedureBase::OnDestroy(procedureOwner);
     StopListening();
+    Scenes().SceneLoadStart.Remove({this, &ProcedureGameMain::LeaveClub});
+    Scenes().SceneLoadComplete.Remove({this, &ProcedureGameMain::ReturnToClub});
 }
 
 void ProcedureGameMain::StartGameLogic() {
@@ -57,6 +65,9 @@ void ProcedureGameMain::StartGameLogic() {
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::loadingPanel, UIGroupType::Top);
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::backGround, UIGroupType::Window);
     Listen(LogicEvent::Logic_RefreshMatchItemRender, &ProcedureGameMain::RefreshMatchItemRender);
+    m_clubShown = true;
+    Scenes().SceneLoadStart.Add({this, &ProcedureGameMain::LeaveClub});
+    Scenes().SceneLoadComplete.Add({this, &ProcedureGameMain::ReturnToClub});
     InstanceMatchItemRender();
     InstanceBioLab();
     InstanceEnergyDevice();
@@ -89,6 +100,31 @@ void ProcedureGameMain::RefreshMatchItemRender(const Args& arg) {
     // At once, or it would unload into the new world's stock for the rest of the frame.
     DestroyImmediate(energyDevice->GetNode());
     InstanceEnergyDevice();
+}
+
+void ProcedureGameMain::LeaveClub(const std::string& /*sceneName*/) {
+    m_rebuild.Stop();
+    if (!std::exchange(m_clubShown, false)) return;
+    MsgDispatcher::SendMessage(LogicEvent::Logic_ClearMatchAgent);
+    if (energyDevice) energyDevice->DestroyEmploy();
+    RoomManager::Instance().LeaveScene();
+}
+
+void ProcedureGameMain::ReturnToClub(const std::string& sceneName) {
+    if (sceneName != SceneName::GameScene || m_clubShown) return;
+    // The scene that is left closes every form and opens the main screen when it hears of the load, after this.
+    m_rebuild = Delay(0, {this, &ProcedureGameMain::RebuildClub});
+}
+
+void ProcedureGameMain::RebuildClub() {
+    m_clubShown = true;
+    RoomManager::Instance().ReturnToScene();
+    InstanceMatchItemRender();
+    InstanceBioLab();
+    InstanceEnergyDevice();
+    // The new main screen is told whose club it is.
+    BoxerManager::Instance().EnterWorld(GameManager::Instance().GetCurMatchId());
+    UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::TipsUI, UIGroupType::Tips);
 }
 
 void ProcedureGameMain::LoadingOver() {

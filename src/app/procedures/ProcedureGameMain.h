@@ -23,9 +23,16 @@ private:
     void InstanceEnergyDevice();
     /// Takes the record of the world that is now shown.
     void RefreshMatchItemRender(const Args& arg);
+    /// A scene load, such as the boss fight's, replaces the club: the bout ends unpaid and the tower is saved.
+    void LeaveClub(const std::string& sceneName);
+    /// The club's scene is loaded again: it is built as at the start, once the scene's own forms are open.
+    void ReturnToClub(const std::string& sceneName);
+    void RebuildClub();
 
     Handle<MatchItemRender> matchItemRender;
     Handle<EnergyDevice> energyDevice;
+    bool m_clubShown = false;
+    RoutineHandle m_rebuild;
 };
 
 }  // namespace ringside::GameFramework::Procedure

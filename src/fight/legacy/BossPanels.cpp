@@ -58,8 +58,8 @@ void BossItem::OnBossHeadImageClick() {
 
 void BossItem::OnLoadComplete() {
     SceneLoader().SceneLoadComplete.Remove({this, &BossItem::OnLoadComplete});
+    // The other timers belong to the economy and the save, which go on while the boss is fought.
     UIManager::Instance().ClearAllUI();
-    TimeManager::Instance().RemoveAll();
     MsgDispatcher::SendMessage(LogicEvent::Logic_SetBossData, {data});
     serId = UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::KillBossScenePanel, UIGroupType::Dialog);
 }
@@ -112,7 +112,7 @@ void KillBossScenePanel::OnQuitClick() {
 }
 
 void KillBossScenePanel::OnLoadComplete() {
-    TimeManager::Instance().RemoveAll();
+    StopCountDown();
     SceneLoader().SceneLoadComplete.Remove({this, &KillBossScenePanel::OnLoadComplete});
     UIManager::Instance().ClearAllUI();
     UIManager::Instance().OpenUIForm(ResPathDefine::UIPath::backGround, UIGroupType::Window);

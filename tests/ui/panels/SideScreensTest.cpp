@@ -1,3 +1,4 @@
+#include "club/RoomManager.h"
 #include "data/save/UserDataPrefs.h"
 #include "data/save/UserVariable.h"
 #include "energy/legacy/FlyingGifts.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "fight/legacy/BossPanels.h"
 #include "fight/legacy/PlayerControl.h"
+#include "framework/time/TimeManager.h"
 #include "services/dev/LogComponent.h"
 #include "ui/framework/Behaviours.h"
 #include "ui/framework/legacy/WindWords.h"
@@ -23,6 +25,11 @@ struct MessageCounter : Object, Listener {
     }
 
     int count = 0;
+};
+
+struct Alarm : Object {
+    void Ring() { rang = true; }
+    bool rang = false;
 };
 
 class SideScreens : public MainScreenTest {
@@ -172,12 +179,48 @@ TEST_F(SideScreens, TheBossFightShowsEveryHitAndEndsWithItsCountDown) {
     EXPECT_TRUE(Shows("backGround"));
 }
 
+TEST_F(SideScreens, LeavingTheBossFightBringsBackTheClubAndItsTimers) {
+    Play("tap \"BuildRoom#btn\"\nwait 2");
+    ASSERT_EQ(RoomManager::Instance().CurrGroupRoomCount(), 1);
+    const auto alarm = Make<Alarm>();
+    TimeManager::SetCountDown(60, {alarm.Get(), &Alarm::Ring});
+
+    Play("open \"Prefabs/UI/Shop/BossItem\" \"Dialog\"");
+    OfferBoss(std::make_shared<LevelItemData>(LevelItemData{.id = 1, .isOpen = true}));
+    Play(R"(tap "BossHeadImage#btn"
+            until visible "KillBossScenePanel"
+            wait 1
+            expect hidden "EnergyDevice"
+            tap "quit#btn"
+            until visible "backGround"
+            wait 1)");
+    EXPECT_EQ(RoomManager::Instance().CurrGroupRoomCount(), 1);
+    EXPECT_TRUE(Shows("BiochemicalLaboratory"));
+    EXPECT_TRUE(Shows("MatchItemRender"));
+    EXPECT_TRUE(Shows("RoomMenu"));
+
+    // The whole chain runs again, and what the economy had set on the clock was kept.
+    Play(R"(tap "ClickCollider"
+            wait 7
+            tap "EnergyDevice"
+            until energy > 0 within 30
+            wait 60)");
+    EXPECT_TRUE(alarm->rang);
+}
+
 TEST_F(SideScreens, WithoutABossTheFightFormStartsNoCountDown) {
+    const std::string level = TextAt("Levle#text");
+    ASSERT_NE(level, "(hidden)");
     Play("open \"Prefabs/UI/Boss/KillBossScenePanel\" \"Dialog\"\nwait 1");
     Send(Logic_RefreshBossHp);
     Play("wait 2");
     EXPECT_TRUE(Shows("KillBossScenePanel/quit#btn"));
     EXPECT_FALSE(Shows("hpLbl#text"));
+
+    // Its quit loads the club's scene over the club itself, which is built again.
+    Play("tap \"quit#btn\"\nuntil visible \"backGround\"\nwait 1\ntap \"BuildRoom#btn\"\nwait 2");
+    EXPECT_EQ(RoomManager::Instance().CurrGroupRoomCount(), 1);
+    EXPECT_EQ(TextAt("Levle#text"), level);
 }
 
 }  // namespace
