@@ -1,3 +1,4 @@
+#include "economy/superemployees/SuperEmployeeFactors.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -189,12 +190,21 @@ TEST_F(OverlayTest, TheGaugeShowsTheElevatorsLoadAndPickup) {
     Play(R"(until visible "EnergyValue/value#text")");
     const Node& gauge = *Sight::Find("EnergyValue/Canvas")->Parent();
     const auto elevator = Economy().GetCurPipeItemData();
-    const BigInteger half = Util::GetPowByString(elevator->totalEnergyAbsorption, true) / 2;
-    gauge.GetComponent<WidgetBehaviour>()->RefreshData({elevator, half});
+    const BigInteger tableCapacity = Util::GetPowByString(elevator->totalEnergyAbsorption, true);
+    const auto fill = [&gauge] { return gauge.FindDescendant("Progress#img")->GetComponent<Image>()->FillAmount(); };
+
+    gauge.GetComponent<WidgetBehaviour>()->RefreshData({elevator, tableCapacity / 2});
     Send(Logic_SingleSaveE, {0.25f});
-    EXPECT_EQ(Sight::TextOf(gauge), ViewExtension::ToTextStr(half));
-    EXPECT_NEAR(gauge.FindDescendant("Progress#img")->GetComponent<Image>()->FillAmount(), 0.5f, 0.01f);
+    EXPECT_EQ(Sight::TextOf(gauge), ViewExtension::ToTextStr(tableCapacity / 2));
+    EXPECT_NEAR(fill(), 0.5f, 0.01f);
     EXPECT_EQ(gauge.FindDescendant("saveProgress#img")->GetComponent<Image>()->FillAmount(), 0.25f);
+
+    // A stronger boxer lets the elevator carry more, and the bar measures the load against that.
+    Shared<SuperEmployeeFactors>().BoxerMultiple.at(Economy().GetCurMatchId()) = 2.5f;
+    gauge.GetComponent<WidgetBehaviour>()->RefreshData({elevator, tableCapacity});
+    EXPECT_NEAR(fill(), 0.4f, 0.01f);
+    gauge.GetComponent<WidgetBehaviour>()->RefreshData({elevator, tableCapacity * 3});
+    EXPECT_EQ(fill(), 1.0f);
 }
 
 }  // namespace
