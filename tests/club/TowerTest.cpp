@@ -1,8 +1,15 @@
 #include "ClubTest.h"
 #include "data/tables/ConfisHelper.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
+#include "framework/audio/AudioDefine.h"
+#include "framework/audio/AudioSetup.h"
 #include "framework/update/UpdateManager.h"
+#include "services/LocalServices.h"
+#include "support/FakeAudio.h"
+
+#include <gmock/gmock.h>
 
 namespace ringside {
 namespace {
@@ -37,6 +44,29 @@ TEST_F(TowerTest, TheElevatorIsHandedTheRoomsFromTheTopAndTheSharesAddUp) {
 
     Hire(102, 501);
     EXPECT_EQ(Rooms().GetOffLineRoomEnergySum(1), Record(1).RoomProductionEnergy);
+}
+
+TEST_F(TowerTest, EachBuildSoundsAndTheFirstWorldsMilestonesAreReported) {
+    const auto output = std::make_shared<FakeAudioOutput>();
+    Runtime::Current().Provide<AudioOutput>(output);
+    const auto milestones = std::make_shared<std::vector<std::string>>();
+    Shared<LocalServiceCalls>().received.Add(Unowned([milestones](const std::string& call) {
+        if (!call.starts_with("analytics.TrackEvent")) return;
+        const auto name = call.substr(call.find('"') + 1, call.find('"', call.find('"') + 1) - call.find('"') - 1);
+        if (name.find("Level") != name.npos || name == "Guidance_step12") milestones->push_back(name);
+    }));
+    const auto plays = [&](int sound) {
+        return std::ranges::count(output->played, Shared<GameFramework::AudioSetup>().Find(sound)->ResPath,
+                                  &FakeAudioOutput::Played::path);
+    };
+
+    Build(31);
+    EXPECT_EQ(plays(AudioDefine::RoomBuild), 30);
+    EXPECT_EQ(plays(AudioDefine::UnClickAudio), 1);
+    std::vector<std::string> expected{"first_Game_Level_2", "Guidance_step12"};
+    for (int room = 3; room <= 15; ++room) expected.push_back("first_Game_Level_" + std::to_string(room));
+    expected.insert(expected.end(), {"Game_Level_21", "Game_Level_26"});
+    EXPECT_THAT(*milestones, testing::ElementsAreArray(expected));
 }
 
 TEST_F(TowerTest, AFullTowerRefusesMoreAndOnlyItsRoomsInViewAreOnScreen) {
