@@ -235,6 +235,19 @@ TEST_F(Panels, MoneyThatWasGatheredOnTheMapIsNotOfferedAgainOnEntering) {
     EXPECT_FALSE(Shows("OffLinePanel"));
 }
 
+TEST_F(Panels, AWorldEnteredAsSoonAsTheMapOpensOffersWhatItEarnedMeanwhile) {
+    OpenModule(ModuleOpenConst::changeWorld);
+    Play("give world 2\nwait 5");
+    Economy().GetOffLineItemDataById(1)->money = "2000";
+    Play(R"(give rooms 1
+            tap "matchBtn#btn")");
+    // Before the map has heard a single update of the amounts.
+    PressCovered("World1/WroldClick");
+    PressCovered("EnteerWorld#btn");
+    Play(R"(until visible "OffLinePanel/gainMoneyLbl#text"
+            expect text "OffLinePanel/gainMoneyLbl#text" "20.0")");
+}
+
 TEST_F(Panels, TheMapUnlocksTheWorldsInTurnAndThenSpeedsThemAllUp) {
     OpenModule(ModuleOpenConst::changeWorld);
     for (int id = 2; id <= 5; ++id) {
