@@ -48,6 +48,23 @@ TEST_F(ElevatorTest, AStepLargerThanTheCapacityLoadsOnlyWhatTheTankGave) {
     EXPECT_EQ(Stock(), 300);
 }
 
+TEST_F(ElevatorTest, TheShareOfEachRoomIsEmptyAgainWhenItsLoadingEnds) {
+    Build(2);
+    const auto shares = Watch(Logic_SingleSaveE);
+    for (const int stock : {500, 5000}) {
+        // Ten frames of loading: the second tank fills it up without an overshoot.
+        TuneElevator(10, 50);
+        Tank(0) = stock;
+        Tank(1) = 0;
+        shares->clear();
+        Nudge(Elevator().GetNode());
+        ASSERT_TRUE(game.Until([&] { return !shares->empty() && shares->back().Get<float>(0) > 0.5f; }, 20));
+        ASSERT_TRUE(game.Until([&] { return shares->back().Get<float>(0) == 0; }, 2)) << stock;
+        EXPECT_EQ(Elevator().CurrentLoad(), std::min(stock, 1000)) << stock;
+        FinishTrip();
+    }
+}
+
 TEST_F(ElevatorTest, ALoadAboveAShrunkenCapacityArrivesWholeAtTheUsualSpeed) {
     Build(2);
     TuneElevator(100, 50);

@@ -110,6 +110,7 @@ Routine EnergyDevice::StartRun(BigInteger gainWhole) {
 
         if (left == 0 && saveE >= total) {
             ShowSuction(false);
+            AnnounceShare(0);
             RideHome();
             co_return;
         }
