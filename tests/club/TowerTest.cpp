@@ -46,7 +46,7 @@ TEST_F(TowerTest, TheElevatorIsHandedTheRoomsFromTheTopAndTheSharesAddUp) {
     EXPECT_EQ(Rooms().GetOffLineRoomEnergySum(1), Record(1).RoomProductionEnergy);
 }
 
-TEST_F(TowerTest, EachBuildSoundsAndTheFirstWorldsMilestonesAreReported) {
+TEST_F(TowerTest, BuildingTappingAndLevellingSoundAndTheFirstWorldsMilestonesAreReported) {
     const auto output = std::make_shared<FakeAudioOutput>();
     Runtime::Current().Provide<AudioOutput>(output);
     const auto milestones = std::make_shared<std::vector<std::string>>();
@@ -63,6 +63,14 @@ TEST_F(TowerTest, EachBuildSoundsAndTheFirstWorldsMilestonesAreReported) {
     Build(31);
     EXPECT_EQ(plays(AudioDefine::RoomBuild), 30);
     EXPECT_EQ(plays(AudioDefine::UnClickAudio), 1);
+
+    // A tap on a room, and a level bought past a milestone.
+    Play("tap \"ClickCollider\"");
+    EXPECT_EQ(plays(AudioDefine::Clickfigure), 1);
+    const int stage = Record().RoomIntervalData->id;
+    Send(Logic_BuildLv, {Record().SID, 100});
+    ASSERT_GT(Record().RoomIntervalData->id, stage);
+    EXPECT_EQ(plays(AudioDefine::LvStage), 1);
     std::vector<std::string> expected{"first_Game_Level_2", "Guidance_step12"};
     for (int room = 3; room <= 15; ++room) expected.push_back("first_Game_Level_" + std::to_string(room));
     expected.insert(expected.end(), {"Game_Level_21", "Game_Level_26"});
