@@ -1,10 +1,14 @@
 #include "fight/purse/Purse.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "fight/FightTest.h"
 #include "fight/purse/GlodObject.h"
 #include "fight/purse/GoldEmission.h"
+#include "framework/audio/AudioDefine.h"
+#include "framework/audio/AudioSetup.h"
 #include "framework/util/MoneyText.h"
+#include "support/FakeAudio.h"
 
 namespace ringside {
 namespace {
@@ -27,6 +31,8 @@ TEST(Purse, FollowsBoostsWorldAndStar) {
 using CoinTest = FightTest;
 
 TEST_F(CoinTest, OverlappingPursesKeepTheirOwnValuesAndCoinsAreReused) {
+    const auto output = std::make_shared<FakeAudioOutput>();
+    Runtime::Current().Provide<AudioOutput>(output);
     GoldEmission& emitter = *FindComponent<GoldEmission>();
     for (int round = 0; round < 2; ++round) {
         const BigInteger before = Money();
@@ -39,6 +45,11 @@ TEST_F(CoinTest, OverlappingPursesKeepTheirOwnValuesAndCoinsAreReused) {
         EXPECT_EQ(Money() - before, 980 + 35000);
         EXPECT_EQ(emitter.GetNode().ChildCount(), 70);
     }
+
+    // Each purse rings the till once; the coin of a tap drops silently.
+    emitter.EmissionSingle(10);
+    const std::string& till = Shared<GameFramework::AudioSetup>().Find(AudioDefine::GetGlods)->ResPath;
+    EXPECT_EQ(std::ranges::count(output->played, till, &FakeAudioOutput::Played::path), 4);
 }
 
 TEST_F(CoinTest, ANewPurseShowsAtOnceAndHoldsItsFullTimeAgain) {
