@@ -1,7 +1,11 @@
 #include "ClubTest.h"
 #include "data/tables/ConfisHelper.h"
 #include "economy/superemployees/SuperEmployeeManager.h"
+#include "engine/core/Runtime.h"
+#include "framework/audio/AudioDefine.h"
+#include "framework/audio/AudioSetup.h"
 #include "framework/util/Util.h"
+#include "support/FakeAudio.h"
 
 #include <set>
 
@@ -97,6 +101,25 @@ TEST_F(StaffTest, ASkillRunsOutAndCoolsDownAcrossARestart) {
     game.Away(1);
     EXPECT_EQ(coach->eEmployeeState, EEmployeeState::Idle);
     EXPECT_EQ(Record().RoomProductionEnergy, Record().RoomProductionEnergyWithoutSkill);
+}
+
+TEST_F(StaffTest, AnEmployeeAskedByNameCallsOutAndOneOfAllDoesNot) {
+    const auto output = std::make_shared<FakeAudioOutput>();
+    Runtime::Current().Provide<AudioOutput>(output);
+    Build(1);
+    const auto coach = Hire(101, kFasterWork);
+    coach->TempID = 104;
+    const std::string& call = Shared<GameFramework::AudioSetup>().Find(AudioDefine::employee104)->ResPath;
+    const auto calls = [&] { return std::ranges::count(output->played, call, &FakeAudioOutput::Played::path); };
+
+    Send(Logic_EmployeeRequestUseSkill, {coach->SID});
+    EXPECT_EQ(coach->eEmployeeState, EEmployeeState::Work);
+    EXPECT_EQ(calls(), 1);
+    Send(Logic_EmployeeSkillToIdel);
+    Send(Logic_ResetEmployeeSkillCD);
+    Send(Logic_EmployeeRequestUseSkill, {-1});
+    EXPECT_EQ(coach->eEmployeeState, EEmployeeState::Work);
+    EXPECT_EQ(calls(), 1);
 }
 
 TEST_F(StaffTest, ASuperEmployeeStretchesWhatIsLeftOfASkill) {
