@@ -50,17 +50,39 @@ TEST_F(TowerCameraTest, DragsAndFlingsFeelTheSameAtEveryWindowSize) {
         game.Wait(3);
         rests.push_back(Height());
     }
-    // 20 pixels give 1 unit a step, which runs out in a second.
-    EXPECT_NEAR(rests[0], -30.4, 0.2);
+    // The last 20 pixels took two steps: the camera runs on at 1/7 unit a step, losing 3.5% of it a step.
+    EXPECT_NEAR(rests[0], 2 - 1.857 - 3.80, 0.02);
     EXPECT_NEAR(rests[1], rests[0], 0.01);
     EXPECT_NEAR(rests[2], rests[0], 0.01);
 }
 
+TEST_F(TowerCameraTest, AFlingFollowsTheFingerAndStaysWithinAFewStoreys) {
+    struct Case {
+        const char* what;
+        int restSteps;
+        float step;
+        float flung;
+    };
+    // A storey is 6.43 units high.
+    for (const Case& c : {Case{"a slow drag", 0, 10, 0}, Case{"a flick", 0, 60, 11.96f},
+                          Case{"the hardest flick", 0, 200, 28.29f}, Case{"a drag that rested", 10, 60, 0}}) {
+        JumpTo(0);
+        Pull(4, c.step);
+        const float let = Height();
+        game.Step(c.restSteps);
+        Point(PointerInput::Action::Release, c.step * 4);
+        game.Wait(3);
+        EXPECT_NEAR(let - Height(), c.flung, 0.1) << c.what;
+    }
+}
+
 TEST_F(TowerCameraTest, ItStopsAtTheBottomAndSpringsBackFromAboveTheTop) {
-    Swipe(3, 100);
+    JumpTo(-50);
+    Swipe(3, 200);
     game.Wait(4);
     EXPECT_FLOAT_EQ(Height(), -62.2f);
 
+    JumpTo(0);
     Swipe(3, -100);
     game.Wait(4);
     EXPECT_NEAR(Height(), 8, 0.011);

@@ -27,10 +27,14 @@ constexpr float kEmptyTowerHeight = 2;
 constexpr float CalibrationSpeed = 12;
 /// A swipe must be longer than this to fling.
 constexpr float dragMaxDistance = 10;
-constexpr float dragSpeedRate = 0.05f;
-/// The fastest fling.
-constexpr float smoothSpeed = 3;
-constexpr float SlowDownSpeedRate = 1;
+/// The swipe at the release spans the last two steps of the finger.
+constexpr int kStepsOfSwipe = 2;
+/// A finger that rested longer than this before it let go throws nothing.
+constexpr std::int64_t kStillSteps = 6;
+/// The fastest fling, in units a step: a hard flick carries the camera about four storeys on.
+constexpr float smoothSpeed = 1;
+/// The share of a fling's speed that each step keeps, as in the lists.
+constexpr float kFriction = 0.965f;
 constexpr float kAtRest = 0.01f;
 constexpr float kGlideSeconds = 1;
 
@@ -113,6 +117,7 @@ void GodViewCamera::OnTouchHandle(float x, float y) {
     const Vector2 handlePos = InDesignPixels(x, y);
     MoveCamera(startPos - handlePos);
     startPos = std::exchange(afterTouchPos, handlePos);
+    m_LastMoveStep = Time::FrameCount();
 }
 
 void GodViewCamera::OnTouchEndHandle(float x, float y) {
@@ -122,9 +127,10 @@ void GodViewCamera::OnTouchEndHandle(float x, float y) {
 
     const Vector2 swipe = startPos - InDesignPixels(x, y);
     const float length = glm::length(swipe);
-    if (length <= dragMaxDistance || IsAboveTop()) return;
+    if (length <= dragMaxDistance || IsAboveTop() || Time::FrameCount() - m_LastMoveStep > kStillSteps) return;
     m_LerpVec = swipe / length;
-    DragSpeed = std::min(length * dragSpeedRate, smoothSpeed);
+    // The camera runs on at the finger's last speed, and no faster.
+    DragSpeed = std::min(length * moveSpeed / kPixelsPerDragUnit / kStepsOfSwipe, smoothSpeed);
     m_UnderInertia = true;
 }
 
@@ -142,9 +148,10 @@ void GodViewCamera::Update() {
 }
 
 void GodViewCamera::Fling() {
+    if (Time::DeltaTime() == 0) return;
     if (IsAboveTop()) DragSpeed /= 2;
     cameraPos.y += m_LerpVec.y * DragSpeed;
-    DragSpeed -= Time::DeltaTime() * SlowDownSpeedRate;
+    DragSpeed *= kFriction;
     if (DragSpeed > kAtRest) return;
     m_UnderInertia = false;
     CkeckCalibration();

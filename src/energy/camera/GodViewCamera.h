@@ -4,6 +4,8 @@
 #include "engine/scene/Script.h"
 #include "framework/bus/MsgDispatcher.h"
 
+#include <cstdint>
+
 namespace ringside {
 
 /// Moves the camera up and down the tower: by drags, with a fling after a swipe and a spring above the top, or where
@@ -54,6 +56,8 @@ private:
     bool m_IsTouchBegin = false;
     /// The touch two moves ago, and one move ago.
     Vector2 startPos{0}, afterTouchPos{0};
+    /// The logic step of the finger's latest move.
+    std::int64_t m_LastMoveStep = 0;
     Vector2 m_LerpVec{0};
     bool m_UnderInertia = false;
     /// Of the fling, in units a step.
