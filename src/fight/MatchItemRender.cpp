@@ -18,7 +18,7 @@
 namespace ringside {
 namespace {
 
-constexpr Vector3 kBannerPosition{-8, 14.42f, 7.73f};
+constexpr Vector3 kBannerPosition{-8, 13.3f, 7.73f};
 constexpr Vector3 kBannerRotation{0, 135, 0};
 constexpr Vector3 kBannerScale{0.01f};
 /// Its height counts from that of the mat on the ring model.

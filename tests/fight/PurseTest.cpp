@@ -10,6 +10,8 @@
 #include "framework/util/MoneyText.h"
 #include "support/FakeAudio.h"
 
+#include <set>
+
 namespace ringside {
 namespace {
 
@@ -83,6 +85,35 @@ TEST_F(CoinTest, ATapCollectsACoinOnceItHasLandedEvenThroughTheFightersBox) {
     game.TapAt(place);
     game.Wait(3);
     EXPECT_EQ(Money() - before, 700);
+}
+
+TEST_F(CoinTest, TheAmountsOfAPurseRiseWithoutRunningIntoEachOther) {
+    GoldEmission& emitter = *FindComponent<GoldEmission>();
+    emitter.Emission(35000);
+    const Camera& camera = *Camera::Main();
+    std::set<const Text*> shown;
+    for (int step = 0; step < 8 * Time::kStepsPerSecond; ++step) {
+        game.Step();
+        std::vector<std::pair<Vector2, Vector2>> boxes;
+        for (const Text* text : emitter.GetNode().GetComponentsInChildren<Text>()) {
+            if (text->GetText().empty()) continue;
+            shown.insert(text);
+            const Vector2 size = text->GetNode().GetComponent<RectTransform>()->Size() / 2.f;
+            const Vector3 middle = text->GetNode().Position();
+            const Vector2 low =
+                camera.WorldToScreenPoint(middle - camera.GetNode().Rotation() * Vector3{size, 0} / 100.f);
+            const Vector2 high =
+                camera.WorldToScreenPoint(middle + camera.GetNode().Rotation() * Vector3{size, 0} / 100.f);
+            for (const auto& [otherLow, otherHigh] : boxes) {
+                const bool apart =
+                    glm::any(glm::lessThanEqual(high, otherLow)) || glm::any(glm::lessThanEqual(otherHigh, low));
+                ASSERT_TRUE(apart) << "at step " << step;
+            }
+            boxes.emplace_back(low, high);
+        }
+    }
+    // Some of them, not only one.
+    EXPECT_GE(shown.size(), 4u);
 }
 
 TEST_F(CoinTest, CoinsThatAreStoppedOrNeverLandPayNothing) {

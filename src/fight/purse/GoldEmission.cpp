@@ -5,6 +5,8 @@
 #include "framework/audio/UIAudioManager.h"
 #include "framework/util/MoneyText.h"
 
+#include <algorithm>
+
 namespace ringside {
 namespace {
 
@@ -59,7 +61,15 @@ GlodObject& GoldEmission::TakeCoin() {
     GlodObject& coin = *Instantiate(*GoldPrefab, &GetNode()).GetComponentInChildren<GlodObject>();
     coin.SID = ++CurrGlodsID;
     coin.OverAction = {this, &GoldEmission::UnSpawn};
+    coin.MayShowValue = {this, &GoldEmission::HasRoomForValue};
     return coin;
+}
+
+bool GoldEmission::HasRoomForValue(const GlodObject& coin) const {
+    return std::ranges::none_of(dicCurrGlods, [&](const auto& entry) {
+        const GlodObject* other = entry.second.Get();
+        return other && other != &coin && coin.ValueWouldMeet(*other);
+    });
 }
 
 void GoldEmission::UnSpawn(GlodObject& glodObject) {

@@ -28,6 +28,7 @@ private:
     void CreateGolds(const std::string& text, const BigInteger& value);
     GlodObject& TakeCoin();
     void UnSpawn(GlodObject& glodObject);
+    bool HasRoomForValue(const GlodObject& coin) const;
 
     Handle<Node> GoldPrefab;
     int CurrGlodsID = 0;
