@@ -1,4 +1,6 @@
 #include "economy/superemployees/SuperEmployeeManager.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/input/Screen.h"
 #include "ui/framework/UITools.h"
 #include "ui/main/MainScreenTest.h"
 
@@ -138,6 +140,37 @@ TEST_F(CardsTest, AHeadOpensItsEmployee) {
     game.Wait(0.5);
     EXPECT_TRUE(Shows("LuckyWheel"));
     EXPECT_FALSE(Shows("SuperEmployMainPanel"));
+}
+
+TEST_F(CardsTest, AFullRowOfHeadsKeepsToOneColumnClearOfTheTowersButtons) {
+    OpenRoster(14, 50 * 30);
+    const auto owned = [] {
+        return std::ranges::count_if(SuperEmployeeManager::dicSuperEmployeeData(),
+                                     [](const auto& entry) { return entry.second->level > 0; });
+    };
+    while (owned() < 10) {
+        game.Tap("getSuperEmployee#btn");
+        FinishDraw();
+    }
+    game.Tap("SuperEmployeePanel/closeBtn#btn");
+    game.TryTap("upArrow#btn");
+    game.Wait(1);
+
+    const std::vector<Node*> heads = Sight::FindAll("SuperEmployeeItem");
+    ASSERT_GE(heads.size(), 8u);
+    const Rect elevator = ScreenRect(*Sight::Find("effientBg#btn")).value();
+    for (const Node* head : heads) {
+        const Rect place = VisibleScreenRect(*head).value();
+        EXPECT_EQ(place.min.x, VisibleScreenRect(*heads.front())->min.x);
+        EXPECT_LE(place.max.x, elevator.min.x);
+    }
+    // The rest are further down the row.
+    const Vector2 from = Sight::TapPoint(*heads.back()).value();
+    game.Drag(from, from + Vector2{0, 900} * Screen::Scale(), 0.5);
+    game.Wait(1);
+    game.Tap("downArrow#btn");
+    game.Wait(0.5);
+    EXPECT_FALSE(Sight::Find("SuperEmployeeItem"));
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ void BusinessPanel::AddHead(int id) {
     const auto employee = SuperEmployeeManager::Instance().GetSuperEmployeeById(id);
     if (!employee || employee->level <= 0 || itemDic.contains(employee->SID)) return;
     WidgetBehaviour* head =
-        UITools::CreateUIWidget(m_EmployeeHeadGroup_Go.GetNode(), ResPathDefine::WidgetPath::superEmployeeItem);
+        UITools::CreateUIWidget(m_HeadList_Go.GetNode(), ResPathDefine::WidgetPath::superEmployeeItem);
     if (head) head->RefreshData({employee});
     itemDic[employee->SID] = head;
     m_DownArrow_Btn->SetAsLastSibling();
@@ -109,6 +109,7 @@ void BusinessPanel::SetRowOpen(bool open) {
     if (itemDic.empty()) return;
     m_UpArrow_Btn.SetActive(!open);
     m_DownArrow_Btn.SetActive(open);
+    if (open) m_Heads_Scroll.ScrollToTop();
     m_rowSlide.Kill();
     m_rowSlide = Tweens::LocalMoveY(*m_EmployeeHeadGroup_Go.GetNode(), open ? 0 : kRowClosedY, kRowSeconds);
 }

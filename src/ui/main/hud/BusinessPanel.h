@@ -31,8 +31,10 @@ private:
     BoundButton m_SurperEmployeeBtn_Btn = BindClick("surperEmployeeBtn#btn", &BusinessPanel::OnSurperEmployeeBtnClick);
     BoundButton m_UpArrow_Btn = BindClick("surperEmployeeBtn#btn/upArrow#btn", {this, [this] { SetRowOpen(true); }});
     BoundNode m_EmployeeHeadGroup_Go = Bind("surperEmployeeBtn#btn/superEmployeeMask/employeeHeadGroup#go");
+    BoundScroll m_Heads_Scroll = Bind("surperEmployeeBtn#btn/superEmployeeMask/employeeHeadGroup#go/Heads#scroll");
+    BoundNode m_HeadList_Go = Bind("surperEmployeeBtn#btn/superEmployeeMask/employeeHeadGroup#go/Heads#scroll/List#go");
     BoundButton m_DownArrow_Btn =
-        BindClick("surperEmployeeBtn#btn/superEmployeeMask/employeeHeadGroup#go/downArrow#btn",
+        BindClick("surperEmployeeBtn#btn/superEmployeeMask/employeeHeadGroup#go/Heads#scroll/List#go/downArrow#btn",
                   {this, [this] { SetRowOpen(false); }});
     BoundNode m_Task_Go = Bind("Task#go");
     BoundNode m_Bg_Go = Bind("Task#go/mask/bg#go");
