@@ -23,6 +23,13 @@ public:
         }
     }
 
+    /// The rows that are still shown, as rows may hide themselves.
+    std::size_t CountActive() const {
+        std::size_t active = 0;
+        for (std::size_t i = 0; i < m_shown; ++i) active += m_rows[i] && m_rows[i]->GetNode().ActiveSelf() ? 1 : 0;
+        return active;
+    }
+
     void ForEachShown(void (Row::*call)() const) const {
         for (std::size_t i = 0; i < m_shown; ++i) ((*m_rows[i]).*call)();
     }

@@ -30,12 +30,17 @@ void OverViewItem::RefreshData(const Args& arg) {
     m_Icon_Img.SetSprite("Alpha", data.icon);
     ShowTimeLeft(data.param);
     StopCountDown();
-    serId = TimeManager::SetCountDown(data.param, {this, &OverViewItem::Hide},
+    serId = TimeManager::SetCountDown(data.param, {this, &OverViewItem::End},
                                       {this, [this](int, int secondsLeft) { ShowTimeLeft(secondsLeft); }});
 }
 
 void OverViewItem::StopCountDown() const {
     TimeManager::RemoveTime(serId);
+}
+
+void OverViewItem::End() {
+    Hide();
+    OnEnded();
 }
 
 void OverViewItem::ShowTimeLeft(int seconds) const {
@@ -44,7 +49,15 @@ void OverViewItem::ShowTimeLeft(int seconds) const {
 
 void BoostOverViewPanel::OnOpen() {
     const std::vector<OverViewData> running = RunningSpeedUps();
-    widgetDic.Show(running.size(), [&](OverViewItem& row, std::size_t index) { row.RefreshData({running[index]}); });
+    widgetDic.Show(running.size(), [&](OverViewItem& row, std::size_t index) {
+        row.OnEnded = {this, &BoostOverViewPanel::ShowWhetherEmpty};
+        row.RefreshData({running[index]});
+    });
+    ShowWhetherEmpty();
+}
+
+void BoostOverViewPanel::ShowWhetherEmpty() const {
+    m_Nothing_Go.SetActive(widgetDic.CountActive() == 0);
 }
 
 void BoostOverViewPanel::OnCloseBtnClick() const {

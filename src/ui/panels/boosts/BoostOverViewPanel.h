@@ -19,8 +19,12 @@ public:
     void OnDestroy() override { StopCountDown(); }
     void StopCountDown() const;
 
+    /// Called when it leaves the list.
+    Action OnEnded;
+
 private:
     void ShowTimeLeft(int seconds) const;
+    void End();
 
     BoundText m_MuTxt_Text = Bind("muTxt#text");
     BoundImage m_Icon_Img = Bind("icon#img");
@@ -37,7 +41,9 @@ public:
 
 private:
     void OnCloseBtnClick() const;
+    void ShowWhetherEmpty() const;
 
+    BoundNode m_Nothing_Go = Bind("bg/Nothing#go");
     BoundButton m_CloseBtn_Btn = BindClick("bg/closeBtn#btn", &BoostOverViewPanel::OnCloseBtnClick);
     RowList<OverViewItem> widgetDic{Bind("bg/ListContainer#scroll/List#go"), "Prefabs/UI/DesPanel/OverViewItem"};
 };
