@@ -1,5 +1,7 @@
 #include "data/SettingManager.h"
 #include "economy/superemployees/SuperEmployeeFactors.h"
+#include "engine/animation/Animation.h"
+#include "engine/canvas/controls/Button.h"
 #include "services/ads/LocalAds.h"
 #include "ui/framework/UIManager.h"
 #include "ui/main/MainScreenTest.h"
@@ -172,6 +174,44 @@ TEST_F(HudTest, ABubbleReturnsToItsPlaceHoweverItLeft) {
         Send(showEvent, {false});
     }
     EXPECT_EQ(Economy().GetStone(), diamonds);
+}
+
+TEST_F(HudTest, TheStarHeadFidgetsByWhereItStandsNotWhereItSlides) {
+    const auto star = std::make_shared<StarBoxerItemData>();
+    star->id = Economy().GetCurMatchId();
+    star->State = StarState::CanInvite;
+    Send(Logic_RefreshStarPanel, {star});
+    game.Step(2);
+    const auto fidgets = [] { return Sight::Named("startInvite#go").at(0)->GetComponent<Animation>()->IsEnabled(); };
+
+    // Tapped back before it got out: the head stays still, as the first tap left it. The finger lands on the
+    // moving head, which a tap of the script cannot do.
+    const auto tapWhileMoving = [] { Sight::Named("starHead#btn").at(0)->GetComponent<Button>()->onClick(); };
+    game.Tap("starHead#btn");
+    tapWhileMoving();
+    game.Wait(0.5);
+    EXPECT_FALSE(fidgets());
+    // Pulled out and back once it stood out: it fidgets again at the edge.
+    game.Tap("starHead#btn");
+    game.Wait(0.5);
+    game.Tap("starHead#btn");
+    EXPECT_TRUE(fidgets());
+    // Pulled out and tapped again at once: it fidgets where it stays, pulled out.
+    game.Wait(0.5);
+    game.Tap("starHead#btn");
+    game.Wait(0.5);
+    ASSERT_FALSE(fidgets());
+    tapWhileMoving();
+    tapWhileMoving();
+    game.Wait(0.5);
+    EXPECT_TRUE(fidgets());
+    EXPECT_NEAR(Sight::Named("startInvite#go").at(0)->LocalPosition().x, 30, 1);
+
+    // A state the bubble does not know leaves it as it is.
+    star->State = static_cast<StarState>(7);
+    Send(Logic_RefreshStarPanel, {star});
+    game.Step();
+    EXPECT_TRUE(Shows("starHead#btn"));
 }
 
 TEST_F(HudTest, TheSigningIsCelebratedOnceAndAgainAfterItWasClosedByAnother) {

@@ -24,7 +24,8 @@ constexpr OfferKind kStar{.container = "startInviteItem#go",
                           .openCount = ReporterEventDefine::SuperBoxer_Click,
                           .adCount = ReporterEventDefine::SuperBoxer_gain_Click,
                           .headEvent = Logic_ClickStarHead,
-                          .slideDistance = 306};
+                          .slideDistance = 306,
+                          .fidgetsByPlace = true};
 
 constexpr OfferKind kSponsor{.container = "sponsorItem#go",
                              .content = "sponsor#go",
@@ -110,6 +111,8 @@ void HudOffers::ListenToStar() {
 void HudOffers::RefreshStarPanel(const Args& args) const {
     const auto star = args.Get<std::shared_ptr<StarBoxerItemData>>(0);
     if (!star || star->id != GameManager::Instance().GetCurMatchId()) return;
+    // A state this version does not know leaves the bubble as it is.
+    if (star->State < StarState::None || star->State > StarState::CountDown) return;
 
     m_star->Content().SetActive(star->State == StarState::CanInvite);
     if (star->State == StarState::None) {

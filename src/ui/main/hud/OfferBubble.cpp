@@ -17,6 +17,8 @@ constexpr char kStack[] = "upBg/starMask";
 constexpr float kCollapsedX = 355;
 constexpr float kExpandedX = 30.025f;
 constexpr float kSlideSeconds = 0.2f;
+/// Left of this the content counts as pulled out.
+constexpr float kOutX = 50;
 constexpr int kDone = -1;
 
 }  // namespace
@@ -79,7 +81,7 @@ void OfferBubble::ReportDone() const {
 void OfferBubble::OnHeadClick() {
     PlaySound(AudioDefine::click);
     const bool expands = m_moveOffectX < 0;
-    SetFidgeting(!expands);
+    SetFidgeting(m_kind.fidgetsByPlace ? Content()->LocalPosition().x < kOutX : !expands);
     SlideTo(expands ? kExpandedX : kCollapsedX);
     if (expands) {
         ReportCount(m_kind.openCount);

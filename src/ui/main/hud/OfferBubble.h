@@ -21,6 +21,9 @@ struct OfferKind {
     /// Tells the offer's controller whether the bubble is open.
     std::string_view headEvent;
     float slideDistance = 301;
+    /// Whether the head's fidget follows where the content stands rather than where it is sliding to, so that a
+    /// second tap during the slide leaves the head as the first one found it.
+    bool fidgetsByPlace = false;
 };
 
 /// A timed offer at the right edge: a head that peeks in, and slides out to show the offer when it is tapped.
