@@ -78,6 +78,8 @@ TEST_F(CardsTest, AReusedRowKeepsNothingOfAnOwnedEmployee) {
     OpenRoster(1, 0);
     Node& row = *Sight::Find("SuperEmployViewItem[0]");
     ASSERT_TRUE(Sight::Find("Progress#go", row));
+    EXPECT_EQ(TextAt("SuperEmployViewItem[0]/skill1Des#text"),
+              First().CurrSkillDes.at(0) + " " + First().NextLvSkillDes.at(0));
     row.GetComponent<WidgetBehaviour>()->RefreshData({SuperEmployeeManager::Instance().GetSuperEmployeeById(2)});
     EXPECT_EQ(Sight::TextOf(row), TextAt("SuperEmployViewItem[1]"));
     EXPECT_TRUE(Sight::Find("Locked#img", row));

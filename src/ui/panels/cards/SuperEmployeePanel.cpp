@@ -20,7 +20,7 @@ constexpr Vector3 kOwnedTextPlace{130, 27, 0};
 std::string SkillLine(const SuperEmployeeData& employee, std::size_t skill) {
     const std::string& now = employee.CurrSkillDes.at(skill);
     return employee.level == 0 ? now
-                               : fmt::format("{}  <color=#B594FF>{}</color>", now, employee.NextLvSkillDes.at(skill));
+                               : fmt::format("{} <color=#B594FF>{}</color>", now, employee.NextLvSkillDes.at(skill));
 }
 
 }  // namespace
