@@ -35,7 +35,7 @@ void RunMainLoop(Window& window, LoopClock& clock) {
     double lastTime = SteadySeconds();
     double owed = kStep;
 
-    for (window.PollEvents(); !window.IsClosing() && !runtime.IsQuitRequested(); window.PollEvents()) {
+    for (window.PollEvents(); !window.IsClosing(); window.PollEvents()) {
         const double now = SteadySeconds();
         const double elapsed = now - std::exchange(lastTime, now);
         if (elapsed > kLongestStall) SetFocus(runtime, false);

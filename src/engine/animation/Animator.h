@@ -30,7 +30,6 @@ public:
     void SetBool(std::string_view name, bool value) { Set(name, value ? 1 : 0); }
     int GetInteger(std::string_view name) const { return static_cast<int>(Get(name)); }
     float GetFloat(std::string_view name) const { return static_cast<float>(Get(name)); }
-    bool GetBool(std::string_view name) const { return Get(name) != 0; }
 
     /// Empty until the first step.
     std::string_view StateName() const;

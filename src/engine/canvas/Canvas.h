@@ -14,9 +14,7 @@ public:
     /// World units for each unit of a screen canvas.
     static constexpr float kWorldScale = 0.01f;
 
-    bool OverrideSorting() const { return m_overrideSorting; }
     void SetOverrideSorting(bool on) { m_overrideSorting = on; }
-    int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     CanvasSpace Space() const { return m_space; }
 

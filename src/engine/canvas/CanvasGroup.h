@@ -9,7 +9,6 @@ class CanvasGroup final : public CanvasElement {
 public:
     float Alpha() const { return m_alpha; }
     void SetAlpha(float alpha) { m_alpha = Clamp01(alpha); }
-    bool BlocksRaycasts() const { return m_blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
     bool Interactable() const { return m_interactable; }
     void SetInteractable(bool interactable) { m_interactable = interactable; }

@@ -16,7 +16,6 @@ public:
     void SetText(std::string_view text);
     /// The text as the player reads it, without colour tags.
     std::string PlainText() const { return WithoutTags(m_text); }
-    float FontSize() const { return m_fontSize; }
     void SetFontSize(float size);
 
     /// At the full font size: the width without wrapping, and the height at the present width.

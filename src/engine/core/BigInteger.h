@@ -52,7 +52,6 @@ public:
     /// -1, 0 or 1.
     int Sign() const;
     bool IsZero() const { return Sign() == 0; }
-    BigInteger Abs() const { return Sign() < 0 ? -*this : *this; }
 
     BigInteger& operator+=(const BigInteger& other);
     BigInteger& operator-=(const BigInteger& other);

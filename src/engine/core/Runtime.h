@@ -66,9 +66,6 @@ public:
     bool HasFocus() const { return m_hasFocus; }
     /// The orderly end: scripts are told, then destroyed.
     void Quit();
-    /// The game's wish to end, which whoever steps it grants by calling Quit().
-    void RequestQuit() { m_quitRequested = true; }
-    bool IsQuitRequested() const { return m_quitRequested; }
 
     Event<bool> focusChanged;
     Event<> quitting;
@@ -130,7 +127,6 @@ private:
     std::vector<std::unique_ptr<Object>> m_retired;
     std::vector<std::string> m_errors;
     bool m_hasFocus = true;
-    bool m_quitRequested = false;
 };
 
 /// This run's one T, made on first use. It takes the place of a static variable.

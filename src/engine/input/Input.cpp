@@ -137,16 +137,8 @@ float MouseScroll() {
     return Shared<State>().scroll;
 }
 
-bool GetKey(KeyCode key) {
-    return Shared<State>().held.contains(key);
-}
-
 bool GetKeyDown(KeyCode key) {
     return Shared<State>().pressed.contains(key);
-}
-
-bool GetKeyUp(KeyCode key) {
-    return Shared<State>().released.contains(key);
 }
 
 bool TakeKeyDown(KeyCode key) {

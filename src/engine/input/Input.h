@@ -73,9 +73,7 @@ bool GetMouseButtonUp();
 /// The notches that the wheel turned in this step.
 float MouseScroll();
 
-bool GetKey(KeyCode key);
 bool GetKeyDown(KeyCode key);
-bool GetKeyUp(KeyCode key);
 /// As GetKeyDown, but later readers of this step no longer see the press.
 bool TakeKeyDown(KeyCode key);
 /// This step's key events in order, with the repeats of held keys.

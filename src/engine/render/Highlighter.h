@@ -15,7 +15,6 @@ public:
     float glowDuration = 1;
     bool glowLoops = false;
 
-    bool IsConstant() const { return m_constant; }
     void SetConstant(bool on) { m_constant = on; }
 
     /// Starts from the beginning, even while it runs.

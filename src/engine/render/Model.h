@@ -26,7 +26,6 @@ public:
     /// If set, no part strays further than this from the node, so that far off screen they need not be looked at.
     float reach = 0;
 
-    const std::shared_ptr<const Mesh>& GetMesh() const { return m_shape; }
     /// Shows another model resource, in that model's own colours and materials. Throws if there is none.
     void SetMesh(std::string_view path);
 

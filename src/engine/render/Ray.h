@@ -8,8 +8,6 @@ namespace ringside {
 struct Ray {
     Vector3 origin{};
     Vector3 direction = kForward;
-
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 }  // namespace ringside

@@ -26,7 +26,6 @@ public:
     SceneLoader() { Runtime::Current().Hook(Phase::SceneLoad, {this, &SceneLoader::Advance}); }
 
     std::deque<Request> requests;
-    std::string activeScene;
 
 private:
     void Advance() {
@@ -47,10 +46,7 @@ private:
 bool LoadScene(const std::string& name, LoadSceneMode mode) {
     const std::optional<Element> scene = Xml().Load(PathOf(name));
     if (!scene) return false;
-    if (mode == LoadSceneMode::Single) {
-        Shared<Stage>().Clear(true);
-        Shared<SceneLoader>().activeScene = name;
-    }
+    if (mode == LoadSceneMode::Single) Shared<Stage>().Clear(true);
     NodeBuilder::BuildScene(*scene);
     return true;
 }
@@ -60,10 +56,6 @@ std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name, LoadSceneMode
     auto load = std::make_shared<SceneLoad>();
     Shared<SceneLoader>().requests.push_back({name, mode, load});
     return load;
-}
-
-const std::string& ActiveSceneName() {
-    return Shared<SceneLoader>().activeScene;
 }
 
 }  // namespace ringside

@@ -22,7 +22,4 @@ bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Sing
 /// The same, over the next frames. Null if there is no such scene.
 std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 
-/// The scene last loaded in single mode.
-const std::string& ActiveSceneName();
-
 }  // namespace ringside

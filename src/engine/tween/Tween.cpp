@@ -7,13 +7,6 @@
 namespace ringside {
 namespace {
 
-void Reaim(TweenState& state, std::optional<Vector4> start, Vector4 end, std::optional<float> duration) {
-    state.start = start;
-    state.end = end;
-    state.duration = duration.value_or(state.duration);
-    state.Rewind();
-}
-
 void AddPart(TweenState& sequence, float at, Owned<TweenState> part) {
     if (!part) return;
     at += part->delay;
@@ -60,16 +53,8 @@ Tween Tween::SetAutoKill(bool autoKill) const {
     return With([&](TweenState& state) { state.autoKill = autoKill; });
 }
 
-Tween Tween::SetRealTime() const {
-    return With([](TweenState& state) { state.realTime = true; });
-}
-
 Tween Tween::OnStart(Action callback) const {
     return With([&](TweenState& state) { state.onStart = std::move(callback); });
-}
-
-Tween Tween::OnUpdate(Action callback) const {
-    return With([&](TweenState& state) { state.onUpdate = std::move(callback); });
 }
 
 Tween Tween::OnComplete(Action callback) const {
@@ -104,28 +89,17 @@ void Tween::Kill(bool complete) const {
     });
 }
 
-Tween Tween::ChangeStartValue(TweenPoint start) const {
-    return With([&](TweenState& state) { Reaim(state, start.value, state.end, {}); });
-}
-
-Tween Tween::ChangeEndValue(TweenPoint end, std::optional<float> duration) const {
-    return With([&](TweenState& state) { Reaim(state, state.start, end.value, duration); });
-}
-
 Tween Tween::ChangeEndValueFromHere(TweenPoint end, std::optional<float> duration) const {
-    return With([&](TweenState& state) { Reaim(state, state.get(), end.value, duration); });
-}
-
-Tween Tween::ChangeValues(TweenPoint start, TweenPoint end, std::optional<float> duration) const {
-    return With([&](TweenState& state) { Reaim(state, start.value, end.value, duration); });
+    return With([&](TweenState& state) {
+        state.start = state.get();
+        state.end = end.value;
+        state.duration = duration.value_or(state.duration);
+        state.Rewind();
+    });
 }
 
 bool Tween::IsPlaying() const {
     return *this && m_state->playing;
-}
-
-bool Tween::IsComplete() const {
-    return *this && m_state->completed;
 }
 
 Tween Tween::Append(const Tween& part) const {
@@ -135,22 +109,6 @@ Tween Tween::Append(const Tween& part) const {
 Tween Tween::Join(const Tween& part) const {
     return With([&](TweenState& state) {
         if (part) AddPart(state, state.lastAppendedAt, TweenState::Withdraw(*part.m_state));
-    });
-}
-
-Tween Tween::AppendInterval(float seconds) const {
-    return With([&](TweenState& state) {
-        state.lastAppendedAt = state.duration;
-        state.duration += seconds;
-    });
-}
-
-Tween Tween::AppendCallback(Action callback) const {
-    return With([&](TweenState& state) {
-        Owned<TweenState> instant = Make<TweenState>();
-        instant->target = state.target;
-        instant->onComplete = std::move(callback);
-        AddPart(state, state.duration, std::move(instant));
     });
 }
 

@@ -42,11 +42,8 @@ public:
     Tween SetSpeedBased() const;
     /// With false it is kept after completion, to be restarted.
     Tween SetAutoKill(bool autoKill) const;
-    /// It also plays while game time is paused.
-    Tween SetRealTime() const;
     /// When it first moves, after its delay.
     Tween OnStart(Action callback) const;
-    Tween OnUpdate(Action callback) const;
     Tween OnComplete(Action callback) const;
 
     Tween Play() const;
@@ -62,14 +59,10 @@ public:
     // Re-aiming rewinds its time, but a playing tween plays on and a paused or completed one stays still.
     // A duration (or speed) is kept unless a new one is given.
 
-    Tween ChangeStartValue(TweenPoint start) const;
-    Tween ChangeEndValue(TweenPoint end, std::optional<float> duration = {}) const;
-    /// As ChangeEndValue, starting from where the target is now.
+    /// Aims at `end`, starting from where the target is now.
     Tween ChangeEndValueFromHere(TweenPoint end, std::optional<float> duration = {}) const;
-    Tween ChangeValues(TweenPoint start, TweenPoint end, std::optional<float> duration = {}) const;
 
     bool IsPlaying() const;
-    bool IsComplete() const;
 
     // For a sequence. A tween that it takes plays once, and only as its part.
 
@@ -77,8 +70,6 @@ public:
     Tween Append(const Tween& part) const;
     /// Together with the part last appended.
     Tween Join(const Tween& part) const;
-    Tween AppendInterval(float seconds) const;
-    Tween AppendCallback(Action callback) const;
 
 private:
     template <class F>

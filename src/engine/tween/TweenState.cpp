@@ -27,7 +27,7 @@ private:
             if (!tween || tween->killed) continue;
             if (tween->HasLostTarget()) {
                 tween->Kill();
-            } else if (tween->playing && (tween->realTime || !paused)) {
+            } else if (tween->playing && !paused) {
                 Guarded([&] { tween->Advance(Time::kStep); });
             }
         }
@@ -117,7 +117,6 @@ void TweenState::Show(float progress) {
     const float eased = Evaluate(ease, progress);
     if (start) set(progress >= 1 ? end : *start + Change() * eased);
     ShowParts(eased * duration);
-    Guarded(onUpdate);
 }
 
 void TweenState::ShowParts(float time) {

@@ -46,8 +46,7 @@ public:
     LoopType loopType = LoopType::Restart;
     bool speedBased = false;
     bool autoKill = true;
-    bool realTime = false;
-    Action onStart, onUpdate, onComplete;
+    Action onStart, onComplete;
 
     double elapsed = 0;  // The delay included.
     bool playing = true;

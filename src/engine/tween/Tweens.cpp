@@ -121,14 +121,6 @@ Tween Path(Node& node, std::vector<Vector3> points, float seconds) {
                  {&node, [&node, points](float distance) { node.SetPosition(PointAlong(points, distance)); }});
 }
 
-Tween AnchorPos(RectTransform& rect, Vector2 to, float seconds) {
-    return Whole(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
-}
-
-Tween AnchorPosX(RectTransform& rect, float to, float seconds) {
-    return OneAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 0, to, seconds);
-}
-
 Tween AnchorPosY(RectTransform& rect, float to, float seconds) {
     return OneAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 1, to, seconds);
 }

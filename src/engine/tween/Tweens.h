@@ -25,8 +25,6 @@ Tween LocalRotate(Node& node, Vector3 toDegrees, float seconds);
 /// Through the world points in straight lines, at an even pace before easing.
 Tween Path(Node& node, std::vector<Vector3> points, float seconds);
 
-Tween AnchorPos(RectTransform& rect, Vector2 to, float seconds);
-Tween AnchorPosX(RectTransform& rect, float to, float seconds);
 Tween AnchorPosY(RectTransform& rect, float to, float seconds);
 Tween SizeDelta(RectTransform& rect, Vector2 to, float seconds);
 

@@ -61,8 +61,10 @@ TEST_F(InputTest, AHeldKeyGoesDownOnceAndLosingTheWindowLetsGoOfAll) {
 
     Input::ReleaseAll();
     Step();
-    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Canceled);
+    Input::Push(KeyInput{KeyCode::Escape});
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 }
 
 TEST_F(InputTest, OnlyAWideWindowGetsBars) {

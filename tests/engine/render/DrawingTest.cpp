@@ -32,7 +32,8 @@ TEST_F(DrawingTest, TheCameraProjectsBothWaysAndAsItDraws) {
     const Vector3 screen = camera.WorldToScreenPoint(point);
     EXPECT_NEAR(screen.y - camera.WorldToScreenPoint(point - kUp * 6.43f).y, 414, 0.5);
     EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), point), 1e-3);
-    EXPECT_LT(glm::distance(camera.ScreenPointToRay(screen).GetPoint(screen.z - camera.nearClipPlane), point), 1e-3);
+    const Ray ray = camera.ScreenPointToRay(screen);
+    EXPECT_LT(glm::distance(ray.origin + ray.direction * (screen.z - camera.nearClipPlane), point), 1e-3);
 
     const Vector2 drawn = camera.ProjectionMatrix() * camera.ViewMatrix() * Vector4{point, 1};
     EXPECT_LT(glm::distance((drawn + 1.0f) * Vector2{540, 960}, Vector2{screen}), 0.1);

@@ -31,8 +31,12 @@ TEST_F(Tweening, TakesItsStartAtTheFirstRunAndEndsExactly) {
 }
 
 TEST_F(Tweening, AKeptTweenRestartsWithItsDelayAndCanBeReaimed) {
-    const Tween tween =
-        Tweens::LocalMove(*node, {4, 0, 0}, 2).SetSpeedBased().SetEase(Ease::Linear).SetAutoKill(false).Pause();
+    const Tween tween = Tweens::LocalMove(*node, {4, 0, 0}, 2)
+                            .SetSpeedBased()
+                            .SetEase(Ease::Linear)
+                            .SetAutoKill(false)
+                            .OnComplete(Counter())
+                            .Pause();
     Wait(1);
     EXPECT_EQ(X(), 0);
 
@@ -41,7 +45,8 @@ TEST_F(Tweening, AKeptTweenRestartsWithItsDelayAndCanBeReaimed) {
     EXPECT_NEAR(X(), 2, 1e-3);
     tween.ChangeEndValueFromHere(Vector3{10, 0, 0}, 8);
     Wait(1);
-    EXPECT_TRUE(tween.IsComplete());
+    EXPECT_EQ(X(), 10);
+    EXPECT_EQ(completions, 1);
 
     tween.SetDelay(1).Restart();
     Wait(1);
@@ -78,19 +83,19 @@ TEST_F(Tweening, ASequencePlaysItsPartsInTurnAndAgain) {
     const Tween sequence = Tweens::Sequence(*node)
                                .Append(Tweens::LocalMoveX(*node, 4, 1).SetEase(Ease::Linear))
                                .Join(Tweens::Scale(*node, Vector3{3}, 0.5f))
-                               .AppendCallback(Counter())
-                               .AppendInterval(1)
                                .Append(Tweens::LocalMoveX(*node, 2, 1).SetEase(Ease::Linear))
-                               .SetAutoKill(false);
+                               .SetAutoKill(false)
+                               .OnComplete(Counter());
     for (int round = 0; round < 2; ++round) {
         Wait(0.5);
         EXPECT_NEAR(X(), 2, 1e-3);
         EXPECT_EQ(node->LocalScale(), Vector3{3});
         EXPECT_EQ(completions, round);
-        Wait(2);
+        Wait(1);
         EXPECT_NEAR(X(), 3, 1e-3);
         Wait(0.5);
-        EXPECT_TRUE(sequence.IsComplete());
+        EXPECT_EQ(X(), 2);
+        EXPECT_EQ(completions, round + 1);
         sequence.Restart();
     }
 }

@@ -20,7 +20,6 @@ public:
     RectTransform& Viewport() const { return *m_viewport; }
     bool Horizontal() const { return m_horizontal; }
     bool Vertical() const { return m_vertical; }
-    MovementType GetMovementType() const { return m_movementType; }
     void SetMovementType(MovementType type) { m_movementType = type; }
 
     Scrollbar* HorizontalScrollbar() const { return m_horizontalScrollbar.Get(); }
