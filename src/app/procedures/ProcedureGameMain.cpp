@@ -112,13 +112,17 @@ void ProcedureGameMain::LeaveClub(const std::string& /*sceneName*/) {
 
 void ProcedureGameMain::ReturnToClub(const std::string& sceneName) {
     if (sceneName != SceneName::GameScene || m_clubShown) return;
-    // The scene that is left closes every form and opens the main screen when it hears of the load, after this.
+    // The scene that is left may close every form and open the main screen when it hears of the load, after this.
     m_rebuild = Delay(0, {this, &ProcedureGameMain::RebuildClub});
 }
 
 void ProcedureGameMain::RebuildClub() {
     m_clubShown = true;
     RoomManager::Instance().ReturnToScene();
+    UIManager& forms = UIManager::Instance();
+    if (!forms.HasUIForm(ResPathDefine::UIPath::backGround)) {
+        forms.OpenUIForm(ResPathDefine::UIPath::backGround, UIGroupType::Window);
+    }
     InstanceMatchItemRender();
     InstanceBioLab();
     InstanceEnergyDevice();

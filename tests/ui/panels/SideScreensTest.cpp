@@ -208,6 +208,17 @@ TEST_F(SideScreens, LeavingTheBossFightBringsBackTheClubAndItsTimers) {
     EXPECT_TRUE(alarm->rang);
 }
 
+TEST_F(SideScreens, AnyReturnToTheClubsSceneEndsOnTheMainScreen) {
+    Play(R"(open "Scenes/BossPk"
+            wait 1
+            open "Scenes/GameScene"
+            wait 1)");
+    EXPECT_EQ(Sight::FindAll("backGround").size(), 1u);
+    EXPECT_TRUE(Shows("BiochemicalLaboratory"));
+    Play("tap \"BuildRoom#btn\"\nwait 2");
+    EXPECT_EQ(RoomManager::Instance().CurrGroupRoomCount(), 1);
+}
+
 TEST_F(SideScreens, WithoutABossTheFightFormStartsNoCountDown) {
     const std::string level = TextAt("Levle#text");
     ASSERT_NE(level, "(hidden)");
