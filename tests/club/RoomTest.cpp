@@ -1,8 +1,14 @@
 #include "ClubTest.h"
 #include "club/rooms/RoomView.h"
+#include "club/workers/WorkerHelper.h"
+#include "energy/taps/ModleEvent.h"
+#include "engine/core/Runtime.h"
+#include "framework/audio/AudioDefine.h"
+#include "framework/audio/AudioSetup.h"
 #include "framework/fsm/FsmManager.h"
 #include "framework/module/GameFrameEntry.h"
 #include "framework/util/Util.h"
+#include "support/FakeAudio.h"
 
 namespace ringside {
 namespace {
@@ -85,6 +91,26 @@ TEST_F(RoomTest, ABatchOfLevelsPaysEveryStageAddsWorkersAndOpensHiring) {
     EXPECT_EQ(RoomAt(0).Workers().size(), 4u);
     EXPECT_EQ(Record().EnergyProductionNum, 4);
     Play(R"(expect tappable "btnAddEmploye")");
+}
+
+TEST_F(RoomTest, ATappedFigureJumpsEveryTimeButCallsOutOnlyEveryFewSeconds) {
+    const auto output = std::make_shared<FakeAudioOutput>();
+    Runtime::Current().Provide<AudioOutput>(output);
+    Node& figure = Node::Create("Figure");
+    auto& receiver = figure.AddComponent<ModleEvent>();
+    figure.AddComponent<WorkerHelper>();
+    game.Step();
+    const std::string& call = Shared<GameFramework::AudioSetup>().Find(AudioDefine::workerClick)->ResPath;
+    const auto calls = [&] { return std::ranges::count(output->played, call, &FakeAudioOutput::Played::path); };
+
+    for (const auto& [waitBefore, callsAfter] : {std::pair{0.0, 1}, {1.0, 1}, {1.6, 2}}) {
+        game.Wait(waitBefore);
+        receiver.OnClick();
+        EXPECT_EQ(figure.LocalScale(), Vector3{1.3f});
+        EXPECT_EQ(calls(), callsAfter) << waitBefore;
+        game.Wait(0.2);
+        EXPECT_EQ(figure.LocalScale(), Vector3{1});
+    }
 }
 
 TEST_F(RoomTest, AWorkerWithoutAStationLeavesNothingBehind) {
