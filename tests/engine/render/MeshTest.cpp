@@ -41,6 +41,20 @@ TEST_F(MeshTest, SolidShapesAreClosedAndFaceOutward) {
     for (const auto& [shapes, volume] : cases) EXPECT_NEAR(Volume(*Read(shapes)), volume, volume / 100) << shapes;
 }
 
+TEST_F(MeshTest, OpenShapesLeaveOutOnlyTheirLids) {
+    const auto triangles = [](const std::string& shapes) { return Read(shapes)->indices.size() / 3; };
+    const std::pair<const char*, std::size_t> cases[] = {
+        {R"(<cylinder sides="8"/>)", 32},
+        {R"(<cylinder sides="8" open="true"/>)", 16},
+        {R"(<sphere slice="0.5 1" sides="8"/>)", 32},
+        {R"(<sphere slice="0.5 1" sides="8" open="true"/>)", 24},
+        {R"(<lathe points="1 0, 1 1" sides="8"/>)", 32},
+        // An outline that reaches the axis keeps that end closed.
+        {R"(<lathe points="1 0, 1 1, 0 1" sides="8" open="true"/>)", 24},
+    };
+    for (const auto& [shapes, count] : cases) EXPECT_EQ(triangles(shapes), count) << shapes;
+}
+
 TEST_F(MeshTest, PartsMergeIntoOneSolidAndOneTranslucentSection) {
     const std::string shapes = R"(<box/><shadow/><part node="A"><sphere/><box alpha="0.5"/></part>)";
     const auto mesh = Read(shapes);

@@ -59,7 +59,8 @@ Surface ReadRod(Settings& settings, std::optional<float> length) {
         return capsule;
     }
     const float height = length.value_or(settings.Get("height", 1.0f));
-    return Shapes::Cylinder(radius, top, height, settings.Get("round", 0.0f), Sides(settings));
+    return Shapes::Cylinder(radius, top, height, settings.Get("round", 0.0f), Sides(settings),
+                            settings.Get("open", false));
 }
 
 Surface ReadPlane(Settings& settings) {
@@ -93,10 +94,12 @@ Surface ReadShape(Settings& settings, std::optional<float> length) {
     if (tag == "plane") return ReadPlane(settings);
     if (tag == "shadow") return ReadShadow(settings);
     if (tag == "disc") return Scaled(Shapes::Disc(Sides(settings, 16), 0), {Diameters<Vector2>(settings, 0.5f), 1});
-    if (tag == "lathe") return Shapes::Lathe(Points<Vector2>(settings, 2), Sides(settings));
+    if (tag == "lathe")
+        return Shapes::Lathe(Points<Vector2>(settings, 2), Sides(settings), settings.Get("open", false));
     if (tag == "sphere") {
-        return Scaled(Shapes::Sphere(Sides(settings), settings.Get("slice", Vector2{0, 1})),
-                      Diameters<Vector3>(settings, 0.5f));
+        return Scaled(
+            Shapes::Sphere(Sides(settings), settings.Get("slice", Vector2{0, 1}), settings.Get("open", false)),
+            Diameters<Vector3>(settings, 0.5f));
     }
     if (tag == "torus") {
         return Shapes::Torus(settings.Get("radius", 0.5f), settings.Get("thickness", 0.1f), settings.Get("arc", 360.0f),

@@ -88,7 +88,8 @@ void AddArc(Profile& profile, Vector2 center, float radius, float from, float to
 }
 
 /// Closes a profile with flat lids where it does not reach the axis.
-Profile Capped(Profile profile) {
+Profile Capped(Profile profile, bool open = false) {
+    if (open) return profile;
     const Vector2 bottom = profile.front().position, top = profile.back().position;
     if (bottom.x > kTiny) profile.insert(profile.begin(), {{{0, bottom.y}, {0, -1}}, {bottom, {0, -1}}});
     if (top.x > kTiny) profile.insert(profile.end(), {{top, {0, 1}}, {{0, top.y}, {0, 1}}});
@@ -143,12 +144,12 @@ Surface Box(Vector3 size, float round, int steps) {
     return surface;
 }
 
-Surface Sphere(int sides, Vector2 slice) {
+Surface Sphere(int sides, Vector2 slice, bool open) {
     const float from = std::asin(2 * Clamp01(slice[0]) - 1), to = std::asin(2 * Clamp01(slice[1]) - 1);
     const int steps = std::max(2, static_cast<int>(std::lround((to - from) / kFullTurn * static_cast<float>(sides))));
     Profile profile;
     AddArc(profile, {}, 0.5f, from, to, steps);
-    return Revolve(Capped(std::move(profile)), sides);
+    return Revolve(Capped(std::move(profile), open), sides);
 }
 
 Surface Capsule(float bottomRadius, float topRadius, float height, int sides) {
@@ -160,17 +161,17 @@ Surface Capsule(float bottomRadius, float topRadius, float height, int sides) {
     return Revolve(profile, sides);
 }
 
-Surface Cylinder(float bottomRadius, float topRadius, float height, float round, int sides) {
+Surface Cylinder(float bottomRadius, float topRadius, float height, float round, int sides, bool open) {
     const float half = height / 2;
     round = std::min({round, half, bottomRadius, topRadius});
     if (round <= 0) {
         const Vector2 normal = glm::normalize(Vector2{std::max(height, kTiny), bottomRadius - topRadius});
-        return Revolve(Capped({{{bottomRadius, -half}, normal}, {{topRadius, half}, normal}}), sides);
+        return Revolve(Capped({{{bottomRadius, -half}, normal}, {{topRadius, half}, normal}}, open), sides);
     }
     Profile profile;
     AddArc(profile, {bottomRadius - round, round - half}, round, -kQuarterTurn, 0, 1);
     AddArc(profile, {topRadius - round, half - round}, round, 0, kQuarterTurn, 1);
-    return Revolve(Capped(std::move(profile)), sides);
+    return Revolve(Capped(std::move(profile), open), sides);
 }
 
 Surface Torus(float radius, float thickness, float arc, int sides) {
@@ -179,9 +180,9 @@ Surface Torus(float radius, float thickness, float arc, int sides) {
     return Revolve(profile, sides, arc * kDegToRad);
 }
 
-Surface Lathe(std::vector<Vector2> outline, int sides) {
+Surface Lathe(std::vector<Vector2> outline, int sides, bool open) {
     const bool ring = outline.front() == outline.back();
-    if (!ring) {
+    if (!ring && !open) {
         outline.insert(outline.begin(), Vector2{0, outline.front().y});
         outline.emplace_back(0, outline.back().y);
     }

@@ -24,13 +24,14 @@ struct Surface {
 namespace Shapes {
 
 Surface Box(Vector3 size, float round, int steps);
-/// A ball of diameter 1, cut down to the given shares of its height.
-Surface Sphere(int sides, Vector2 slice);
+/// A ball of diameter 1, cut down to the given shares of its height. Where it is cut, an open one has no lid.
+Surface Sphere(int sides, Vector2 slice, bool open = false);
 Surface Capsule(float bottomRadius, float topRadius, float height, int sides);
-Surface Cylinder(float bottomRadius, float topRadius, float height, float round, int sides);
+/// An open one has no lids, for an end that lies inside another shape.
+Surface Cylinder(float bottomRadius, float topRadius, float height, float round, int sides, bool open = false);
 Surface Torus(float radius, float thickness, float arc, int sides);
-/// Turns an outline of (radius, y) points about y and closes its ends.
-Surface Lathe(std::vector<Vector2> outline, int sides);
+/// Turns an outline of (radius, y) points about y and, unless it is open, closes its ends.
+Surface Lathe(std::vector<Vector2> outline, int sides, bool open = false);
 Surface Extrude(std::vector<Vector2> outline, float depth, float round);
 Surface Tube(std::span<const Vector3> path, float radius, int sides);
 /// A square of side 1 in the given number of columns and rows.
