@@ -28,6 +28,8 @@ public:
 
     /// Shows another model resource, in that model's own colours and materials. Throws if there is none.
     void SetMesh(std::string_view path);
+    /// What it shows, for the bench's account of where the triangles go.
+    const std::shared_ptr<const Mesh>& GetMesh() const { return m_shape; }
 
     /// Changes a colour of the palette. A name that the mesh does not have is ignored.
     void SetColor(std::string_view name, Color color);
