@@ -16,6 +16,12 @@ std::vector<std::string> FoldersBesideProgram() {
     return {share / "assets", share / "generated"};
 }
 
+/// Folders that are links are not entered, but a file may be a link, and only one to a file in the store counts.
+bool LeadsInto(const fs::path& link, std::string_view root) {
+    std::error_code broken;
+    return fs::canonical(link, broken).native().starts_with(root) && !broken;
+}
+
 }  // namespace
 
 ResourceStore::ResourceStore() {
@@ -23,8 +29,9 @@ ResourceStore::ResourceStore() {
     for (const std::string& folder : given.empty() ? FoldersBesideProgram() : given) {
         const std::string prefix = fs::path{folder} / "";
         std::error_code missing;
+        const std::string root = fs::canonical(folder, missing) / "";
         for (const auto& file : fs::recursive_directory_iterator(prefix, missing)) {
-            if (!file.is_regular_file()) continue;
+            if (!file.is_regular_file() || (file.is_symlink() && !LeadsInto(file.path(), root))) continue;
             const std::string path = file.path().native().substr(prefix.size());
             m_entries[ResourceKey(path)] = {path, file.path()};
         }

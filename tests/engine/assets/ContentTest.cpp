@@ -21,19 +21,37 @@ std::string Outline(const Element& element) {
 }
 
 TEST(Store, IgnoresCaseAndCannotBeLeft) {
+    namespace fs = std::filesystem;
     const std::string folder = testing::TempDir() + "ringside-store-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder + "/store/Deep");
+    fs::create_directories(folder + "/store/Deep");
+    fs::create_directories(folder + "/elsewhere");
     std::ofstream{folder + "/store/Deep/File.txt"} << "inside";
     std::ofstream{folder + "/secret.txt"} << "outside";
-    const Runtime runtime{{.resourceFolders = {folder + "/store"}}};
+    std::ofstream{folder + "/elsewhere/hidden.txt"} << "outside";
+    // Links that lead out of the store, and one that stays in it.
+    fs::create_symlink(folder + "/secret.txt", folder + "/store/Leak.txt");
+    fs::create_symlink("../../secret.txt", folder + "/store/Deep/Relative.txt");
+    fs::create_directory_symlink(folder + "/elsewhere", folder + "/store/Away");
+    fs::create_symlink("Deep/File.txt", folder + "/store/Alias.txt");
+    // The store is reached through a link of its own, as in the build folder.
+    fs::create_directory_symlink(folder + "/store", folder + "/linked");
+    const Runtime runtime{{.resourceFolders = {folder + "/linked"}}};
 
     EXPECT_EQ(Resources().Read("deep/FILE", ".txt"), "inside");
-    for (const std::string& path :
-         std::vector<std::string>{"missing", "../secret", "Deep/../../secret", folder + "/secret"}) {
+    EXPECT_EQ(Resources().Read("alias", ".txt"), "inside");
+    using namespace std::string_literals;
+    for (const std::string& path : std::vector<std::string>{
+             "missing", "../secret", "Deep/../../secret", folder + "/secret", "/" + folder + "/secret", "Leak",
+             "deep/relative", "Away/hidden", "./Deep/File", "Deep//File", "Deep\\File", "Deep/File\0"s, "Deep/File\n",
+             "D\xC3\xA9"
+             "ep/File",
+             "\xFF"}) {
         EXPECT_FALSE(Resources().Read(path, ".txt")) << path;
+        EXPECT_EQ(Resources().FileOf(path, ".txt"), "") << path;
     }
+    EXPECT_THAT(Resources().List("", ".txt"), testing::UnorderedElementsAre("Alias", "Deep/File"));
     EXPECT_FALSE(LoadTemplate("missing"));
-    std::filesystem::remove_all(folder);
+    fs::remove_all(folder);
 }
 
 TEST_F(Content, TemplatesBuildOnTemplates) {
