@@ -10,6 +10,9 @@
 
 namespace ringside {
 
+/// Reports the exception that is being handled, on stderr and to the Runtime's list of errors.
+void ReportCurrentException();
+
 /// Marks a closure as safe to call at any time: `Unowned([count] { ... })`. Never capture `this` in one.
 template <class F>
 struct Unowned {
@@ -141,14 +144,21 @@ public:
         return count;
     }
 
-    /// Calls those who listen as the call begins, even if one of them is removed or dropped on the way.
+    /// Calls those who listen as the call begins, even if one of them is removed or dropped on the way. A listener
+    /// that fails is reported, and the others still hear.
     void operator()(A... arguments) const {
         std::vector<Listener> present;
         present.reserve(m_listeners.size());
         for (const Listener& listener : m_listeners) {
             if (listener) present.push_back(listener);
         }
-        for (const Listener& listener : present) listener.CallRetired(arguments...);
+        for (const Listener& listener : present) {
+            try {
+                listener.CallRetired(arguments...);
+            } catch (...) {
+                ReportCurrentException();
+            }
+        }
     }
 
 private:

@@ -137,9 +137,6 @@ T& Shared() {
     return runtime.Provide(std::shared_ptr<T>(new T()));
 }
 
-/// Reports the exception that is being handled.
-void ReportCurrentException();
-
 /// Runs a callback so that an exception ends nothing but the callback.
 template <class F>
 void Guarded(F&& callback) {

@@ -129,6 +129,17 @@ TEST_F(Lifetime, AFailureEndsOnlyItsOwnRoutine) {
     EXPECT_THAT(trace, ElementsAre("inner"));
 }
 
+TEST_F(Lifetime, AFailureEndsOnlyItsOwnListener) {
+    Event<int> event;
+    event.Add({probe.Get(), [](int) { throw std::runtime_error("deaf"); }});
+    event.Add({probe.Get(), &Probe::Hear});
+    event.Add({probe.Get(), [this](int value) { trace.push_back(std::to_string(value)); }});
+
+    event(7);
+    EXPECT_THAT(trace, ElementsAre("heard", "7"));
+    EXPECT_THAT(runtime->TakeErrors(), ElementsAre("deaf"));
+}
+
 TEST_F(Lifetime, ANewRuntimeCarriesNothingOver) {
     Shared<Owned<Probe>>() = std::move(probe);
     StartRoutine(Shared<Owned<Probe>>()->Steps());
