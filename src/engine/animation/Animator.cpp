@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/NodeBuilder.h"
 
 #include <algorithm>
 
@@ -85,15 +85,8 @@ void Animator::TellScripts(void (StateScript::*notice)(Animator&)) {
 }
 
 StateScript& Animator::AddScript(const Element& element) {
-    const ComponentType& type = *FindComponentType(element.tag);
-    auto* script = dynamic_cast<StateScript*>(&GetNode().AddComponent(type.make()));
-    if (!script) element.Fail("<" + element.tag + "> is not a state script");
-    for (const Attribute& attribute : element.attributes) {
-        attribute.Read([&](std::string_view text) {
-            if (!type.set(*script, attribute.name, text)) throw std::invalid_argument("there is no such setting");
-        });
-    }
-    return *script;
+    // The controller names only state scripts.
+    return static_cast<StateScript&>(NodeBuilder::AddComponent(GetNode(), element));
 }
 
 }  // namespace ringside

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/XmlLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/ComponentTypes.h"
@@ -20,6 +21,11 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 struct ControllerCache {
     std::map<std::string, AnimatorControllerPtr, std::less<>> controllers;
 };
+
+bool IsStateScript(const std::string& tag) {
+    const ComponentType* type = FindComponentType(tag);
+    return type && dynamic_cast<const StateScript*>(type->make().Get());
+}
 
 /// Builds one controller from its XML.
 class ControllerReader {
@@ -80,7 +86,7 @@ private:
                 auto own = std::make_shared<Clip>(*state.clip);
                 own->AddEvent(child);
                 state.clip = std::move(own);
-            } else if (FindComponentType(child.tag)) {
+            } else if (IsStateScript(child.tag)) {
                 state.scripts.push_back(child);
             } else {
                 child.Fail("there is no state script <" + child.tag + ">");

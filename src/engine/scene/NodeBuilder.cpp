@@ -63,6 +63,22 @@ void NodeBuilder::Wake(const std::vector<Node*>& roots) {
     }
 }
 
+Component& NodeBuilder::AddComponent(Node& node, const Element& element) {
+    const ComponentType* type = FindComponentType(element.tag);
+    if (!type) element.Fail("there is no component <" + element.tag + ">");
+    Component& component = node.Attach(type->make());
+    NodeBuilder builder;
+    builder.m_unread.push_back({&component, &element});
+    try {
+        builder.ReadFields();
+    } catch (...) {
+        node.Remove(component);
+        throw;
+    }
+    if (!node.IsTemplate()) component.Wake();
+    return component;
+}
+
 std::vector<Node*> NodeBuilder::Build(const std::vector<const Element*>& elements, Node& parent) {
     NodeBuilder builder;
     std::vector<Node*> roots;

@@ -14,6 +14,8 @@ public:
     /// The copy has yet to be woken.
     static Node& Clone(const Node& original, Node* parent);
     static void Wake(const std::vector<Node*>& roots);
+    /// Adds the component that an element describes to a node of the scene, and wakes it once its fields are set.
+    static Component& AddComponent(Node& node, const Element& element);
 
 private:
     struct Unread {

@@ -24,6 +24,7 @@ public:
 
 class StateLog final : public StateScript {
 public:
+    void Awake() override { GetNode().GetComponent<EventLog>()->lines.push_back("awake " + label); }
     void OnStateEnter(Animator&) override { GetNode().GetComponent<EventLog>()->lines.push_back("enter " + label); }
     void OnStateExit(Animator&) override { GetNode().GetComponent<EventLog>()->lines.push_back("exit " + label); }
 
@@ -129,7 +130,8 @@ TEST_F(AnimationTest, APunchIsEnteredPlayedAndLeftOnceAtAnySpeed) {
         animator.SetInteger("move", 0);
         Wait(1);
 
-        EXPECT_EQ(Log(animator), (Lines{"enter punch", "Beat0", "Beat1", "Hit3", "Beat2", "exit punch"})) << speed;
+        EXPECT_EQ(Log(animator), (Lines{"awake punch", "enter punch", "Beat0", "Beat1", "Hit3", "Beat2", "exit punch"}))
+            << speed;
         EXPECT_EQ(animator.StateName(), "Idle");
     }
 }
@@ -157,7 +159,8 @@ TEST_F(AnimationTest, MistakesInContentAreRejected) {
     for (const char* state :
          {R"(<state name="A" clip="Test/Missing"/>)", R"(<state name="A" clip="Test/Still" then="B"/>)",
           R"(<state name="A" clip="Test/Still" when="unknown == 1"/>)",
-          R"(<state name="A" clip="Test/Still"><event t="2" call="Late"/></state>)"}) {
+          R"(<state name="A" clip="Test/Still"><event t="2" call="Late"/></state>)",
+          R"(<state name="A" clip="Test/Still"><EventLog/></state>)"}) {
         const std::string path = "Test/Wrong" + std::to_string(std::string_view{state}.size());
         AddResource(path + ".xml", std::string{"<controller>"} + state + "</controller>");
         EXPECT_THROW(LoadAnimatorController(path), ContentError) << state;
