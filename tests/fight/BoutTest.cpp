@@ -70,6 +70,19 @@ TEST_F(BoutTest, PowerAloneDecidesWithOrWithoutAReferee) {
     }
 }
 
+TEST_F(BoutTest, APunchOrderOnItsWayDoesNotCutTheFinisherShort) {
+    StartBoutAndWaitForBell(kPower);
+    const auto finishes = [&](PlayerEntity& fighter, std::string_view parameter) {
+        const int id = fighter.GetInstanceID();
+        MsgDispatcher::SendMessage(Channel(Logic_StartChooseBoxerFight, id), {true});
+        MsgDispatcher::SendMessage(Channel(Logic_heavyAttack, id));
+        game.Step(3);
+        return fighter.GetNode().GetComponent<Animator>()->GetInteger(parameter) == BoxAnimState::heavyAttack;
+    };
+    EXPECT_TRUE(finishes(*FindComponent<EnemyEntity>(), "Enemy"));
+    EXPECT_TRUE(finishes(*FindComponent<MyBoxerEntity>(), "myBoxer"));
+}
+
 TEST_F(BoutTest, AnEmptyRivalBarEndsTheBoutEarly) {
     const auto& purses = Record(Logic_PlayMoneyDrop);
     StartBoutAndWaitForBell(kPower);
