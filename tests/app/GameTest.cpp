@@ -6,9 +6,11 @@
 #include "engine/canvas/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "framework/logic/dev/TestModel.h"
 #include "framework/module/GameComponent.h"
 #include "framework/scene/GameLoding.h"
+#include "framework/scene/SceneManager.h"
 #include "services/ads/AdsMgr.h"
 #include "services/analytics/GameRepoter.h"
 #include "support/EngineTest.h"
@@ -20,7 +22,9 @@
 namespace ringside {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class GameTest : public EngineTest {
 protected:
@@ -134,6 +138,14 @@ TEST_F(GameTest, QuittingBeforeTheSavesWereReadWritesNothing) {
     runtime->SetFocus(false);
     runtime->Quit();
     EXPECT_EQ(FilesWritten(), 0);
+}
+
+// As in a preview: the club's scene with nothing of the game around it.
+TEST_F(GameTest, TheClubsSceneWithoutTheGameReportsWhatItLacksInsteadOfCrashing) {
+    RegisterTypes();
+    ASSERT_TRUE(LoadScene(SceneName::GameScene));
+    Step();
+    EXPECT_THAT(runtime->TakeErrors(), Contains(HasSubstr("before the saves were read")));
 }
 
 }  // namespace

@@ -26,10 +26,24 @@ void CheckContent(Report& report, const std::string& sourceFolder) {
 }  // namespace
 }  // namespace ringside
 
+namespace {
+
+constexpr std::string_view kHelp = R"(Usage: ringside-content-check SRC
+Checks the game's content against itself and against the code: the tables' columns, ids and rules; every template and
+scene, with the bindings of the views; the language keys of tables and templates; and the keys, template paths and
+sprites that the code in SRC, the source folder, names. Prints each problem, then their count.
+)";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace ringside;
+    if (argc == 2 && std::string_view{argv[1]} == "--help") {
+        fmt::print("{}", kHelp);
+        return 0;
+    }
     if (argc != 2) {
-        fmt::print(stderr, "usage: ringside-content-check <the src folder>\n");
+        fmt::print(stderr, "{}", kHelp);
         return 2;
     }
     Runtime runtime;

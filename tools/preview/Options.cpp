@@ -11,9 +11,10 @@
 namespace ringside {
 
 const char* const kPreviewHelp = R"(Usage: ringside-preview [OPTION]... RESOURCE... OUT.png
-Draws models, templates or scenes ("Models/Bench", "Prefabs/UI/Common/TipsUI", "Scenes/Game") without a display, and
-prints what each picture costs. Models and 3D templates are framed from the game's camera angle, and templates with a
-rectangle are put on a canvas. Several resources or times make one sheet.
+Draws models, templates or scenes ("Models/Club/Bench", "Prefabs/UI/Business/SuperCashPanel", "Scenes/BossPk")
+without a display, and prints what each picture costs. Models and 3D templates are framed from the game's camera angle,
+and templates with a rectangle are put on a canvas. Several resources or times make one sheet. The club's scene needs
+the running game: draw it with ringside-scenario's shot.
 
   --size WxH          of each picture (540x960 for scenes and canvases, else 640x640, or 320x400 on a sheet)
   --time S[,S]...     the seconds at which to draw

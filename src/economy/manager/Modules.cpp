@@ -3,6 +3,8 @@
 #include "economy/manager/Records.h"
 #include "framework/util/Util.h"
 
+#include <stdexcept>
+
 namespace ringside {
 
 using namespace Records;
@@ -22,6 +24,8 @@ void GameManager::GetAndSetModuleOpenData() {
 }
 
 std::shared_ptr<ModuleItemData> GameManager::GetModuleStatu(int id) const {
+    // Outside the game, as in a preview of its scene, nothing has loaded them.
+    if (!Saves().moduleDic) throw std::logic_error("The modules were asked about before the saves were read");
     auto record = Find(*Saves().moduleDic, id);
     if (!record) LogUnknownModule(id);
     return record;
