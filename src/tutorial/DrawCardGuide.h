@@ -11,9 +11,6 @@ public:
     void OnOpen() override;
     void OnClose() override;
 
-    /// Fills the card with the outcome of a draw.
-    void ShowDrawnCard(const SuperELvStateData& drawn) const { m_card.ShowRecruit(drawn); }
-
 private:
     void TurnLight() const;
     Routine FinishLater();

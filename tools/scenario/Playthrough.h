@@ -28,7 +28,6 @@ public:
     std::uint64_t seed = 1;
     bool debug = false;
 
-    const std::string& DataFolder() const { return m_dataFolder; }
     VirtualClock& Clock() const { return *m_clock; }
     /// The seconds played, over all starts and without absences.
     double PlayTime() const { return static_cast<double>(m_steps) / Time::kStepsPerSecond; }

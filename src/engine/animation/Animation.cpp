@@ -6,10 +6,6 @@
 
 namespace ringside {
 
-void Animation::Play(std::string_view name) {
-    Select(IndexOf(name), 0);
-}
-
 void Animation::CrossFade(std::string_view name, float seconds) {
     if (!IsPlaying(name)) Select(IndexOf(name), seconds);
 }

@@ -13,8 +13,6 @@ public:
 
     // A name that is none of its clips throws.
 
-    /// Shows the clip at once, from its start.
-    void Play(std::string_view name);
     /// Fades over to the clip. One that is playing already simply goes on.
     void CrossFade(std::string_view name, float seconds = kDefaultFade);
     void SetClipSpeed(std::string_view name, float clipSpeed) { m_clips[IndexOf(name)].speed = clipSpeed; }

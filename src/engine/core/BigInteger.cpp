@@ -153,12 +153,6 @@ BigInteger& BigInteger::operator/=(const BigInteger& other) {
     return *this;
 }
 
-BigInteger& BigInteger::operator%=(const BigInteger& other) {
-    RequireDivisor(other);
-    mpz_tdiv_r(Raw(*this), Raw(*this), Raw(other));
-    return *this;
-}
-
 std::ostream& operator<<(std::ostream& stream, const BigInteger& value) {
     return stream << value.ToString();
 }

@@ -58,14 +58,12 @@ public:
     BigInteger& operator*=(const BigInteger& other);
     /// These two throw std::domain_error for a divisor of 0.
     BigInteger& operator/=(const BigInteger& other);
-    BigInteger& operator%=(const BigInteger& other);
 
     BigInteger operator-() const { return BigInteger{} - *this; }
     friend BigInteger operator+(BigInteger a, const BigInteger& b) { return std::move(a += b); }
     friend BigInteger operator-(BigInteger a, const BigInteger& b) { return std::move(a -= b); }
     friend BigInteger operator*(BigInteger a, const BigInteger& b) { return std::move(a *= b); }
     friend BigInteger operator/(BigInteger a, const BigInteger& b) { return std::move(a /= b); }
-    friend BigInteger operator%(BigInteger a, const BigInteger& b) { return std::move(a %= b); }
 
     friend bool operator==(const BigInteger& a, const BigInteger& b) { return a.Compare(b) == 0; }
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) { return a.Compare(b) <=> 0; }

@@ -123,10 +123,6 @@ std::suspend_always Routine::promise_type::await_transform(Seconds wait) const {
     return WaitFor(*run, Run::Wait::GameSteps, Runtime::Current().steps.unpaused + StepsOf(wait.seconds));
 }
 
-std::suspend_always Routine::promise_type::await_transform(RealSeconds wait) const {
-    return WaitFor(*run, Run::Wait::Frames, Time::FrameCount() + StepsOf(wait.seconds));
-}
-
 void Routine::Nested::await_suspend(Frame outer) const {
     outer.promise().run->Enter(inner);
 }

@@ -15,10 +15,6 @@ struct EndOfFrame {};
 struct Seconds {
     float seconds;
 };
-/// As Seconds, but it also passes while game time is paused.
-struct RealSeconds {
-    float seconds;
-};
 
 namespace detail {
 struct RoutineRun;
@@ -55,7 +51,6 @@ public:
         std::suspend_always await_transform(NextFrame) const;
         std::suspend_always await_transform(EndOfFrame) const;
         std::suspend_always await_transform(Seconds wait) const;
-        std::suspend_always await_transform(RealSeconds wait) const;
         Nested await_transform(Routine&& inner) const { return {inner.m_frame}; }
 
         detail::Link subject;

@@ -125,10 +125,6 @@ Tween AnchorPosY(RectTransform& rect, float to, float seconds) {
     return OneAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 1, to, seconds);
 }
 
-Tween SizeDelta(RectTransform& rect, Vector2 to, float seconds) {
-    return Whole(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, to, seconds);
-}
-
 Tween TypeText(const Object& target, std::string text, float seconds, Delegate<void(std::string)> set) {
     const std::vector<int> numbers = NumberLetters(text);
     int letters = 0;

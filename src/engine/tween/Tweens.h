@@ -26,7 +26,6 @@ Tween LocalRotate(Node& node, Vector3 toDegrees, float seconds);
 Tween Path(Node& node, std::vector<Vector3> points, float seconds);
 
 Tween AnchorPosY(RectTransform& rect, float to, float seconds);
-Tween SizeDelta(RectTransform& rect, Vector2 to, float seconds);
 
 /// A number that `target` has a getter and a setter for.
 template <class T, class Getter, class Setter>

@@ -59,10 +59,6 @@ void Program::Set(std::string_view name, float value) {
     glUniform1f(Location(name), value);
 }
 
-void Program::Set(std::string_view name, Vector2 value) {
-    glUniform2f(Location(name), value.x, value.y);
-}
-
 void Program::Set(std::string_view name, Vector3 value) {
     glUniform3f(Location(name), value.x, value.y, value.z);
 }

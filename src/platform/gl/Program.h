@@ -23,7 +23,6 @@ public:
 
     void Set(std::string_view name, int value);
     void Set(std::string_view name, float value);
-    void Set(std::string_view name, Vector2 value);
     void Set(std::string_view name, Vector3 value);
     void Set(std::string_view name, const Color& value);
     void Set(std::string_view name, const Matrix& value);

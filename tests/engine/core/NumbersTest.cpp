@@ -19,7 +19,6 @@ TEST(BigInteger, ReadsOnlyPlainDecimalIntegers) {
 
 TEST(BigInteger, TruncatesTowardsZeroAndRefusesWhatHasNoAnswer) {
     EXPECT_EQ(BigInteger(-7) / 2, -3);
-    EXPECT_EQ(BigInteger(-7) % 2, -1);
     EXPECT_EQ(BigInteger(-2.9), -2);
     EXPECT_THROW(BigInteger(1) / 0, std::domain_error);
     EXPECT_THROW(BigInteger(std::nan("")), std::domain_error);
