@@ -74,6 +74,19 @@ TEST_F(TowerCameraTest, AFlingFollowsTheFingerAndStaysWithinAFewStoreys) {
         game.Wait(3);
         EXPECT_NEAR(let - Height(), c.flung, 0.1) << c.what;
     }
+
+    // The flick at 60 pixels a step, seen by slow frames of three steps each.
+    JumpTo(0);
+    Point(PointerInput::Action::Press, 0);
+    for (int move = 1; move <= 4; ++move) {
+        game.Step(2);
+        Point(PointerInput::Action::Move, 180.f * static_cast<float>(move));
+    }
+    const float let = Height();
+    game.Step(2);
+    Point(PointerInput::Action::Release, 720);
+    game.Wait(3);
+    EXPECT_NEAR(let - Height(), 11.96f, 0.1);
 }
 
 TEST_F(TowerCameraTest, ItStopsAtTheBottomAndSpringsBackFromAboveTheTop) {

@@ -27,10 +27,8 @@ constexpr float kEmptyTowerHeight = 2;
 constexpr float CalibrationSpeed = 12;
 /// A swipe must be longer than this to fling.
 constexpr float dragMaxDistance = 10;
-/// The swipe at the release spans the last two steps of the finger.
-constexpr int kStepsOfSwipe = 2;
 /// A finger that rested longer than this before it let go throws nothing.
-constexpr std::int64_t kStillSteps = 6;
+constexpr std::int64_t kStillSteps = 9;
 /// The fastest fling, in units a step: a hard flick carries the camera about four storeys on.
 constexpr float smoothSpeed = 1;
 /// The share of a fling's speed that each step keeps, as in the lists.
@@ -110,6 +108,7 @@ void GodViewCamera::OnTouchBeginHandle(float x, float y) {
     m_UnderInertia = false;
     m_IsTouchBegin = true;
     startPos = afterTouchPos = InDesignPixels(x, y);
+    m_StartStep = m_AfterTouchStep = m_LastMoveStep = Time::FrameCount();
 }
 
 void GodViewCamera::OnTouchHandle(float x, float y) {
@@ -118,6 +117,7 @@ void GodViewCamera::OnTouchHandle(float x, float y) {
     MoveCamera(startPos - handlePos);
     startPos = std::exchange(afterTouchPos, handlePos);
     m_LastMoveStep = Time::FrameCount();
+    m_StartStep = std::exchange(m_AfterTouchStep, m_LastMoveStep);
 }
 
 void GodViewCamera::OnTouchEndHandle(float x, float y) {
@@ -129,8 +129,10 @@ void GodViewCamera::OnTouchEndHandle(float x, float y) {
     const float length = glm::length(swipe);
     if (length <= dragMaxDistance || IsAboveTop() || Time::FrameCount() - m_LastMoveStep > kStillSteps) return;
     m_LerpVec = swipe / length;
-    // The camera runs on at the finger's last speed, and no faster.
-    DragSpeed = std::min(length * moveSpeed / kPixelsPerDragUnit / kStepsOfSwipe, smoothSpeed);
+    // The camera runs on at the finger's last speed, and no faster. A slow frame holds several steps, so the speed
+    // counts the steps that the swipe took.
+    const auto steps = static_cast<float>(std::max<std::int64_t>(Time::FrameCount() - m_StartStep, 1));
+    DragSpeed = std::min(length * moveSpeed / kPixelsPerDragUnit / steps, smoothSpeed);
     m_UnderInertia = true;
 }
 

@@ -56,8 +56,8 @@ private:
     bool m_IsTouchBegin = false;
     /// The touch two moves ago, and one move ago.
     Vector2 startPos{0}, afterTouchPos{0};
-    /// The logic step of the finger's latest move.
-    std::int64_t m_LastMoveStep = 0;
+    /// The logic steps of those samples, and of the finger's latest move.
+    std::int64_t m_StartStep = 0, m_AfterTouchStep = 0, m_LastMoveStep = 0;
     Vector2 m_LerpVec{0};
     bool m_UnderInertia = false;
     /// Of the fling, in units a step.
