@@ -111,7 +111,8 @@ std::string GoalAfterTier(const Curves& curves, int world, int tier) {
         const bool lacksButton = world == 1 && TierPrice(curves, world, tier) < RoomPrice(curves, world, rooms);
         return lacksButton ? fmt::format("Build {} rooms", rooms) : "Unlock the next world";
     }
-    return hasTier ? fmt::format("Sign boxer tier {}", tier + 1) : "Finish every tower";
+    // The strip shows two short lines: keep the number with its words.
+    return hasTier ? fmt::format("Sign a tier {} boxer", tier + 1) : "Finish every tower";
 }
 
 /// The dearest row that the player has reached names the next goal and sets the sponsor's least offer.
