@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <sstream>
 
@@ -106,15 +107,48 @@ struct Worst {
     }
 };
 
+/// The processor time of all the process's threads, the renderer's among them.
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The processor time of the calling thread, which runs all the logic.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The milliseconds that pictures took, on the clock and in processor time.
+struct FrameTimes {
+    std::vector<double> wall, processor;
+
+    void Report(benchmark::State& state) const {
+        const auto mean = [](const std::vector<double>& times) {
+            return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+        };
+        state.SetIterationTime(mean(wall) / 1000);
+        state.counters["frame_ms"] = mean(wall);
+        state.counters["fastest_ms"] = std::ranges::min(wall);
+        state.counters["cpu_ms"] = mean(processor);
+    }
+};
+
 /// From the ring down past the last room, a picture every 50 design units.
 void ScrollTheTower(Playthrough& game, Renderer& renderer, Worst& worst, const std::string& what,
-                    benchmark::State* timed = nullptr) {
+                    FrameTimes* times = nullptr) {
     Play(game, "drag 540 900 0 800 1");
     for (int step = 0; step < 240; ++step) {
         Play(game, "drag 540 1100 0 -50 1");
         DrawStats stats;
+        const double processor = ProcessorSeconds();
         const double milliseconds = MillisecondsOf([&] { stats = renderer.Draw(ComposeFrame()); });
-        if (timed) timed->SetIterationTime(milliseconds / 1000);
+        if (times) {
+            times->wall.push_back(milliseconds);
+            times->processor.push_back((ProcessorSeconds() - processor) * 1000);
+        }
         worst.Add(stats, fmt::format("{} at {}", what, step * 50));
     }
 }
@@ -176,15 +210,21 @@ void GameStart() {
     std::filesystem::create_directories(folder);
     {
         Window window{{.size = kWindowSize}};
+        Say("window", Now());
         const auto clock = std::make_shared<LoopClock>();
         Runtime runtime{{.clock = clock, .seed = 1, .dataFolder = folder.string()}};
         runtime.Provide(MakeSystemRasterizer());
         if (const auto mixer = OpenMixer()) runtime.Provide(mixer);
         if (const auto icon = SpriteTexture(LoadSpriteFile("Icon"))) window.SetIcon(*icon);
         window.PollEvents();
+        Say("mixer", Now());
         StartGame();
+        Say("started", Now());
         runtime.Step();
-        window.Draw(ComposeFrame());
+        Say("stepped", Now());
+        const Frame& frame = ComposeFrame();
+        Say("composed", Now());
+        window.Draw(frame);
         Say("picture", Now());
         Say("resident", ResidentMegabytes());
     }
@@ -216,7 +256,7 @@ double Median(std::vector<double> values) {
 
 void FirstPicture(benchmark::State& state) {
     if (!HasDisplay()) return state.SkipWithError("it needs a display: run it under xvfb-run");
-    std::vector<double> empty, game, emptyMemory, gameMemory;
+    std::vector<double> empty, game, emptyMemory, gameMemory, gameStart, firstFrame;
     for ([[maybe_unused]] auto _ : state) {
         for (int run = 0; run < kStarts; ++run) {
             double started = 0;
@@ -226,6 +266,8 @@ void FirstPicture(benchmark::State& state) {
             said = RunChild("game-start", started);
             game.push_back(said["picture"].at(0) - started);
             gameMemory.push_back(said["resident"].at(0));
+            gameStart.push_back(said["stepped"].at(0) - said["mixer"].at(0));
+            firstFrame.push_back(said["picture"].at(0) - said["stepped"].at(0));
         }
         state.SetIterationTime(Median(game) - Median(empty));
     }
@@ -233,6 +275,9 @@ void FirstPicture(benchmark::State& state) {
     state.counters["game_ms"] = Median(game) * 1000;
     state.counters["empty_window_MB"] = Median(emptyMemory);
     state.counters["game_MB"] = Median(gameMemory);
+    // Where the difference goes: the game's first scripts and step, and its first picture.
+    state.counters["start_ms"] = Median(gameStart) * 1000;
+    state.counters["first_frame_ms"] = Median(firstFrame) * 1000;
 }
 BENCHMARK(FirstPicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -268,19 +313,35 @@ void DrawnFrame(benchmark::State& state) {
     Playthrough game;
     SetUpHeavyScene(game, world);
     Worst worst;
+    FrameTimes times;
     for ([[maybe_unused]] auto _ : state)
-        ScrollTheTower(game, *renderer, worst, fmt::format("world {}", world), &state);
+        ScrollTheTower(game, *renderer, worst, fmt::format("world {}", world), &times);
+    times.Report(state);
     worst.Report(state);
 }
 BENCHMARK(DrawnFrame)->DenseRange(1, kWorlds)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The buttons of the tower's top and of its first room that open a window.
 constexpr std::string_view kWindowButtons[] = {
-    "signInBtn#btn", "Backpack#btn",       "BtnOpenRoomLv#btn",  "bg#btn",           "levelBg#btn",
-    "effientBg#btn", "energyDeviceBg#btn", "getEmployeeBtn#btn", "pipeEmployee#btn", "HeadIcon#btn",
-    "cashhead#btn",  "moneyhead#btn",      "DrawSuperCash#btn",  "btnAddEmploye",    "btnOnceLv#btn",
+    "signInBtn#btn",     "Backpack#btn",          "boostBtn#btn",       "matchBtn#btn",     "Bosschallenge#btn",
+    "luckyWheelBtn#btn", "surperEmployeeBtn#btn", "buyMoneyBtn#btn",    "wenhao#btn",       "DrawSuperCash#btn",
+    "HeadIcon#btn",      "BtnOpenRoomLv#btn",     "btnOnceLv#btn",      "bg#btn",           "levelBg#btn",
+    "effientBg#btn",     "energyDeviceBg#btn",    "getEmployeeBtn#btn", "pipeEmployee#btn", "cashhead#btn",
+    "moneyhead#btn",     "btnAddEmploye",
 };
 
+/// Plays on, composing every picture as the game would, so that what the canvas keeps ages as in play.
+void PlayComposed(Playthrough& game, double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * Time::kStepsPerSecond); ++frame) {
+        game.Step();
+        ComposeFrame();
+    }
+}
+
+/// The pictures drawn while a window comes in.
+constexpr int kOpeningFrames = 24;
+/// On the rock beside the tower, in screen pixels: a tap there only sparkles.
+constexpr Vector2 kSparkleSpot{20, 400};
 constexpr std::string_view kCloseButtons[] = {"closeBtn#btn", "btnClose#btn", "closebtn#btn", "CloseButton#btn"};
 
 /// Each window opened by its button, three times over, above the tower's top with the coins of a bout and a tap's
@@ -290,22 +351,31 @@ void Windows(benchmark::State& state) {
     Playthrough game;
     SetUpHeavyScene(game);
     std::pair<double, std::string> slowest;
+    double slowestProcessor = 0;
     Worst worst;
     int opened = 0;
     for ([[maybe_unused]] auto _ : state) {
         for (int round = 0; round < 3; ++round) {
             for (const std::string_view button : kWindowButtons) {
-                Play(game, "drag 540 900 0 800 1\nwait 0.5");
+                Play(game, "drag 540 900 0 800 1");
+                PlayComposed(game, 0.5);
+                game.TapAt(kSparkleSpot);
                 bool tapped = false;
+                const double processor = ThreadSeconds();
                 const double milliseconds = MillisecondsOf([&] { tapped = game.TryTap(button); });
                 if (!tapped) continue;
-                if (round == 0) slowest = std::max(slowest, {milliseconds, std::string{button}}), ++opened;
-                game.Wait(0.4);
-                game.TapAt({270, 300});
-                worst.Add(renderer->Draw(ComposeFrame()), std::string{button});
+                if (round == 0) {
+                    slowest = std::max(slowest, {milliseconds, std::string{button}});
+                    slowestProcessor = std::max(slowestProcessor, (ThreadSeconds() - processor) * 1000);
+                    ++opened;
+                }
+                for (int frame = 0; frame < kOpeningFrames; ++frame) {
+                    game.Step();
+                    worst.Add(renderer->Draw(ComposeFrame()), std::string{button});
+                }
                 const auto closes = [&](std::string_view close) { return game.TryTap(close); };
                 if (!std::ranges::any_of(kCloseButtons, closes)) game.Press(KeyCode::Escape);
-                game.Wait(1);
+                PlayComposed(game, 1);
             }
         }
         ScrollTheTower(game, *renderer, worst, "the tower after them");
@@ -313,6 +383,7 @@ void Windows(benchmark::State& state) {
     }
     worst.Report(state);
     state.counters["slowest_open_ms"] = slowest.first;
+    state.counters["slowest_open_cpu_ms"] = slowestProcessor;
     state.counters["windows"] = opened;
     state.SetLabel(fmt::format("slowest opening: {}; calls: {}; triangles: {}", slowest.second, worst.callsWhere,
                                worst.trianglesWhere));
