@@ -42,6 +42,8 @@ constexpr int kRooms = 30;
 constexpr int kWorlds = 5;
 constexpr int kStepsPerMinute = 60 * Time::kStepsPerSecond;
 constexpr int kStarts = 5;
+/// Past the logo and the loading.
+constexpr int kStartSeconds = 6;
 constexpr Vector2 kWindowSize{540, 960};
 
 double Now() {
@@ -68,7 +70,8 @@ void Play(Playthrough& game, const std::string& lines) {
 
 /// Thirty staffed rooms of four workers, with bouts and their coins running.
 void SetUpHeavyScene(Playthrough& game, int world = 1) {
-    Play(game, "start playing\ngive tutorial");
+    if (!game.IsRunning()) Play(game, "start playing");
+    Play(game, "give tutorial");
     if (world > 1) Play(game, fmt::format("give world {}\nwait 5", world));
     Play(game, fmt::format("give rooms {}", kRooms));
     for (int room = world * 100 + 1; room <= world * 100 + kRooms; ++room) {
@@ -235,9 +238,19 @@ void GameStart() {
 void GameMemory() {
     Window window{{.size = kWindowSize}};
     Playthrough game;
+    // The logo and the loading are drawn picture by picture, as they are what the player first sees.
+    Play(game, "start");
+    for (int frame = 0; frame < kStartSeconds * Time::kStepsPerSecond; ++frame) {
+        game.Step();
+        window.Draw(ComposeFrame());
+    }
     SetUpHeavyScene(game);
+    Say("resident_0min", ResidentMegabytes());
     for (int minute = 1; minute <= 120; ++minute) {
-        game.Step(kStepsPerMinute);
+        for (int second = 0; second < 60; ++second) {
+            game.Step(Time::kStepsPerSecond);
+            ComposeFrame();
+        }
         window.Draw(ComposeFrame());
         if (minute % 10 == 0) Say(fmt::format("resident_{}min", minute), ResidentMegabytes());
     }
@@ -289,6 +302,7 @@ void Memory(benchmark::State& state) {
         const double empty = RunChild("empty-window", started)["resident"].at(0);
         auto said = RunChild("game-memory", started);
         state.counters["empty_window_MB"] = empty;
+        state.counters["MB_start"] = said["resident_0min"].at(0) - empty;
         state.counters["MB_10min"] = said["resident_10min"].at(0) - empty;
         state.counters["MB_1h"] = said["resident_60min"].at(0) - empty;
         state.counters["MB_2h"] = said["resident_120min"].at(0) - empty;
