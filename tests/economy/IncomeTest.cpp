@@ -22,6 +22,12 @@ TEST(IncomeFormulasTest, RatesAreExactAndNeverDivideByZero) {
 
     const BigInteger vast = BigInteger::Pow(10, 60);
     EXPECT_EQ(PipeRate(3 * vast, vast, {0, 6.42f, 2}), vast / 2);
+
+    EXPECT_EQ(RoomRate(300, 100, 1, 2), 150);    // 3 s of work and 1 of rest, for each of two workers.
+    EXPECT_EQ(RoomRate(1000, 3000, 1, 1), 750);  // Work is cut to whole milliseconds: 0.333 s.
+    EXPECT_EQ(RoomRate(300, 0, 1, 2), 0);
+    EXPECT_EQ(RoomRate(300, 3000000, 0, 1), 300000);  // No time at all counts as a millisecond.
+    EXPECT_EQ(RoomWorkSeconds(vast, 1), 0);
 }
 
 TEST_F(IncomeTest, TheSlowestStaffedStageSetsThePace) {

@@ -1,7 +1,9 @@
+#include <array>
 #include <utility>
 
 #include "Checks.h"
 #include "TableCheck.h"
+#include "economy/formulas/IncomeFormulas.h"
 
 namespace ringside {
 namespace {
@@ -12,6 +14,10 @@ constexpr int kFacilityLevels = 2400;
 constexpr int kMostWorkers = 4;
 constexpr int kStagePictures = 5;
 constexpr int kStars = 5;
+/// The income formulas count hundredths.
+constexpr int kHundredths = 100;
+/// The height of a storey, as the elevator's trip is reckoned.
+constexpr float kStoreyHeight = 6.42f;
 
 /// Follows a table of levels from row to row.
 class LevelRules {
@@ -38,6 +44,18 @@ private:
     BigInteger m_seconds;
 };
 
+/// What a stage makes in a second must rise with every level, as the income formulas reckon it.
+class RisingRate {
+public:
+    void Next(const Rules& rules, const BigInteger& rate, std::string_view what = "") {
+        rules.Expect(rate > std::exchange(m_rate, rate),
+                     fmt::format("every level must raise the stage's rate{}", what));
+    }
+
+private:
+    BigInteger m_rate;
+};
+
 template <class Row>
 void CheckLevelIds(Report& report, const std::shared_ptr<const Table<Row>>& table, int lastLevel) {
     ExpectCounted(report, table);
@@ -62,9 +80,13 @@ void CheckStages(Report& report, const std::shared_ptr<const Table<Row>>& table,
 void CheckRoomLevels(Report& report) {
     CheckLevelIds(report, Tables().RoomResConfigs, kRoomLevels);
     LevelRules levels(kRoomLevels);
+    RisingRate rate;
     int workers = 1;
     ForEachRow(report, Tables().RoomResConfigs, [&](const auto& row, const Rules& rules) {
         levels.Next(rules, row.id, row.level, row.totalEnergy, row.gainEnergyspeedspeed, row.moneyCost);
+        rate.Next(rules, RoomRate(rules.Amount(row.totalEnergy) * kHundredths,
+                                  rules.Amount(row.gainEnergyspeedspeed) * kHundredths,
+                                  static_cast<float>(row.recoverTime), row.workerNumber));
         rules.Expect(row.workerNumber >= workers && row.workerNumber <= kMostWorkers,
                      "workers are 1 to 4 and never fall");
         workers = row.workerNumber;
@@ -107,17 +129,30 @@ void CheckFacilities(Report& report) {
     CheckLevelIds(report, tables.bioLabConfig, kFacilityLevels);
     CheckStages(report, tables.biolabIntervalConfig, kFacilityLevels);
     LevelRules lab(kFacilityLevels);
+    RisingRate labRate;
     ForEachRow(report, tables.bioLabConfig, [&](const auto& row, const Rules& rules) {
         lab.Next(rules, row.id, row.level, row.totalGainEnergy, row.gainEnergyspeed, row.cost);
+        labRate.Next(rules, BioLabRate(rules.Amount(row.totalGainEnergy) * kHundredths,
+                                       rules.Amount(row.gainEnergyspeed) * kHundredths,
+                                       static_cast<int>(row.KOTime) + static_cast<int>(row.returnTime)));
         rules.Expect(row.KOTime >= 2 && row.returnTime > 0, "a bout lasts at least 2 s, and the walk takes time");
     });
 
     CheckLevelIds(report, tables.pipeData, kFacilityLevels);
     CheckStages(report, tables.pipeIntervalConfig, kFacilityLevels);
     LevelRules elevator(kFacilityLevels);
+    // The trip, and so the rate, depends on the height of the tower.
+    std::array<RisingRate, kRoomsPerWorld> elevatorRates;
     double moveSpeed = 0;
     ForEachRow(report, tables.pipeData, [&](const auto& row, const Rules& rules) {
         elevator.Next(rules, row.id, row.level, row.totalEnergyAbsorption, row.gainEnergyspeedspeed, row.cost);
+        for (int rooms = 1; rooms <= kRoomsPerWorld; ++rooms) {
+            const PipeTrip trip{rooms, kStoreyHeight, row.moveSpeed};
+            elevatorRates[rooms - 1].Next(rules,
+                                          PipeRate(rules.Amount(row.totalEnergyAbsorption) * kHundredths,
+                                                   rules.Amount(row.gainEnergyspeedspeed) * kHundredths, trip),
+                                          fmt::format(" with {} rooms", rooms));
+        }
         rules.Expect(row.moveSpeed > 0 && row.moveSpeed >= moveSpeed,
                      "the elevator must move, and never slower than before");
         moveSpeed = row.moveSpeed;

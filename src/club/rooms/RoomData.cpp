@@ -3,24 +3,12 @@
 #include "club/rooms/RoomDataManager.h"
 #include "data/tables/ConfisHelper.h"
 #include "economy/GameManager.h"
+#include "economy/formulas/IncomeFormulas.h"
 #include "framework/util/Util.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace ringside {
-namespace {
-
-constexpr int kMillisecondsPerSecond = 1000;
-
-/// Cut to whole milliseconds; 0 when there are more of them than an int holds.
-float WorkSeconds(const BigInteger& energy, const BigInteger& speed) {
-    const BigInteger milliseconds = energy * kMillisecondsPerSecond / speed;
-    if (milliseconds > std::numeric_limits<int>::max()) return 0;
-    return static_cast<float>(milliseconds.ToInt()) / kMillisecondsPerSecond;
-}
-
-}  // namespace
 
 void RoomData::RefreshData() {
     RoomLv = std::min(RoomLv, RoomDataManager::MaxLv);
@@ -40,14 +28,13 @@ void RoomData::RefreshData() {
     ProductionEnergySpeed = Util::MulityWithFloat(speedWithoutSkill, ProductionEnergySpeedOffset);
     NextLevelCostGlods = Util::MulityWithFloat(Util::GetPowByString(row->moneyCost, true) * Costmultiple, 1 - LvUpCost);
     IdleTime = (1 - IdleTimeOffset) * restWithoutSkill;
-    workTime = WorkSeconds(OnceProductionEnergy, ProductionEnergySpeed);
+    workTime = RoomWorkSeconds(OnceProductionEnergy, ProductionEnergySpeed);
     RoomProductionEnergy = CalculationRoomProductionEnergy(ProductionEnergySpeed, IdleTime);
     RoomProductionEnergyWithoutSkill = CalculationRoomProductionEnergy(speedWithoutSkill, restWithoutSkill);
 }
 
 BigInteger RoomData::CalculationRoomProductionEnergy(const BigInteger& speed, float ITime) const {
-    const BigInteger cycleMilliseconds{(WorkSeconds(OnceProductionEnergy, speed) + ITime) * kMillisecondsPerSecond};
-    return OnceProductionEnergy * kMillisecondsPerSecond / cycleMilliseconds * EnergyProductionNum;
+    return RoomRate(OnceProductionEnergy, speed, ITime, EnergyProductionNum);
 }
 
 void RoomData::ResetSkillOffset() {

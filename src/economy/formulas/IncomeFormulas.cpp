@@ -3,13 +3,28 @@
 #include "framework/util/Money.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ringside {
 namespace {
 
 constexpr int kShortestLabCycle = 1;
+constexpr int kMillisecondsPerSecond = 1000;
 
 }  // namespace
+
+float RoomWorkSeconds(const BigInteger& charge, const BigInteger& speed) {
+    if (speed <= 0) return 0;
+    const BigInteger milliseconds = charge * kMillisecondsPerSecond / speed;
+    if (milliseconds > std::numeric_limits<int>::max()) return 0;
+    return static_cast<float>(milliseconds.ToInt()) / kMillisecondsPerSecond;
+}
+
+BigInteger RoomRate(const BigInteger& charge, const BigInteger& speed, float restSeconds, int workers) {
+    if (speed <= 0) return 0;
+    const BigInteger cycleMilliseconds{(RoomWorkSeconds(charge, speed) + restSeconds) * kMillisecondsPerSecond};
+    return charge * kMillisecondsPerSecond / std::max<BigInteger>(cycleMilliseconds, 1) * workers;
+}
 
 BigInteger BioLabRate(const BigInteger& charge, const BigInteger& loadSpeed, int restSeconds) {
     if (loadSpeed <= 0) return 0;
