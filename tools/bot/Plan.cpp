@@ -79,7 +79,7 @@ int BestRoom() {
 }
 
 Purchase NextLevel() {
-    const Goods slowest = std::ranges::min({Goods::RoomLevel, Goods::ElevatorLevel, Goods::LabLevel}, {}, Rate);
+    const Goods slowest = Bottleneck();
     const int room = slowest == Goods::RoomLevel ? BestRoom() : 0;
     return {slowest, LevelPrice(slowest, room), room};
 }
@@ -160,6 +160,10 @@ bool IsWorthAnother(const Purchase& level) {
     // A full wallet goes further before it turns to the other stages.
     const double spare = Money() / LevelPrice(level.goods, level.room) / kLevelsForALeap;
     return Rate(level.goods) <= Rate(NextLevel().goods) * std::max(kHeadStart, std::sqrt(spare));
+}
+
+Goods Bottleneck() {
+    return std::ranges::min({Goods::RoomLevel, Goods::ElevatorLevel, Goods::LabLevel}, {}, Rate);
 }
 
 bool CanBuyAnything() {

@@ -19,6 +19,8 @@ struct Purchase {
 std::optional<Purchase> NextPurchase();
 /// Whether one more of these levels, once the player is at its button, is affordable and still of use.
 bool IsWorthAnother(const Purchase& level);
+/// The level of the stage that holds the income back: RoomLevel, ElevatorLevel or LabLevel.
+Goods Bottleneck();
 /// Whether the wallet pays for any level at all.
 bool CanBuyAnything();
 /// Whether a day of the current world's income pays for that world's last room.

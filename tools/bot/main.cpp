@@ -79,7 +79,7 @@ void PlayToMilestone(Playthrough& game, const Options& options) {
         diary.Watch();
         return options.isReached();
     });
-    fmt::print("The longest wait of the first hour with nothing to buy: {:.0f} s\n", diary.LongestWait());
+    diary.PrintSummary();
 }
 
 }  // namespace
