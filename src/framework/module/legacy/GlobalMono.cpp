@@ -1,4 +1,4 @@
-#include "framework/module/GlobalMono.h"
+#include "framework/module/legacy/GlobalMono.h"
 
 #include "engine/core/Runtime.h"
 #include "framework/util/NodeUtil.h"
