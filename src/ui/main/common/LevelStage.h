@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include "data/tables/IntervalTables.h"
 
 namespace ringside {
 
@@ -14,9 +14,8 @@ struct LevelStage {
     int stageIndex = 0;
     int reward = 0;
 
-    /// From a row of any of the three tables. Without a row, `level` is a stage of its own.
-    template <class Row>
-    static LevelStage From(const std::shared_ptr<Row>& row, int level) {
+    /// Without a row, `level` is a stage of its own.
+    static LevelStage From(const RowPtr<std_LevelInterval_data>& row, int level) {
         if (!row) return {.minLv = level, .maxLv = level};
         return {row->minLv, row->maxLv, row->stageId, row->stageIndex, row->reward};
     }
