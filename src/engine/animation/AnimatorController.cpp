@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/assets/XmlLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/ComponentTypes.h"
@@ -19,7 +20,8 @@ constexpr float kDefaultFade = 0.1f;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct ControllerCache {
-    std::map<std::string, AnimatorControllerPtr, std::less<>> controllers;
+    /// By ResourceKey, so that two spellings of one path share a controller.
+    std::map<std::string, AnimatorControllerPtr> controllers;
 };
 
 bool IsStateScript(const std::string& tag) {
@@ -170,7 +172,7 @@ std::optional<std::size_t> AnimatorController::FindParameter(std::string_view na
 }
 
 AnimatorControllerPtr LoadAnimatorController(std::string_view path) {
-    AnimatorControllerPtr& controller = Shared<ControllerCache>().controllers[std::string{path}];
+    AnimatorControllerPtr& controller = Shared<ControllerCache>().controllers[ResourceKey(path)];
     if (controller) return controller;
     if (const auto source = Xml().Load(path)) {
         controller = std::make_shared<const AnimatorController>(ControllerReader{*source}.Read());

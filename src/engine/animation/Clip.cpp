@@ -1,5 +1,6 @@
 #include "engine/animation/Clip.h"
 
+#include "engine/assets/ResourceStore.h"
 #include "engine/assets/XmlLibrary.h"
 #include "engine/core/Runtime.h"
 
@@ -129,7 +130,7 @@ void Clip::AddEvent(const Element& element) {
 
 ClipPtr LoadClip(const Element& element, std::string_view attribute, bool mirrored) {
     const auto path = element.Require<std::string>(attribute);
-    ClipPtr& clip = Shared<ClipCache>().clips[{path, mirrored}];
+    ClipPtr& clip = Shared<ClipCache>().clips[{ResourceKey(path), mirrored}];
     if (clip) return clip;
 
     std::optional<Element> source = Xml().Load(path);

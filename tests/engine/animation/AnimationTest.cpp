@@ -167,6 +167,13 @@ TEST_F(AnimationTest, MistakesInContentAreRejected) {
     }
 }
 
+TEST_F(AnimationTest, TwoSpellingsOfAPathShareOneControllerAndOneClip) {
+    AddResource("Test/Loud.xml", R"(<controller><state name="A" clip="TEST/still"/></controller>)");
+    const AnimatorControllerPtr fighter = LoadAnimatorController("Test/Fighter");
+    EXPECT_EQ(LoadAnimatorController("test/FIGHTER"), fighter);
+    EXPECT_EQ(LoadAnimatorController("Test/Loud")->states.at(0).clip, fighter->states.at(0).clip);
+}
+
 TEST(CurveTest, ALoopFlowsThroughItsSeamWithoutPassingItsKeys) {
     Curve curve;
     for (const auto& [time, value] : {std::pair{0.0f, 0.0f}, {1.0f, 5.0f}, {3.0f, -5.0f}})
