@@ -11,11 +11,9 @@
 namespace ringside {
 
 /// Steps and poses the clip players, in the order in which they were first enabled.
-class AnimationSystem {
+class AnimationSystem final : public Object {
 public:
-    AnimationSystem() {
-        Runtime::Current().Hook(Phase::Animators, Unowned{[this] { Step(); }});
-    }
+    AnimationSystem() { Runtime::Current().Hook(Phase::Animators, {this, &AnimationSystem::Step}); }
 
     void Add(ClipPlayer& player) { m_players.emplace_back(player); }
 

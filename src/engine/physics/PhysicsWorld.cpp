@@ -33,8 +33,8 @@ void TellPress(const Handle<Node>& node, void (PressReceiver::*notice)()) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
-    Runtime::Current().Hook(Phase::Pointer, Unowned{[this] { RoutePresses(); }});
-    Runtime::Current().Hook(Phase::Physics, Unowned{[this] { MoveBodies(); }});
+    Runtime::Current().Hook(Phase::Pointer, {this, &PhysicsWorld::RoutePresses});
+    Runtime::Current().Hook(Phase::Physics, {this, &PhysicsWorld::MoveBodies});
 }
 
 void PhysicsWorld::MoveBodies() {

@@ -6,7 +6,7 @@
 namespace ringside {
 
 /// Knows every collider and body. In each step it moves the bodies and hands presses to the colliders.
-class PhysicsWorld {
+class PhysicsWorld final : public Object {
 public:
     PhysicsWorld();
 
