@@ -5,6 +5,7 @@
 #include "engine/render/Drawing.h"
 
 #include <ctime>
+#include <functional>
 
 namespace ringside {
 namespace {
@@ -34,6 +35,7 @@ void RunMainLoop(Window& window, LoopClock& clock) {
     Runtime& runtime = Runtime::Current();
     double lastTime = SteadySeconds();
     double owed = kStep;
+    const std::function<void()> drawPicture = [&window] { window.Draw(ComposeFrame()); };
 
     for (window.PollEvents(); !window.IsClosing(); window.PollEvents()) {
         const double now = SteadySeconds();
@@ -48,11 +50,12 @@ void RunMainLoop(Window& window, LoopClock& clock) {
         } else if (owed < kStep - kLeeway) {
             window.WaitForEvents(kStep - kLeeway - owed);
         } else {
-            do {
-                runtime.Step();
+            // Steps that are owed all run, but only the last one draws: slow drawing skips pictures, not steps.
+            for (bool last = false; !last;) {
                 owed -= kStep;
-            } while (owed >= kStep + kLeeway);
-            window.Draw(ComposeFrame());
+                last = owed < kStep + kLeeway;
+                runtime.Step(last ? drawPicture : nullptr);
+            }
         }
     }
     runtime.Quit();

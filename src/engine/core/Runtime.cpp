@@ -28,14 +28,18 @@ Runtime::~Runtime() {
     s_current = nullptr;
 }
 
-void Runtime::Step(bool draw) {
+void Runtime::Step(const std::function<void()>& draw) {
     ++steps.all;
     if (!steps.paused) ++steps.unpaused;
     Clock().OnStep(1.0 / Time::kStepsPerSecond);
 
     for (int index = 0; index < static_cast<int>(Phase::Count); ++index) {
         const auto phase = static_cast<Phase>(index);
-        if (draw || phase != Phase::Draw) Run(phase);
+        if (phase == Phase::Layout && draw) {
+            Guarded(draw);
+        } else if (phase != Phase::Draw) {
+            Run(phase);
+        }
     }
     FreeRetired();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +55,10 @@ public:
     static bool Exists() { return s_current != nullptr; }
     static Runtime& Current() { return s_current ? *s_current : ThrowNoRuntime(); }
 
-    /// Advances the game by Time::kStep. Phase::Draw runs only if `draw` is set.
-    void Step(bool draw = false);
+    /// Advances the game by Time::kStep. When a picture is due, `draw` lays out and draws it in place of
+    /// Phase::Layout and Phase::Draw, which it runs itself, as ComposeFrame does: after LateUpdate and before the
+    /// end-of-frame routines and destruction. Without it, the step lays out but draws nothing.
+    void Step(const std::function<void()>& draw = nullptr);
     /// Runs one phase by itself, to lay out and draw without advancing.
     void Run(Phase phase);
     /// Has `system` called in that phase of every step.

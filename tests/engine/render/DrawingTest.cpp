@@ -1,13 +1,31 @@
 #include "engine/render/Drawing.h"
 
+#include "engine/core/Routine.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Script.h"
 #include "engine/scene/Templates.h"
 #include "support/EngineTest.h"
 
 namespace ringside {
 namespace {
+
+using Trace = std::vector<std::string>;
+
+/// Notes the parts of a step between which a picture must fall.
+class FrameLog final : public Script {
+public:
+    void LateUpdate() override { trace->push_back("late update"); }
+    void OnDestroy() override { trace->push_back("destroyed"); }
+
+    Routine NoteEndOfFrame() {
+        co_await EndOfFrame{};
+        trace->push_back("end of frame");
+    }
+
+    Trace* trace = nullptr;
+};
 
 class DrawingTest : public EngineTest {
 protected:
@@ -123,6 +141,31 @@ TEST_F(DrawingTest, OnACanvasParticlesStayInItsPlaneAndAreDrawnOnlyThere) {
     for (const Particle& particle : canvas.GetComponentInChildren<ParticleSystem>()->LivingParticles()) {
         EXPECT_NEAR(glm::length(Vector2{particle.position}), 100, 0.1);
     }
+}
+
+TEST_F(DrawingTest, AStepDrawsAfterLateUpdateAndBeforeTheEndOfTheFrameAndDestruction) {
+    Trace trace;
+    Node& node = Add(R"(<node layer="3"><Model><part node="Arm"><box/></part></Model><node name="Arm"/></node>)");
+    FrameLog& log = node.AddComponent<FrameLog>();
+    log.trace = &trace;
+    Step();
+    std::size_t meshes = 0;
+    const auto picture = [&] {
+        meshes = ComposeFrame().meshes.size();
+        trace.push_back("picture");
+    };
+
+    trace.clear();
+    log.StartRoutine(log.NoteEndOfFrame());
+    runtime->Step();
+    EXPECT_EQ(trace, (Trace{"late update", "end of frame"})) << "a step without a picture draws nothing";
+
+    trace.clear();
+    log.StartRoutine(log.NoteEndOfFrame());
+    Destroy(node);
+    runtime->Step(picture);
+    EXPECT_EQ(trace, (Trace{"late update", "picture", "end of frame", "destroyed"}));
+    EXPECT_EQ(meshes, 1u) << "what is destroyed in this frame is still in its picture";
 }
 
 }  // namespace
