@@ -31,8 +31,10 @@ SpriteRef ReadSprite(std::string_view path) {
     const Element root = ReadRoot(*svg, std::string{path} + kExtension);
     const Vector2 size{root.Require<float>("width"), root.Require<float>("height")};
     if (size.x <= 0 || size.y <= 0) root.Fail("a sprite needs a width and a height above 0");
+    const float detail = root.Get<float>("data-detail", 1);
+    if (!(detail > 0 && detail <= 1)) root.Fail("data-detail is a share above 0 and at most 1");
     const std::string name{path.substr(path.rfind('/') + 1)};
-    return std::make_shared<Sprite>(Sprite{name, size, root.Get<Sides>("data-border"), std::move(*svg)});
+    return std::make_shared<Sprite>(Sprite{name, size, root.Get<Sides>("data-border"), detail, std::move(*svg)});
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ struct Sprite {
     Vector2 size{};
     /// The edges that keep their size when the sprite is stretched.
     Sides border;
+    /// A soft drawing, such as a glow, is rasterised at this share of the pixels it covers and stretched when drawn.
+    float detail = 1;
     std::string svg;
 };
 

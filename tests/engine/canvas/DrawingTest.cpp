@@ -104,6 +104,25 @@ TEST_F(CanvasDrawingTest, AScreenIsOneBatchRasterisedOnceAtItsDensity) {
     EXPECT_EQ(rasterizer->widths, (std::vector{30, 100}));
 }
 
+TEST_F(CanvasDrawingTest, ASoftSpriteIsRasterisedAtItsShareOfThePixelsAndDrawnAtFullSize) {
+    Screen::FitWindow(540, 960);
+    AddResource("UI/Atlas/Test/glow.svg", R"(<svg width="100" height="100" data-detail="0.25"/>)");
+    Show(R"(<node size="400" position="-300 0"><Image sprite="Test/glow"/></node>
+            <node size="400" position="300 0"><Image sprite="Test/coin"/></node>)");
+    const Frame& frame = ComposeFrame();
+    EXPECT_EQ(rasterizer->widths, (std::vector{50, 200}));
+    ASSERT_EQ(frame.quads.size(), 2u);
+    const auto extent = [](const Quad& quad) { return quad[2].position - quad[0].position; };
+    EXPECT_EQ(extent(frame.quads[0]), extent(frame.quads[1]));
+
+    for (const std::string detail : {"0", "1.5", "soft"}) {
+        SCOPED_TRACE(detail);
+        const std::string path = "Test/bad" + std::to_string(detail.size());
+        AddResource("UI/Atlas/" + path + ".svg", R"(<svg width="10" height="10" data-detail=")" + detail + R"("/>)");
+        EXPECT_THROW(LoadSprite(path), ContentError);
+    }
+}
+
 TEST_F(CanvasDrawingTest, PicturesOutOfUseDoNotSplitBatchesForLong) {
     Show(R"(<node size="100"><Image sprite="Test/coin"/></node><node name="label" size="0"><Text text="AB"/></node>)");
     int splitPictures = 0;

@@ -86,7 +86,7 @@ const Patch& PictureCache::Lookup(std::map<Key, Entry>& entries, const Key& key,
 }
 
 const Patch& PictureCache::SpritePatch(const SpriteRef& sprite, float density) {
-    density = std::min(density, kLargestSpriteSide / std::max(sprite->size.x, sprite->size.y));
+    density = std::min(density * sprite->detail, kLargestSpriteSide / std::max(sprite->size.x, sprite->size.y));
     const int width = std::max(1, static_cast<int>(std::lround(sprite->size.x * density)));
     return Lookup(m_sprites, {sprite, width}, [&](Rasterizer& rasterizer) {
         Texture picture = rasterizer.DrawSvg(sprite->svg, width);
