@@ -20,11 +20,16 @@ protected:
     static int BoostLeft(int id) { return Economy().GetBoostItemDataById(id)->param; }
     static int BuffLeft() { return static_cast<int>(BuffManager::Instance().GetCurrWorldBuff(1)->lastTime); }
 
-    /// What an absence is offered or paid.
-    BigInteger RewardFor(double seconds) {
+    /// What an absence is offered or paid. The machine's sleep keeps the focus: the clock jumps between two steps.
+    BigInteger RewardFor(double seconds, bool sleeps = false) {
         const auto& offers = Hear(Logic_OpenOffLinePanel);
         const BigInteger before = Economy().GetCurMoney();
-        game.Away(seconds);
+        if (sleeps) {
+            game.Clock().Advance(seconds);
+            game.Step();
+        } else {
+            game.Away(seconds);
+        }
         return offers.at(0).Get<BigInteger>(1) + Economy().GetCurMoney() - before;
     }
 };
@@ -37,6 +42,21 @@ TEST_F(Absence, IsPaidByTheSecondUpToTheCap) {
 
     const std::pair<double, int> cases[] = {{1, 1}, {2 * kHour, 7200}, {30 * 365 * 24 * kHour, cap}, {-5 * kHour, 0}};
     for (const auto& [away, paidSeconds] : cases) EXPECT_EQ(RewardFor(away), income * paidSeconds) << away;
+}
+
+TEST_F(Absence, TheMachinesSleepIsPaidAsAnyOtherAbsence) {
+    const BigInteger income = Economy().GetSecondMoney(1);
+    const int cap = SuperEmployeeManager::Factors().OffLineMaxTime;
+    const std::pair<double, int> cases[] = {{5, 5}, {2 * kHour, 7200}, {30 * 365 * 24 * kHour, cap}};
+    for (const auto& [away, paidSeconds] : cases) EXPECT_EQ(RewardFor(away, true), income * paidSeconds) << away;
+
+    // Neither a clock set back nor a hitch of a second or two is an absence.
+    const auto& offers = Hear(Logic_OpenOffLinePanel);
+    for (const double jump : {-5 * kHour, 2.0}) {
+        game.Clock().Advance(jump);
+        game.Wait(1);
+    }
+    EXPECT_TRUE(offers.empty());
 }
 
 TEST_F(Absence, IsNotCutShortByQuittingDuringTheLoading) {

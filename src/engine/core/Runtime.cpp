@@ -9,6 +9,8 @@ namespace {
 
 // A script that fails in every frame must not fill the memory over an hour of play.
 constexpr std::size_t kMostErrorsKept = 100;
+/// A longer jump of the wall clock from one step to the next is a sleep of the machine, or a clock put forward.
+constexpr std::int64_t kLongestStepMilliseconds = 3000;
 
 }  // namespace
 
@@ -29,6 +31,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Step(const std::function<void()>& draw) {
+    NoticeSleep();
     ++steps.all;
     if (!steps.paused) ++steps.unpaused;
     Clock().OnStep(1.0 / Time::kStepsPerSecond);
@@ -42,6 +45,16 @@ void Runtime::Step(const std::function<void()>& draw) {
         }
     }
     FreeRetired();
+    m_lastStepClock = Clock().LocalMilliseconds();
+}
+
+void Runtime::NoticeSleep() {
+    if (!m_hasFocus || !m_lastStepClock || Clock().LocalMilliseconds() - *m_lastStepClock <= kLongestStepMilliseconds)
+        return;
+    m_heldClock = m_lastStepClock;
+    SetFocus(false);
+    m_heldClock.reset();
+    SetFocus(true);
 }
 
 void Runtime::Run(Phase phase) {
@@ -55,7 +68,10 @@ void Runtime::Hook(Phase phase, Action system) {
 }
 
 void Runtime::SetFocus(bool hasFocus) {
-    if (std::exchange(m_hasFocus, hasFocus) != hasFocus) focusChanged(hasFocus);
+    if (std::exchange(m_hasFocus, hasFocus) == hasFocus) return;
+    focusChanged(hasFocus);
+    // The time away has been told, and is no jump of the clock.
+    if (hasFocus) m_lastStepClock = LocalMilliseconds();
 }
 
 void Runtime::Quit() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
 
     const RuntimeSettings& Settings() const { return m_settings; }
     WallClock& Clock() const { return *m_settings.clock; }
+    /// The wall clock as the scripts read it. When it has jumped ahead between two steps, as it does after the
+    /// machine slept, the next step first takes the focus away at the time of the step before, and gives it back at
+    /// the time of now: a sleep is an absence like any other.
+    std::int64_t LocalMilliseconds() const { return m_heldClock.value_or(Clock().LocalMilliseconds()); }
     /// For draws that change the game.
     Random& GameRandom() { return m_gameRandom; }
     /// For draws that only change the picture, so that drawing never alters the play.
@@ -118,6 +123,7 @@ private:
 
     void* Keep(std::size_t slot, std::shared_ptr<void> service);
     void FreeRetired();
+    void NoticeSleep();
 
     static inline Runtime* s_current = nullptr;
 
@@ -130,6 +136,8 @@ private:
     std::vector<std::unique_ptr<Object>> m_retired;
     std::vector<std::string> m_errors;
     bool m_hasFocus = true;
+    std::optional<std::int64_t> m_lastStepClock;
+    std::optional<std::int64_t> m_heldClock;
 };
 
 /// This run's one T, made on first use. It takes the place of a static variable.

@@ -23,7 +23,7 @@ std::tm Calendar(LocalTime time) {
 }  // namespace
 
 LocalTime LocalTime::Now() {
-    return {Runtime::Current().Clock().LocalMilliseconds()};
+    return {Runtime::Current().LocalMilliseconds()};
 }
 
 LocalTime LocalTime::FromDate(Date date) {

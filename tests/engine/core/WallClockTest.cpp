@@ -1,5 +1,7 @@
 #include "engine/core/WallClock.h"
 
+#include "support/EngineTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,6 +27,46 @@ TEST(SystemClock, ShowsTheWallTimeOfTheMachinesZone) {
 
     ownZone ? setenv("TZ", ownZone->c_str(), 1) : unsetenv("TZ");
     tzset();
+}
+
+class ClockJump : public EngineTest {
+protected:
+    ClockJump() {
+        runtime->focusChanged.Add(Unowned([heard = &heard](bool hasFocus) {
+            const std::int64_t milliseconds = Runtime::Current().LocalMilliseconds() - VirtualClock::kDefaultStart;
+            heard->push_back({hasFocus, milliseconds / 1000});
+        }));
+        Wait(10);
+    }
+
+    /// Each change of focus, with the seconds on the clock that its listeners read.
+    std::vector<std::pair<bool, std::int64_t>> heard;
+};
+
+TEST_F(ClockJump, ASleepBetweenTwoStepsIsLeftAtItsStartAndCameBackToAtItsEnd) {
+    clock->Advance(2 * 3600);
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::pair<bool, std::int64_t>>{{false, 10}, {true, 7210}}));
+    heard.clear();
+    Wait(1);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(ClockJump, OnlyALongJumpOfAFocusedGameIsASleep) {
+    clock->Advance(2.9);
+    Step();
+    clock->Advance(-3600);  // The clock set back is no absence.
+    Step();
+    runtime->SetFocus(false);
+    clock->Advance(3600);
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::pair<bool, std::int64_t>>{{false, -3587}}));
+
+    // Coming back is told once, and the hour away is no jump as well.
+    heard.clear();
+    runtime->SetFocus(true);
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::pair<bool, std::int64_t>>{{true, 12}}));
 }
 
 }  // namespace
