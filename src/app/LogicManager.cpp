@@ -1,5 +1,6 @@
 #include "app/LogicManager.h"
 
+#include "club/tower/BuildMilestones.h"
 #include "economy/boxers/BoxerManager.h"
 #include "economy/buffs/BuffManager.h"
 #include "economy/controls/BoostControls.h"
@@ -53,6 +54,7 @@ void OnInit() {
     Shared<State>().hasStarted = true;
     ModelManager::Instance().OnInit();
     InitCtrl();
+    ReopenLostFeatures();
 }
 
 void OnDispose() {

@@ -278,6 +278,8 @@ public:
     std::shared_ptr<ModuleItemData> GetModuleStatu(int id) const;
     void SetModuleStatu(std::shared_ptr<ModuleItemData> data);
     bool IsModuleOpen(int id) const;
+    /// True when this run found no record of the modules: a new game, or one whose file was lost.
+    bool AreModulesNew() const { return m_areModulesNew; }
 
     // What the scene and the main screen leave here for one another.
 
@@ -328,6 +330,7 @@ private:
     bool m_gainMoney = false;
     float m_sinceSaveCheck = 0;
     BigInteger m_saveE;
+    bool m_areModulesNew = false;
 
     double m_todayRefreshTime = 0;
     bool m_watchAdsGuide = false;

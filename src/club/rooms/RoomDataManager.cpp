@@ -109,6 +109,24 @@ std::shared_ptr<GroupRoomData> RoomDataManager::GetGroupRoomData(int id) {
     return group;
 }
 
+std::shared_ptr<RoomData> RoomDataManager::FindRoomData(int world, int roomId) {
+    const Store& store = Shared<Store>();
+    const auto group = store.dicGroupRoom.find(world);
+    if (group == store.dicGroupRoom.end()) return nullptr;
+    const auto room = group->second->dicRoomDatas.find(roomId);
+    return room == group->second->dicRoomDatas.end() ? nullptr : room->second;
+}
+
+int RoomDataManager::RoomCount(int world) {
+    const Store& store = Shared<Store>();
+    const auto group = store.dicGroupRoom.find(world);
+    return group == store.dicGroupRoom.end() ? 0 : static_cast<int>(group->second->dicRoomDatas.size());
+}
+
+bool RoomDataManager::IsRead() {
+    return Shared<Store>().IsInitialize;
+}
+
 std::shared_ptr<RoomData> RoomDataManager::LvRoomData() {
     return Shared<Store>().LvRoomData;
 }

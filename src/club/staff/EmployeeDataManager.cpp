@@ -1,10 +1,12 @@
 #include "club/staff/EmployeeDataManager.h"
 
 #include "club/RoomManager.h"
+#include "club/rooms/RoomDataManager.h"
 #include "club/tower/RoomGroup.h"
 #include "data/json/JsonMapping.h"
 #include "data/save/UserDataPrefs.h"
 #include "data/tables/ConfisHelper.h"
+#include "economy/GameManager.h"
 #include "engine/core/Runtime.h"
 #include "framework/util/RandomHelper.h"
 #include "framework/util/Util.h"
@@ -81,7 +83,49 @@ void EmployeeDataManager::SaveLocalData() {
 
 void EmployeeDataManager::Init() {
     dicEmployeeByType = ConfisHelper::GetEmployeeConfigs();
+    RejoinWorkplaces();
     IndexOwners();
+}
+
+// An employee's record names its workplace, and the workplace's record names the employee. When the workplace's file
+// was lost, the employee goes back to work in the new record, or is free for another post if the room is gone:
+// otherwise nobody could be hired there, and the club would stand still.
+void EmployeeDataManager::RejoinWorkplaces() {
+    bool isChanged = false;
+    const auto rejoin = [&](EmployeeData& employee, int& post, auto save) {
+        if (post == employee.SID) return;
+        if (post == GameManager::kNoEmployee) {
+            post = employee.SID;
+            save();
+        } else {
+            employee.OwerID = EmployeeData::kNoOwner;
+        }
+        isChanged = true;
+    };
+    for (const auto& [id, employee] : dicEmployeeDatas) {
+        const int owner = employee->OwerID;
+        const int world = employee->worldId;
+        if (owner == EmployeeData::kNoOwner) continue;
+        if (owner == GameManager::kBioLabOwnerBase + world) {
+            const auto& labs = UserDataPrefs::Maps().bioLabDic;
+            if (!labs || !labs->contains(world)) continue;
+            const auto lab = labs->at(world);
+            rejoin(*employee, lab->gainEmployee, [&] { GameManager::Instance().SetCurBioLabItemDataByData(lab); });
+        } else if (owner == GameManager::kPipeOwnerBase + world) {
+            const auto& pipes = UserDataPrefs::Maps().pipeDic;
+            if (!pipes || !pipes->contains(world)) continue;
+            const auto pipe = pipes->at(world);
+            rejoin(*employee, pipe->gainEmployee, [&] { GameManager::Instance().SetPipeDataByData(pipe); });
+        } else if (RoomDataManager::IsRead()) {
+            if (const auto room = RoomDataManager::FindRoomData(world, owner)) {
+                rejoin(*employee, room->HaveEmployee, RoomDataManager::SaveLocalData);
+            } else {
+                employee->OwerID = EmployeeData::kNoOwner;
+                isChanged = true;
+            }
+        }
+    }
+    if (isChanged) SaveLocalData();
 }
 
 void EmployeeDataManager::IndexOwners() {

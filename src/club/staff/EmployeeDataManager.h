@@ -28,6 +28,8 @@ public:
     static void ReadLocalData();
     static void SaveLocalData();
 
+    /// Also mends what a lost save file of a workplace left behind (see RejoinWorkplaces), so it comes after every
+    /// record has been read.
     void Init();
     /// The world whose tower is shown.
     int worldId() const;
@@ -60,6 +62,7 @@ private:
     };
 
     void IndexOwners();
+    void RejoinWorkplaces();
     int CountOfType(EEmployeeType type) const;
     bool IsGuideHire(EEmployeeType type) const;
     static Draw CreateGuideEmployee(EEmployeeType type, RowPtr<std_employee_data> row);

@@ -1,10 +1,15 @@
 #include "club/tower/BuildMilestones.h"
 
 #include "club/ClubIds.h"
+#include "club/rooms/RoomDataManager.h"
 #include "economy/GameManager.h"
 #include "framework/bus/MsgDispatcher.h"
 #include "services/analytics/GameRepoter.h"
+#include "tutorial/GuideData.h"
 #include "tutorial/GuideSystem.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace ringside {
 namespace {
@@ -54,6 +59,24 @@ void OpenFeaturesByRoomCount(int worldId, int roomCount) {
     if (roomCount == 2) guides.CheckCanHireRoom2E();
     guides.SendRoomCount(roomCount);
     guides.CheckUnLockWorldGuide();
+}
+
+void ReopenLostFeatures() {
+    GameManager& game = GameManager::Instance();
+    if (!game.AreModulesNew()) return;
+    std::vector<int> modules;
+    for (const auto& [id, guide] : GuideSystem::Instance().GuideDatas()) {
+        if (guide->state == EGuideState::Over && guide->HasConfig())
+            std::ranges::copy(guide->OpenFunId(), std::back_inserter(modules));
+    }
+    const int roomCount = RoomDataManager::RoomCount(kFirstWorld);
+    for (const Opening& opening : kOpenings) {
+        if (opening.roomCount <= roomCount) modules.push_back(opening.module);
+    }
+    if (game.OpenWorlds().size() > 1) modules.push_back(ModuleOpenConst::replaceBoxer);
+    for (const int module : modules) {
+        if (!game.IsModuleOpen(module)) MsgDispatcher::SendMessage(LogicEvent::Logic_SendModuleOpen, {module});
+    }
 }
 
 }  // namespace ringside

@@ -19,6 +19,7 @@ void LogUnknownModule(int id) {
 
 void GameManager::GetAndSetModuleOpenData() {
     UserDataPrefs::ReadTestData<ModuleData>(Saves().moduleDic, ConstPath::moduleOpen);
+    m_areModulesNew = Saves().moduleDic->empty();
     AddMissing(*Saves().moduleDic, *Tables().moduleConfig, [](const auto& row) { return ModuleItemData{row.id}; });
     SaveModules();
 }

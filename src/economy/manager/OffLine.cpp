@@ -27,8 +27,9 @@ float WorldBuffSpeed(int worldId, std::int64_t away) {
 
 void GameManager::InitOffLineMoney() {
     if (GetOffLineDic()) return;
-    ReadOrCreateWorlds<OffLineMoneyData>(Saves().offLineDic, ConstPath::offLineName, [](int world) {
-        return OffLineItemData{world, "0"};
+    // Without its file, the absence counts from the last save of the wallet.
+    ReadOrCreateWorlds<OffLineMoneyData>(Saves().offLineDic, ConstPath::offLineName, [this](int world) {
+        return OffLineItemData{world, "0", m_prefData.saveTime};
     });
     StartRoutine(RefreshOffLineMoney());
 }
