@@ -35,7 +35,7 @@ TEST_F(WorldsTest, AWorldsBoostsRunOnWhileThePlayerIsElsewhere) {
     EnterWorld(2);
     EXPECT_EQ(Economy().GetBoostItemDataById(2)->param, 0);
 
-    clock->Advance(99.5);
+    Wait(99.5);
     const auto& panel = Heard(Logic_OpenOffLinePanel);
     Send(Logic_ChooseWorld, {BigInteger{777}, 1});
     Wait(3);
