@@ -123,6 +123,14 @@ int RoomDataManager::RoomCount(int world) {
     return group == store.dicGroupRoom.end() ? 0 : static_cast<int>(group->second->dicRoomDatas.size());
 }
 
+std::vector<std::shared_ptr<RoomData>> RoomDataManager::AllRooms() {
+    std::vector<std::shared_ptr<RoomData>> rooms;
+    for (const auto& [world, group] : Shared<Store>().dicGroupRoom) {
+        for (const auto& [id, room] : group->dicRoomDatas) rooms.push_back(room);
+    }
+    return rooms;
+}
+
 bool RoomDataManager::IsRead() {
     return Shared<Store>().IsInitialize;
 }

@@ -17,6 +17,8 @@ public:
     /// Null when the world has no such room, or the file was not read.
     static std::shared_ptr<RoomData> FindRoomData(int world, int roomId);
     static int RoomCount(int world);
+    /// Every world's rooms.
+    static std::vector<std::shared_ptr<RoomData>> AllRooms();
     static bool IsRead();
 
     /// The room whose level window was asked for last.

@@ -88,8 +88,9 @@ void EmployeeDataManager::Init() {
 }
 
 // An employee's record names its workplace, and the workplace's record names the employee. When the workplace's file
-// was lost, the employee goes back to work in the new record, or is free for another post if the room is gone:
-// otherwise nobody could be hired there, and the club would stand still.
+// was lost, the employee goes back to work in the new record, or is free for another post if the room is gone; when
+// the employees' file was lost, the posts are vacant. Otherwise nobody could be hired there, and the club would stand
+// still.
 void EmployeeDataManager::RejoinWorkplaces() {
     bool isChanged = false;
     const auto rejoin = [&](EmployeeData& employee, int& post, auto save) {
@@ -126,6 +127,32 @@ void EmployeeDataManager::RejoinWorkplaces() {
         }
     }
     if (isChanged) SaveLocalData();
+
+    // A post whose employee was lost with the employees' file is vacant, so that it offers a hire again.
+    const auto isGone = [this](int employee) {
+        return employee != GameManager::kNoEmployee && !HaveEmployeeByEID(employee);
+    };
+    if (const auto& labs = UserDataPrefs::Maps().bioLabDic) {
+        for (const auto& [world, lab] : *labs) {
+            if (!isGone(lab->gainEmployee)) continue;
+            lab->gainEmployee = GameManager::kNoEmployee;
+            GameManager::Instance().SetCurBioLabItemDataByData(lab);
+        }
+    }
+    if (const auto& pipes = UserDataPrefs::Maps().pipeDic) {
+        for (const auto& [world, pipe] : *pipes) {
+            if (!isGone(pipe->gainEmployee)) continue;
+            pipe->gainEmployee = GameManager::kNoEmployee;
+            GameManager::Instance().SetPipeDataByData(pipe);
+        }
+    }
+    bool isRoomVacated = false;
+    for (const auto& room : RoomDataManager::AllRooms()) {
+        if (!isGone(room->HaveEmployee)) continue;
+        room->HaveEmployee = RoomData::kNoEmployee;
+        isRoomVacated = true;
+    }
+    if (isRoomVacated) RoomDataManager::SaveLocalData();
 }
 
 void EmployeeDataManager::IndexOwners() {
