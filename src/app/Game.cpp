@@ -16,6 +16,7 @@
 #include "economy/superemployees/SuperEmployeeManager.h"
 #include "energy/EnergyTypes.h"
 #include "engine/EngineTypes.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/ComponentTypes.h"
 #include "fight/FightTypes.h"
@@ -83,6 +84,9 @@ void RegisterTypes() {
 
 void StartGame() {
     RegisterTypes();
+    // Without the tables that the build makes, the controllers would start on nothing.
+    if (const auto& missing = Resources().MissingFolders(); !missing.empty())
+        throw std::runtime_error("The game's content is missing: there is no folder " + missing.front() + ".");
     if (!LoadScene(SceneName::Startup))
         throw std::runtime_error("The game's content is missing: there is no start scene.");
 }

@@ -30,6 +30,10 @@ ResourceStore::ResourceStore() {
         const std::string prefix = fs::path{folder} / "";
         std::error_code missing;
         const std::string root = fs::canonical(folder, missing) / "";
+        if (missing) {
+            m_missingFolders.push_back(folder);
+            continue;
+        }
         for (const auto& file : fs::recursive_directory_iterator(prefix, missing)) {
             if (!file.is_regular_file() || (file.is_symlink() && !LeadsInto(file.path(), root))) continue;
             const std::string path = file.path().native().substr(prefix.size());

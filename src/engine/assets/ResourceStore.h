@@ -23,6 +23,9 @@ public:
     /// The paths, without the extension, of all such resources at any depth below a folder ("" for all).
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
+    /// The folders that were not there, as a game installed in part would have it.
+    const std::vector<std::string>& MissingFolders() const { return m_missingFolders; }
+
     /// Adds or replaces a resource from memory. The path includes the extension.
     void Add(std::string path, std::string bytes);
 
@@ -36,6 +39,7 @@ private:
     const Entry* Find(std::string_view path, std::string_view extension) const;
 
     std::map<std::string, Entry> m_entries;
+    std::vector<std::string> m_missingFolders;
 };
 
 ResourceStore& Resources();
