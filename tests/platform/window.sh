@@ -25,7 +25,7 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 is_idle() { local before; before=$(cpu_ticks); sleep 1; (($(cpu_ticks) - before <= 1)); }
 
 program=$work/bin/ringside
-mkdir -p "$work/bin" "$work/share/ringside/assets/Scenes"
+mkdir -p "$work/bin" "$work/share/ringside/assets/Scenes" "$work/share/ringside/generated"
 cp "$1" "$program"
 cat > "$work/share/ringside/assets/Scenes/Startup.xml" <<'XML'
 <scene>
