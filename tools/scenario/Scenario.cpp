@@ -1,5 +1,6 @@
 #include "scenario/Scenario.h"
 
+#include "data/localization/Localization.h"
 #include "engine/core/BigInteger.h"
 #include "engine/input/Screen.h"
 #include "framework/bus/MsgDispatcher.h"
@@ -148,6 +149,15 @@ void Send(Line& line) {
     line.game.Step();
 }
 
+/// Every start speaks English again; the texts that code wrote stay until it writes them anew.
+void Language(Line& line) {
+    const std::string code = line.words.Text();
+    if (code != Localization::LanguageConst::English && code != Localization::LanguageConst::ChineseSimplified)
+        RejectField(code, "en or ch");
+    Localization::SwitchLanguage(code);
+    line.game.Step();
+}
+
 void Include(Line& line) {
     PlayScenarioFile(line.game, std::filesystem::path{line.file}.parent_path() / line.words.Text());
 }
@@ -182,6 +192,7 @@ constexpr Verb kVerbs[] = {
     {"send NAME [VALUE...]", "sends a bus message: \"text\", true, 7, 0.5 or $250", Send},
     {"open \"TEMPLATE\" [GROUP]", "opens a form or a widget (in the group Window), a scene or an effect",
      [](Line& line) { SetUp::Open(line.game, line.words); }},
+    {"language en|ch", "switches the texts to English or Chinese", Language},
     {"include FILE", "plays another file, named from this one's folder", Include},
 };
 

@@ -54,7 +54,7 @@ void BioLabPanel::ShowGains(int levels) const {
     const BigInteger nextRate = game.GetBioLabNextEnergy(game.GetCurMatchId(), data->level + 1);
     m_NextGainEWhole_Text.SetText(GainText(data->totalGainEnergy, nextData->totalGainEnergy));
     m_NextGaveESpeed_Text.SetText(GainText(data->gainEnergyspeed, nextData->gainEnergyspeed) + "/s");
-    m_NextCost_Text.SetText(ViewExtension::ToTextStr(Util::MulityWithFloat(nextRate, FacilityMultiplier())));
+    m_NextCost_Text.SetText(RateText(Util::MulityWithFloat(nextRate, FacilityMultiplier())));
     m_NextKOTime_Text.SetText(ChangeText(data->KOTime, nextData->KOTime));
     m_NextReturnTime_Text.SetText(ChangeText(data->returnTime, nextData->returnTime));
     m_NextHeavyTimes_Text.SetText(ChangeText(data->heavyTimes, nextData->heavyTimes));

@@ -55,7 +55,7 @@ private:
     BoundToggle m_X50_Tog = BindChoice("down/x50#tog", {this, [this] { Choose(Batch::Fifty); }});
     BoundToggle m_Max_Tog = BindChoice("down/max#tog", {this, [this] { Choose(Batch::Max); }});
     BoundButton m_UpBtn_Btn = BindClick("down/upBtn#btn", &FacilityPanel::OnUpBtnClick);
-    BoundText m_UpColorTxt_Text = Bind("down/upBtn#btn/UpColorTxt#text");
+    BoundText m_UpColorTxt_Text = Bind("down/upBtn#btn/Face/UpColorTxt#text");
     BoundText m_Cost_Text = Bind("down/cost#text");
     std::vector<BoundText> m_gains;
     std::vector<BoundImage> m_energyIcons;

@@ -118,7 +118,7 @@ void RoomLvUI::CalculationNumValue(int batch) {
 void RoomLvUI::Refresh() {
     const RoomData& room = *currRoomData;
     m_TxtRoomName_Text.SetText(
-        fmt::format("NO.{0} {1} Lv{2}", room.SID % kRoomIdsPerWorld, room.roomName, room.RoomLv));
+        fmt::format("NO.{0} {1} Lv {2}", room.SID % kRoomIdsPerWorld, room.roomName, room.RoomLv));
     m_production.current.SetText(RateText(room.RoomProductionEnergy));
     m_cycle.current.SetText(ToTextStr(room.OnceProductionEnergy));
     m_speed.current.SetText(RateText(room.ProductionEnergySpeed));
@@ -147,8 +147,8 @@ void RoomLvUI::ShowGains() const {
     const BigInteger speed = next.ProductionEnergySpeed - now.ProductionEnergySpeed;
     m_production.gain.SetText("+" + RateText(next.RoomProductionEnergy - now.RoomProductionEnergy));
     m_cycle.gain.SetText("+" + ToTextStr(next.OnceProductionEnergy - now.OnceProductionEnergy));
-    m_speed.gain.SetText((speed > 0 ? "+" : "") + RateText(speed));
-    m_rest.gain.SetText((rest > 0 ? "+" : "") + ToTextStr(rest));
+    m_speed.gain.SetText((speed >= 0 ? "+" : "") + RateText(speed));
+    m_rest.gain.SetText((rest >= 0 ? "+" : "") + ToTextStr(rest));
     m_workers.gain.SetText(fmt::format("+{}", next.EnergyProductionNum - now.EnergyProductionNum));
 }
 

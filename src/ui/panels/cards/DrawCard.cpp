@@ -7,6 +7,8 @@
 #include "ui/framework/UITools.h"
 #include "ui/panels/cards/DrawCardItem.h"
 
+#include <algorithm>
+
 namespace ringside::GameFramework::UI {
 namespace {
 
@@ -17,12 +19,19 @@ constexpr float kDealInterval = 0.2f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kShowSeconds = 1;
 
-Vector3 GridPlace(int index) {
+/// Up to three cards a row, each row centred, and the rows centred on the space of the three that a draw can fill.
+Vector3 GridPlace(int index, int count) {
     constexpr int kColumns = 3;
-    constexpr int kColumnWidth = 350;
-    constexpr int kRowHeight = 430;
-    constexpr int kTopRow = 742;
-    return {(index % kColumns - 1) * kColumnWidth, kTopRow - index / kColumns * kRowHeight, 0};
+    constexpr int kMostRows = 3;
+    constexpr float kColumnWidth = 350;
+    constexpr float kRowHeight = 430;
+    constexpr float kTopRow = 742;
+    const int row = index / kColumns;
+    const int rows = (count + kColumns - 1) / kColumns;
+    const int inRow = std::min(kColumns, count - row * kColumns);
+    const float x = (static_cast<float>(index % kColumns) - static_cast<float>(inRow - 1) / 2) * kColumnWidth;
+    const float y = kTopRow - (static_cast<float>(row) + static_cast<float>(kMostRows - rows) / 2) * kRowHeight;
+    return {x, y, 0};
 }
 
 }  // namespace
@@ -58,7 +67,9 @@ Routine DrawCard::CreateCard() {
         widgetDic.push_back(card);
 
         const Action settle{this, [this, card] { card->SetParent(m_List_Go.GetNode()); }};
-        tweenersList.push_back(Tweens::LocalMove(*card, GridPlace(i), kDealSeconds).OnComplete(settle));
+        tweenersList.push_back(
+            Tweens::LocalMove(*card, GridPlace(i, static_cast<int>(std::ssize(lvState))), kDealSeconds)
+                .OnComplete(settle));
         PlaySound(AudioDefine::CZClick);
         co_await Seconds{kDealInterval};
     }
