@@ -1,9 +1,11 @@
 #include "economy/boxers/BoxerManager.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "framework/util/Money.h"
 #include "services/ads/LocalAds.h"
 #include "ui/main/MainScreenTest.h"
+#include "ui/main/common/ViewHelpers.h"
 
 namespace ringside {
 namespace {
@@ -100,11 +102,14 @@ TEST_F(Panels, AnOpenTierPanelSignsForTheWorldThatIsShown) {
     OpenModule(ModuleOpenConst::replaceBoxer);
     Play("give rooms 1\ntap \"MessagePanel/bg#btn\"\ngive world 2\nwait 4");
     const auto tier = Economy().GetReplaceBoxerItemById(2);
+    const auto priceColor = [] { return Sight::Find("ChangeBoxerPanel/cost#text")->GetComponent<Text>()->GetColor(); };
     SetMoney(Util::GetPowByString(tier->cost, true, true) - 1);
+    EXPECT_EQ(priceColor(), FigureColor::kLacking);
     game.Tap("ChangeBoxerPanel/signBtn#btn");
     EXPECT_FALSE(tier->gain);
 
     Economy().AddMoney(1, false);
+    EXPECT_EQ(priceColor(), FigureColor::kPlain);
     game.Tap("ChangeBoxerPanel/signBtn#btn");
     EXPECT_EQ(Economy().GetCurMoney(), 0);
     EXPECT_EQ(Economy().GetReplaceBoxerItemByWorldId(2), 1);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kLastTier = 5;
 constexpr Vector2 kCardAlone{0, -24};
-constexpr Vector2 kCardBesideNext{-267, -24};
+constexpr Vector2 kCardBesideNext{-250, -24};
 
 BigInteger CostOf(const ReplaceBoxerItemData& tier) {
     return Util::GetPowByString(tier.cost, true, true);
@@ -32,18 +32,19 @@ void ChangeBoxerPanel::RefreshData(const Args&) {
     nextData = curData->id < kLastTier ? GameManager::Instance().GetReplaceBoxerItemById(curData->id + 1) : nullptr;
     ShowEnergyIcon(m_Shandian1_Img);
     ShowEnergyIcon(m_Shandian2_Img);
-    m_MuOri_Text.SetText("x " + GeneralText(curData->mu));
+    m_MuOri_Text.SetText("x" + GeneralText(curData->mu));
     m_OrignalImg_Img.SetAnchoredPosition(nextData ? kCardBesideNext : kCardAlone);
     m_EndImg_Img.SetActive(nextData != nullptr);
     m_Cost_Text.SetText(nextData ? ViewExtension::ToTextStr(CostOf(*nextData)) : "Max");
     RefreshMoney();
     if (!nextData) return;
-    m_EndMu_Text.SetText("x " + GeneralText(nextData->mu));
-    m_EndSuperMoney_Text.SetText(fmt::format("+ {}", nextData->surperMoney));
+    m_EndMu_Text.SetText("x" + GeneralText(nextData->mu));
+    m_EndSuperMoney_Text.SetText(fmt::format("+{}", nextData->surperMoney));
 }
 
 void ChangeBoxerPanel::RefreshMoney() const {
     m_SignBtn_Btn.SetInteractable(CanSign());
+    m_Cost_Text.SetColor(nextData && !CanSign() ? FigureColor::kLacking : FigureColor::kPlain);
 }
 
 bool ChangeBoxerPanel::CanSign() const {
