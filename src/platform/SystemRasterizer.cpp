@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kMainFont = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
 constexpr const char* kChineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 /// The Chinese font has no bold cut, so its strokes are thickened by this share of the font size.
-constexpr float kChineseEmbolden = 0.02f;
+constexpr float kChineseEmbolden = 0.045f;
 constexpr float kChineseScale = 0.94f;
 
 /// FreeType counts in 64ths of a pixel.

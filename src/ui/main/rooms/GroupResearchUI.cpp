@@ -90,7 +90,10 @@ void GroupResearchUI::SynPoint(const Args& args) const {
 }
 
 void GroupResearchUI::SetTextColor() const {
-    needGlodsText.SetColor(GameManager::Instance().GetCurMoney() >= needGlods ? needGlodsColor : FigureColor::kLacking);
+    // Grey and red exactly when a tap would be refused, as the other prices are.
+    const bool canPay = GameManager::Instance().GetCurMoney() > needGlods;
+    m_BtnResearch_Btn.SetInteractable(canPay);
+    needGlodsText.SetColor(canPay ? needGlodsColor : FigureColor::kLacking);
 }
 
 void GroupResearchUI::SetAdsIsReady(bool isReady) {
