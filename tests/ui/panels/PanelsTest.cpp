@@ -76,7 +76,7 @@ TEST_F(Panels, TheRosterSignsOnlyTheNextBoxerAndFollowsTheWorld) {
             wait 0.5
             expect hidden "leftBtn#btn"
             tap "rightBtn#btn"
-            expect contains "UnlockDes#text" "to UnLock"
+            expect contains "UnlockDes#text" "Lv 10 to unlock"
             expect hidden "signBtn#btn"
             tap "ReplaceBoxerPanel/closeBtn#btn")");
     while (!CurrentBoxer().IsMaxLevel) {
