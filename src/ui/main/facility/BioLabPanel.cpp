@@ -39,8 +39,7 @@ void BioLabPanel::ShowFigures() const {
     const GameManager& game = GameManager::Instance();
     const bool isSkilled = data->upGaveEnergySpeed != 1;
     m_GainEWhole_Text.SetText(ViewExtension::ToTextStr(Scaled(data->totalGainEnergy)));
-    ShowFigure(m_GaveESpeed_Text, ViewExtension::ToTextStr(Scaled(data->gainEnergyspeed, data->upGaveEnergySpeed)),
-               isSkilled);
+    ShowFigure(m_GaveESpeed_Text, RateText(Scaled(data->gainEnergyspeed, data->upGaveEnergySpeed)), isSkilled);
     ShowFigure(m_EnergySpeed_Text, RateText(game.GetBioLabSecondEnergy(game.GetCurMatchId())), isSkilled);
     m_KOTime_Text.SetText(GeneralText(data->KOTime));
     m_ReturnTime_Text.SetText(GeneralText(data->returnTime));
