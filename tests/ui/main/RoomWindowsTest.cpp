@@ -87,14 +87,16 @@ TEST_F(RoomWindowsTest, TheRowsScrollPastTheOffers) {
     }
 }
 
-TEST_F(RoomWindowsTest, ARecruitCostsWhatIsShownAndTheSummaryGivesItsSkillsLength) {
+TEST_F(RoomWindowsTest, ARecruitCostsWhatIsShownAndTheBagAndTheSummaryGiveItsSkillsLengthAlike) {
     SetMoney(kFortune);
     Play("send Logic_OpenEmployeeBagUI 3 101 \"Treadmills\"\nwait 0.5");
     Buy("btnRecruit#btn", "EmployeeBagUI/txtNeedGolds#text");
-    Play("key escape\nwait 0.5\nopen \"Prefabs/UI/Room/ClubSummary\"\nwait 0.5");
     const auto coach = EmployeeDataManager::Instance().GetEmployeeDatasByOwerId(101);
     ASSERT_TRUE(coach);
-    EXPECT_EQ(TextAt("RoomEmployeeParent#go/txtSkillName#text"), TimeHelper::ToDDHHMMSS(coach->SkillData()->duration));
+    const std::string length = TimeHelper::ToDDHHMMSS(coach->SkillData()->duration);
+    EXPECT_EQ(TextAt("EmployeeBagUI/objCurrEmployee#go/txtSkillName#text"), length);
+    Play("key escape\nwait 0.5\nopen \"Prefabs/UI/Room/ClubSummary\"\nwait 0.5");
+    EXPECT_EQ(TextAt("RoomEmployeeParent#go/txtSkillName#text"), length);
 }
 
 /// What the staff window tells the workplaces, in order.
