@@ -36,6 +36,10 @@
 
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ringside {
 namespace {
 
@@ -64,6 +68,17 @@ void RegisterAppTypes() {
     GameComponent::GetHooks().onShutdown = AppEvents::OnShutdown;
 }
 
+/// Pictures, pages of sprites, the graphics driver's copies of them and the buffers that they pass through come and
+/// go in blocks of hundreds of kilobytes and more. Each gets a mapping of its own, so that its memory goes back to the
+/// system when it is freed. By itself the allocator raises this threshold as soon as the first such block is freed,
+/// and from then on it keeps them in the heap, where the holes that they leave stay with the process.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 void RegisterTypes() {
@@ -83,6 +98,7 @@ void RegisterTypes() {
 }
 
 void StartGame() {
+    KeepLargeBlocksApart();
     RegisterTypes();
     // Without the tables that the build makes, the controllers would start on nothing.
     if (const auto& missing = Resources().MissingFolders(); !missing.empty())

@@ -134,6 +134,32 @@ TEST_F(CanvasDrawingTest, PicturesOutOfUseDoNotSplitBatchesForLong) {
     EXPECT_LT(splitPictures, 30);
 }
 
+TEST_F(CanvasDrawingTest, ALargeSpriteKeepsItsOwnTextureWhileDrawnAndLetsGoOfItSoonAfter) {
+    Screen::FitWindow(540, 960);
+    Show(R"(<node name="large" size="1100"><Image sprite="Test/coin"/></node>
+            <node name="small" size="100" position="0 700"><Image sprite="Test/coin"/></node>)");
+    const auto textures = [] {
+        std::vector<std::weak_ptr<const Texture>> seen;
+        for (const QuadBatch& batch : ComposeFrame().batches) seen.push_back(batch.style.texture);
+        return seen;
+    };
+    const auto drawn = textures();
+    ASSERT_EQ(drawn.size(), 2u) << "the large sprite has a texture of its own";
+    for (int picture = 0; picture < 200; ++picture) ComposeFrame();
+    EXPECT_EQ(rasterizer->widths.size(), 2u) << "a sprite in use is rasterised once";
+
+    Named("large").SetActive(false);
+    ComposeFrame();
+    EXPECT_FALSE(drawn[0].expired()) << "a sprite hidden for a moment keeps its texture";
+    for (int picture = 0; picture < 100; ++picture) ComposeFrame();
+    EXPECT_TRUE(drawn[0].expired()) << "the texture of a sprite out of use is let go, and the driver's copy with it";
+    EXPECT_FALSE(drawn[1].expired()) << "the page stays";
+
+    Named("large").SetActive(true);
+    EXPECT_EQ(textures().size(), 2u);
+    EXPECT_EQ(rasterizer->widths.size(), 3u);
+}
+
 TEST_F(CanvasDrawingTest, AButtonDarkensWhenPressedAndGreysItsImagesButNotItsPrice) {
     Show(R"(<node name="buy" size="200"><Image/><Button/><node><Text text="9" color="#FF0000"/></node></node>)");
     Press(kMiddle);

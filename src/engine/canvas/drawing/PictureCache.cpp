@@ -24,6 +24,8 @@ constexpr int kShelfStep = 8;
 /// Glyph sizes and outlines are rounded to this many steps a pixel.
 constexpr float kGlyphSteps = 4;
 constexpr float kLargestGlyph = 400;
+/// A sprite with a texture of its own keeps it for this many pictures after it was last drawn.
+constexpr int kIdlePictures = 60;
 
 int PageSide() {
     return Screen::Scale() < kLargePageFromScale ? kSmallPage : kLargePage;
@@ -62,11 +64,15 @@ void CopyWithGutter(const Texture& picture, Texture& page, int left, int top) {
 }  // namespace
 
 void PictureCache::Tidy() {
+    // A texture of its own is as large as a good part of a page, and sharing nothing, it can go on its own.
+    std::erase_if(m_sprites, [this](const auto& entry) {
+        const Entry& kept = entry.second;
+        return kept.patch.texture && !kept.onPage && m_picture - kept.lastPicture > kIdlePictures;
+    });
     const int pageArea = PageSide() * PageSide();
     const int idleArea = m_keptArea - m_usedArea;
     const bool splitsBatches = m_pageCount > 1 && idleArea > std::min(m_keptArea / 2, pageArea / 4);
-    const bool wastesMemory = idleArea > 2 * pageArea;
-    if (splitsBatches || wastesMemory) *this = {};
+    if (splitsBatches) *this = {};
     ++m_picture;
     m_usedArea = 0;
 }
@@ -77,7 +83,9 @@ const Patch& PictureCache::Lookup(std::map<Key, Entry>& entries, const Key& key,
     Entry& entry = place->second;
     if (isNew) {
         if (const auto rasterizer = Runtime::Current().Find<Rasterizer>()) entry.patch = draw(*rasterizer);
-        entry.area = static_cast<int>(entry.patch.bounds.Size().x * entry.patch.bounds.Size().y);
+        // Only what shares the pages counts towards starting them afresh.
+        entry.onPage = entry.patch.texture == m_page;
+        if (entry.onPage) entry.area = static_cast<int>(entry.patch.bounds.Size().x * entry.patch.bounds.Size().y);
         m_keptArea += entry.area;
     }
     if (entry.lastPicture != m_picture) m_usedArea += entry.area;

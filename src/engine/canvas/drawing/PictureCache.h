@@ -22,7 +22,8 @@ struct Patch {
 /// Rasterises sprites and glyphs on first use and packs them into a shared page, so that they share draw calls.
 class PictureCache {
 public:
-    /// Call before each picture: starts afresh when much of what is kept has gone out of use.
+    /// Call before each picture: lets go of the large sprites that are out of use, and starts afresh when much of
+    /// what the pages keep has gone out of use.
     void Tidy();
 
     /// `density` is pixels for each unit of the sprite's native size.
@@ -35,6 +36,8 @@ public:
 private:
     struct Entry {
         Patch patch;
+        /// On a page, its share of it; a texture of its own is let go soon after it was last drawn.
+        bool onPage = false;
         int area = 0;
         int lastPicture = -1;
     };
