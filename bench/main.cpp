@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,8 @@
 #include <sstream>
 
 #include "app/Game.h"
+#include "economy/GameManager.h"
+#include "economy/boxers/BoxerManager.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Drawing.h"
@@ -32,6 +35,7 @@
 #include "platform/Offscreen.h"
 #include "platform/SystemRasterizer.h"
 #include "scenario/Scenario.h"
+#include "scenario/Sight.h"
 
 extern char** environ;
 
@@ -359,14 +363,14 @@ constexpr Vector2 kSparkleSpot{20, 400};
 constexpr std::string_view kCloseButtons[] = {"closeBtn#btn", "btnClose#btn", "closebtn#btn", "CloseButton#btn"};
 
 /// Each window opened by its button, three times over, above the tower's top with the coins of a bout and a tap's
-/// sparkle on the screen; then the whole tower again. The time is the logic of the slowest first opening.
+/// sparkle on the screen; then the whole tower again. The time is that of drawing a picture while a window comes in;
+/// the logic of the openings is FirstOpenings'.
 void Windows(benchmark::State& state) {
     const auto renderer = WarmRenderer();
     Playthrough game;
     SetUpHeavyScene(game);
-    std::pair<double, std::string> slowest;
-    double slowestProcessor = 0;
     Worst worst;
+    FrameTimes times;
     int opened = 0;
     for ([[maybe_unused]] auto _ : state) {
         for (int round = 0; round < 3; ++round) {
@@ -374,18 +378,16 @@ void Windows(benchmark::State& state) {
                 Play(game, "drag 540 900 0 800 1");
                 PlayComposed(game, 0.5);
                 game.TapAt(kSparkleSpot);
-                bool tapped = false;
-                const double processor = ThreadSeconds();
-                const double milliseconds = MillisecondsOf([&] { tapped = game.TryTap(button); });
-                if (!tapped) continue;
-                if (round == 0) {
-                    slowest = std::max(slowest, {milliseconds, std::string{button}});
-                    slowestProcessor = std::max(slowestProcessor, (ThreadSeconds() - processor) * 1000);
-                    ++opened;
-                }
+                if (!game.TryTap(button)) continue;
+                if (round == 0) ++opened;
                 for (int frame = 0; frame < kOpeningFrames; ++frame) {
                     game.Step();
-                    worst.Add(renderer->Draw(ComposeFrame()), std::string{button});
+                    DrawStats stats;
+                    const double processor = ProcessorSeconds();
+                    const double milliseconds = MillisecondsOf([&] { stats = renderer->Draw(ComposeFrame()); });
+                    times.wall.push_back(milliseconds);
+                    times.processor.push_back((ProcessorSeconds() - processor) * 1000);
+                    worst.Add(stats, std::string{button});
                 }
                 const auto closes = [&](std::string_view close) { return game.TryTap(close); };
                 if (!std::ranges::any_of(kCloseButtons, closes)) game.Press(KeyCode::Escape);
@@ -393,16 +395,204 @@ void Windows(benchmark::State& state) {
             }
         }
         ScrollTheTower(game, *renderer, worst, "the tower after them");
-        state.SetIterationTime(slowest.first / 1000);
     }
+    times.Report(state);
     worst.Report(state);
-    state.counters["slowest_open_ms"] = slowest.first;
-    state.counters["slowest_open_cpu_ms"] = slowestProcessor;
     state.counters["windows"] = opened;
-    state.SetLabel(fmt::format("slowest opening: {}; calls: {}; triangles: {}", slowest.second, worst.callsWhere,
-                               worst.trianglesWhere));
 }
 BENCHMARK(Windows)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A window that play can show: the node that shows once it is open, the world of the heavy scene in which it opens,
+/// what play has done before (features opened, the windows on the way to it), and the tap, message or absence that
+/// opens it.
+struct FirstOpening {
+    std::string_view window;
+    int world;
+    std::array<std::string_view, 4> before;
+    std::string_view opens;
+    /// What play would have earned or spent by then, which no tap gives at once.
+    void (*prepare)() = nullptr;
+};
+
+/// A boxer whose bouts have earned the next level.
+void ReadyToLevel() {
+    BoxerManager::Instance().AddCurrBoxerExp(BigInteger::Pow(10, 40));
+}
+
+/// A boxer of ten levels, who lets the next one sign.
+void BoxerOfTenLevels() {
+    for (int level = 1; level < 10; ++level) {
+        ReadyToLevel();
+        BoxerManager::Instance().LevelUpCurrBoxer();
+    }
+    BoxerManager::Instance().CheckBoxerLockState();
+}
+
+/// Too few diamonds for a draw.
+void SpentDiamonds() {
+    GameManager::Instance().ReductStone(GameManager::Instance().GetStone());
+}
+
+// The features that the guides open on the way.
+constexpr std::string_view kWorldsOpen = R"(send "Logic_SendModuleOpen" 8)";
+constexpr std::string_view kRosterOpen = R"(send "Logic_SendModuleOpen" 9)";
+constexpr std::string_view kLevelsOpen = R"(send "Logic_SendModuleOpen" 17)";
+constexpr std::string_view kWheelOpen = R"(send "Logic_SendModuleOpen" 20)";
+constexpr std::string_view kCrewOpen = R"(send "Logic_SendModuleOpen" 22)";
+constexpr std::string_view kAway = "away 4h";
+constexpr std::string_view kSettle = "wait 1";
+
+constexpr FirstOpening kFirstOpenings[] = {
+    // The bar at the bottom and the counters at the top.
+    {"ClubSummary", 1, {}, R"(tap "signInBtn#btn")"},
+    {"BoostPanel", 1, {}, R"(tap "Backpack#btn")"},
+    {"TipsPanel", 1, {R"(tap "Backpack#btn")", kSettle}, R"(tap "BoostByMoneyItem/stoneBg#btn")"},
+    {"WatchAds", 1, {}, R"(tap "boostBtn#btn")"},
+    {"Advertisement", 1, {R"(tap "boostBtn#btn")", kSettle}, R"(tap "WatchAds/gainBtn#btn")"},
+    {"WorldMap", 1, {kWorldsOpen}, R"(tap "matchBtn#btn")"},
+    {"WorldMap", 5, {kWorldsOpen}, R"(tap "matchBtn#btn")"},
+    {"BoostOverViewPanel", 1, {"give speed-up 600"}, R"(tap "wenhao#btn")"},
+    {"DrawSuperCashPanel", 1, {}, R"(tap "DrawSuperCash#btn")"},
+    // The boxer at the top left, and the tiers beside the lab.
+    {"ReplaceBoxerPanel", 1, {kRosterOpen}, R"(tap "HeadIcon#btn")"},
+    {"BoxerPersonLvUI", 1, {kLevelsOpen}, R"(tap "LevelUp#btn")", ReadyToLevel},
+    {"ReplaceBoxerEffect",
+     1,
+     {kRosterOpen, R"(tap "HeadIcon#btn")", kSettle, R"(tap "rightBtn#btn")"},
+     R"(tap "ReplaceBoxerPanel/signBtn#btn")",
+     BoxerOfTenLevels},
+    {"ChangeBoxerPanel", 1, {kRosterOpen}, R"(tap "MessagePanel/bg#btn")"},
+    {"ChangeBoxerPanel", 5, {kRosterOpen}, R"(tap "MessagePanel/bg#btn")"},
+    {"ChangeBaseEffect",
+     1,
+     {kRosterOpen, "give money 1e30", R"(tap "MessagePanel/bg#btn")", kSettle},
+     R"(tap "ChangeBoxerPanel/signBtn#btn")"},
+    // The lab, the elevator and the rooms; a tap on an employee in the tower sends the request.
+    {"BioLabPanel", 1, {}, R"(tap "rightPoint#go/bg#btn")"},
+    {"EnergyDevicePanel", 1, {}, R"(tap "effientBg#btn")"},
+    {"EmployeeBagUI", 1, {}, R"(send "Logic_RequestOpenEmployeeBagUI" 101)"},
+    {"RoomLvUI", 1, {}, R"(tap "BtnOpenRoomLv#btn")"},
+    // The wheel and the crew of stars; the guide's step that follows the first draw.
+    {"LuckyWheel", 1, {kWheelOpen}, R"(tap "luckyWheelBtn#btn")"},
+    {"SuperEmployeePanel", 1, {kCrewOpen}, R"(tap "surperEmployeeBtn#btn")"},
+    {"DrawCard",
+     1,
+     {kCrewOpen, "give diamonds 1000", R"(tap "surperEmployeeBtn#btn")", kSettle},
+     R"(tap "getSuperEmployee#btn")"},
+    {"SuperCashPanel",
+     1,
+     {kCrewOpen, R"(tap "surperEmployeeBtn#btn")", kSettle},
+     R"(tap "getSuperEmployee#btn")",
+     SpentDiamonds},
+    {"DrawCardGuide", 1, {}, R"(send "AddSuperEmloyee")"},
+    // What a return after an absence offers.
+    {"OffLinePanel", 1, {}, kAway},
+    {"OffLinePanel", 5, {}, kAway},
+    {"SuperEmployMainPanel", 1, {kAway, kSettle}, R"(tap "OffLinePanel/Skip#btn")"},
+};
+
+/// The steps after the one that opens a window in which it is still coming in: its pop of 0.2 s, and the starts of
+/// what it made.
+constexpr int kComingInFrames = 15;
+
+/// The logic's time of some steps, on the clock and on the processor, in milliseconds.
+struct LogicTimes {
+    double milliseconds = 0, processorMilliseconds = 0;
+
+    LogicTimes& operator+=(const LogicTimes& other) {
+        milliseconds += other.milliseconds;
+        processorMilliseconds += other.processorMilliseconds;
+        return *this;
+    }
+};
+
+template <class F>
+LogicTimes LogicOf(F&& work) {
+    const double processor = ThreadSeconds();
+    const double start = Now();
+    work();
+    return {(Now() - start) * 1000, (ThreadSeconds() - processor) * 1000};
+}
+
+/// Steps on, composing every picture as play does; the time is that of the steps alone.
+LogicTimes PlayComposedFrames(Playthrough& game, int frames) {
+    LogicTimes times;
+    for (int frame = 0; frame < frames; ++frame) {
+        times += LogicOf([&] { game.Step(); });
+        ComposeFrame();
+    }
+    return times;
+}
+
+/// The logic of a window's first opening: the steps of the tap or message in full, and what the steps after them,
+/// while it comes in, took beyond as many ordinary steps of the scene before it.
+LogicTimes OpenForTheFirstTime(Playthrough& game, const FirstOpening& opening) {
+    const LogicTimes ordinary = PlayComposedFrames(game, kComingInFrames);
+    LogicTimes times = LogicOf([&] { Play(game, std::string{opening.opens}); });
+    ComposeFrame();
+    const LogicTimes comingIn = PlayComposedFrames(game, kComingInFrames);
+    times.milliseconds += std::max(comingIn.milliseconds - ordinary.milliseconds, 0.0);
+    times.processorMilliseconds += std::max(comingIn.processorMilliseconds - ordinary.processorMilliseconds, 0.0);
+    if (!Sight::Find(opening.window)) {
+        throw PlayFailure(fmt::format("{} did not open in world {}", opening.window, opening.world));
+    }
+    return times;
+}
+
+/// Where the pictures of the first openings go, if anywhere (--window-shots=DIR).
+std::string& WindowShotsFolder() {
+    static std::string folder;
+    return folder;
+}
+
+/// Every window that play can show, each opened for the first time in a game of its own, so that its template, its
+/// pictures and its texts are new to the game, in the heavy scene and by the tap or message that opens it in play. The
+/// time is that of the slowest opening's logic; the pictures are not drawn until it is over.
+void FirstOpenings(benchmark::State& state) {
+    const auto renderer = WarmRenderer();
+    std::pair<double, std::string> slowest, slowestProcessor;
+    int failed = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        fmt::print("{:<22} {:>5} {:>9} {:>9}\n", "window", "world", "open_ms", "cpu_ms");
+        for (const FirstOpening& opening : kFirstOpenings) {
+            Playthrough game;
+            SetUpHeavyScene(game, opening.world);
+            Play(game, "drag 540 900 0 800 1");
+            LogicTimes times;
+            try {
+                if (opening.prepare) opening.prepare();
+                for (const std::string_view line : opening.before) Play(game, std::string{line});
+                times = OpenForTheFirstTime(game, opening);
+            } catch (const PlayFailure& failure) {
+                fmt::print("{:<22} {:>5} not opened: {}\n", opening.window, opening.world, failure.what());
+                std::fflush(stdout);
+                ++failed;
+                continue;
+            }
+            const std::string name = fmt::format("{} in world {}", opening.window, opening.world);
+            fmt::print("{:<22} {:>5} {:>9.2f} {:>9.2f}\n", opening.window, opening.world, times.milliseconds,
+                       times.processorMilliseconds);
+            std::fflush(stdout);
+            slowest = std::max(slowest, {times.milliseconds, name});
+            slowestProcessor = std::max(slowestProcessor, {times.processorMilliseconds, name});
+            const Frame& frame = ComposeFrame();
+            if (WindowShotsFolder().empty()) {
+                renderer->Draw(frame);
+            } else {
+                renderer->Capture(frame,
+                                  fmt::format("{}/{}-{}.png", WindowShotsFolder(), opening.window, opening.world));
+            }
+        }
+        state.SetIterationTime(slowest.first / 1000);
+    }
+    state.counters["slowest_open_ms"] = slowest.first;
+    state.counters["slowest_open_cpu_ms"] = slowestProcessor.first;
+    state.counters["windows"] = static_cast<double>(std::size(kFirstOpenings)) - failed;
+    const std::string unopened = fmt::format("{} windows did not open", failed);
+    if (failed > 0) state.SkipWithError(unopened.c_str());
+    state.SetLabel(fmt::format("slowest: {}; on the processor: {}", slowest.second, slowestProcessor.second));
+}
+BENCHMARK(FirstOpenings)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Where the triangles and the draw calls of the dearest picture of a world go, model by model.
 void PrintModels(int world) {
@@ -460,6 +650,14 @@ int RunChildMode(const std::string& mode) {
 
 int main(int argc, char** argv) {
     const std::string_view first = argc > 1 ? argv[1] : "";
+    constexpr std::string_view kShots = "--window-shots=";
+    if (first.starts_with(kShots)) {
+        ringside::WindowShotsFolder() = first.substr(kShots.size());
+        std::filesystem::create_directories(ringside::WindowShotsFolder());
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    }
     if (first == "--child" && argc > 2) return ringside::RunChildMode(argv[2]);
     if (first == "--models") {
         ringside::PrintModels(argc > 2 ? std::stoi(argv[2]) : 1);
