@@ -4,6 +4,8 @@
 #include "framework/util/Util.h"
 #include "tutorial/GuideSystem.h"
 
+#include <utility>
+
 namespace ringside::GameMain::Guide {
 namespace {
 
@@ -23,6 +25,14 @@ void GuideProcess::Init() {
     linkLoopGuide.clear();
     StopListening();
     Listen(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::OpenLoopGuid), &GuideProcess::EnergyModule);
+    Listen(LogicEvent::Logic_GuideState, [this] {
+        if (!IsOpenLoopGuide) return;
+        if (GuideSystem::Instance().IsGuiding()) {
+            OpenLoopGuide();
+        } else if (!std::exchange(isShowPending, true)) {
+            StartRoutine(ShowNextFrame());
+        }
+    });
     EnergyModule();
 }
 
@@ -57,11 +67,17 @@ void GuideProcess::OpenLoopGuide() {
         return;
     }
     const ELoopGuide first = *linkLoopGuide.begin();
+    currLoppGuide = first;
+    if (GuideSystem::Instance().IsGuiding()) return;
     Util::Log("Loop hint ", static_cast<int>(first));
     const auto hint = dicLoopGuideAction.find(first);
-    if (hint == dicLoopGuideAction.end()) return;
-    currLoppGuide = first;
-    hint->second.OpenGuide();
+    if (hint != dicLoopGuideAction.end()) hint->second.OpenGuide();
+}
+
+Routine GuideProcess::ShowNextFrame() {
+    co_await NextFrame{};
+    isShowPending = false;
+    if (IsOpenLoopGuide) OpenLoopGuide();
 }
 
 }  // namespace ringside::GameMain::Guide

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Routine.h"
 #include "framework/bus/MsgDispatcher.h"
 
 #include <map>
@@ -16,7 +17,8 @@ struct LoopGuideAction {
     Action CloseGuide;
 };
 
-/// The repeating hints of the early game: one arrow at a time, on the next thing to tap.
+/// The repeating hints of the early game: one arrow at a time, on the next thing to tap. While the coach speaks or a
+/// guide points with arrows of its own, the hint that is due waits out of sight.
 class GuideProcess final : public Object, public Listener {
 public:
     static GuideProcess& Instance();
@@ -31,7 +33,7 @@ public:
     void UseLoopGuide(ELoopGuide eLoopGuide);
 
     bool IsOpenLoopGuide = false;
-    /// The kind that is shown, and Worker when there is none.
+    /// The kind that is due, and Worker when there is none.
     ELoopGuide currLoppGuide{};
     /// The scripted sequence being played. This game has none, so it stays 0.
     int currPId = 0;
@@ -39,6 +41,11 @@ public:
 private:
     void EnergyModule();
     void OpenLoopGuide();
+    /// The hint hides as soon as a guide begins to point, but shows only in the next frame, for the end of one guide
+    /// is announced before the next starts at the end of the frame.
+    Routine ShowNextFrame();
+
+    bool isShowPending = false;
 
     std::map<ELoopGuide, LoopGuideAction> dicLoopGuideAction;
     std::set<ELoopGuide> linkLoopGuide;

@@ -196,6 +196,14 @@ bool GuideSystem::IsDialogGuideRuning() const {
     return false;
 }
 
+bool GuideSystem::IsGuiding() const {
+    return std::ranges::any_of(dicGuideAction, [](const auto& entry) {
+        const GuideData& guide = entry.second->Data();
+        if (guide.state != EGuideState::Runing) return false;
+        return guide.eGuide == EGuide::Diglog || (guide.eGuide == EGuide::DiglogClick && !guide.GuideArgs2().empty());
+    });
+}
+
 void GuideSystem::MoveCamera(int /*SID*/, float Y) const {
     MsgDispatcher::SendMessage(LogicEvent::Logic_GuideMoveCamera, {Y, true});
 }

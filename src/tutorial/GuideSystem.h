@@ -45,6 +45,8 @@ public:
     void SHowDiglogBack() { ShowDiglogGuide(""); }
     void CloseGuideDialogCallBack();
     bool IsDialogGuideRuning() const;
+    /// Whether the coach speaks or a running guide points with its own arrows.
+    bool IsGuiding() const;
     void MoveCamera(int SID, float Y) const;
     /// Opens the guides whose prerequisites are over.
     void SendGuideOver();

@@ -185,5 +185,32 @@ TEST_F(GuideSystemTest, OneHintShowsAtATime) {
     EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(GuideSystemTest, HintsWaitWhileTheCoachSpeaksOrPoints) {
+    // A line, then arrows on marker 31, then a step that leaves the pointing to the hints.
+    Launch({{.id = 30, .kind = EGuide::Diglog, .text = "IDS_GUIDE_WELCOME", .endsOn = "DialogOver"},
+            {.id = 31, .numbers = "31", .opensOn = "30", .endsOn = "Tapped"},
+            {.id = 32, .opensOn = "31", .endsOn = "Worked"}});
+    ShowButtons(31);
+    GameManager::Instance().GetModuleStatu(ModuleOpenConst::OpenLoopGuid)->isopen = true;
+    const auto hints = Make<GuideProcess>();
+    hints->Init();
+    bool shown = false;
+    hints->RegisteredLoopGuide(ELoopGuide::Worker, Unowned([&] { shown = true; }), Unowned([&] { shown = false; }));
+
+    hints->RequestOpenLoopGuide(ELoopGuide::Worker);
+    EXPECT_FALSE(shown) << "the coach is speaking";
+    EXPECT_EQ(hints->currLoppGuide, ELoopGuide::Worker) << "the hint is still due";
+
+    GuideSystem::SendGuideEvent("DialogOver");
+    game.Step();
+    ASSERT_EQ(State(31), Runing);
+    EXPECT_FALSE(shown) << "the guide's own arrow points";
+
+    GuideSystem::SendGuideEvent("Tapped");
+    Play("wait 0.1");
+    ASSERT_EQ(State(32), Runing);
+    EXPECT_TRUE(shown) << "a step without markers leaves the pointing to the hint";
+}
+
 }  // namespace
 }  // namespace ringside
