@@ -37,7 +37,7 @@ TEST_F(Languages, StartInEnglishAndRememberASwitch) {
     EXPECT_EQ(Localization::Get("Go"), "开始");
 }
 
-TEST_F(Languages, LabelsFollowTheLanguageWhileEnabled) {
+TEST_F(Languages, LabelsFollowTheLanguageWhileEnabledAndCatchUpWhenShown) {
     RegisterComponents<LocalizationText>();
     AddResource("Label.xml", R"(<node name="Label"><LocalizationText KeyString="Go"/></node>)");
     Node& shown = *Instantiate("Label");
@@ -47,6 +47,8 @@ TEST_F(Languages, LabelsFollowTheLanguageWhileEnabled) {
     Localization::SwitchLanguage("ch");
     EXPECT_EQ(shown.GetComponent<Text>()->GetText(), "开始");
     EXPECT_EQ(hidden.GetComponent<Text>()->GetText(), "Fight");
+    hidden.SetActive(true);
+    EXPECT_EQ(hidden.GetComponent<Text>()->GetText(), "开始");
 }
 
 }  // namespace

@@ -24,7 +24,10 @@ void LocalizationText::Awake() {
 
 void LocalizationText::OnEnable() {
     Text::OnEnable();
-    if (IsOpenLocalize) LocalizationManager::OnLocalize().Add({this, &LocalizationText::OnLocalize});
+    if (!IsOpenLocalize) return;
+    // The language may have changed while the label was hidden.
+    OnLocalize();
+    LocalizationManager::OnLocalize().Add({this, &LocalizationText::OnLocalize});
 }
 
 void LocalizationText::OnDisable() {

@@ -1,7 +1,9 @@
 #include "ui/main/facility/FacilityPanel.h"
 
+#include "data/localization/Localization.h"
 #include "framework/audio/UIAudioManager.h"
 #include "framework/util/Money.h"
+#include "framework/util/StringTools.h"
 #include "framework/util/ViewExtension.h"
 #include "ui/main/common/ViewHelpers.h"
 
@@ -71,7 +73,7 @@ void FacilityPanel::RefreshMoney() const {
     const FacilityLevels facility = Subject();
     const int levels = BatNum(facility);
     const bool canBuy = levels > 0 && facility.CanAfford(levels);
-    m_Cost_Text.SetText(levels > 0 ? ViewExtension::ToTextStr(facility.Price(levels)) : "Max");
+    m_Cost_Text.SetText(levels > 0 ? ViewExtension::ToTextStr(facility.Price(levels)) : Localization::Get("PRICE_MAX"));
     m_Cost_Text.SetColor(PriceColor(canBuy, facility.HasCostCut()));
     m_UpBtn_Btn.SetInteractable(canBuy);
     m_UpColorTxt_Text.SetColor(canBuy ? FigureColor::kPlain : ViewExtension::UnActiveTextColor);
@@ -85,8 +87,8 @@ void FacilityPanel::ShowStage(const FacilityLevels& facility) const {
     const LevelStage& stage = facility.Stage();
     m_IMGRoomLvP_Img.SetFillAmount(facility.LevelsLeft() > 0 ? stage.Progress(facility.Level()) : 1);
     m_TxtReward_Text.SetText(fmt::format("+{}", stage.reward));
-    m_NextstageRoomLv_Text.SetText(
-        fmt::format("(next boost at level {0})", std::min(stage.maxLv + 1, facility.LastLevel())));
+    m_NextstageRoomLv_Text.SetText(StringTools::Format(
+        Localization::Get("NEXT_BOOST"), {std::to_string(std::min(stage.maxLv + 1, facility.LastLevel()))}));
 }
 
 void FacilityPanel::OnUpBtnClick() const {

@@ -2,10 +2,12 @@
 
 #include "club/ClubIds.h"
 #include "club/rooms/RoomDataManager.h"
+#include "data/localization/Localization.h"
 #include "data/tables/ConfisHelper.h"
 #include "economy/GameManager.h"
 #include "framework/audio/UIAudioManager.h"
 #include "framework/util/Money.h"
+#include "framework/util/StringTools.h"
 #include "framework/util/ViewExtension.h"
 #include "services/analytics/ReporterEventDefine.h"
 #include "ui/main/common/LevelStage.h"
@@ -128,9 +130,10 @@ void RoomLvUI::Refresh() {
     ShowGains();
 
     const LevelStage stage = StageOf(room);
-    m_TxtNeedGolds_Text.SetText(IsMaxLv() ? "Max" : ToTextStr(NextLvCost));
+    m_TxtNeedGolds_Text.SetText(IsMaxLv() ? Localization::Get("PRICE_MAX") : ToTextStr(NextLvCost));
     m_IMGRoomLvP_Img.SetFillAmount(IsMaxLv() ? 1 : stage.Progress(room.RoomLv));
-    m_NextstageRoomLv_Text.SetText(fmt::format("(next boost at level {0})", std::min(stage.maxLv + 1, kMaxLv)));
+    m_NextstageRoomLv_Text.SetText(
+        StringTools::Format(Localization::Get("NEXT_BOOST"), {std::to_string(std::min(stage.maxLv + 1, kMaxLv))}));
     if (!IsMaxLv()) m_TxtReward_Text.SetText(fmt::format("+{}", stage.reward));
     SetTextColor();
 }

@@ -1,5 +1,6 @@
 #include "ui/panels/boxers/ChangeBoxerPanel.h"
 
+#include "data/localization/Localization.h"
 #include "economy/GameManager.h"
 #include "engine/core/NumberText.h"
 #include "framework/util/Money.h"
@@ -35,7 +36,7 @@ void ChangeBoxerPanel::RefreshData(const Args&) {
     m_MuOri_Text.SetText("x" + GeneralText(curData->mu));
     m_OrignalImg_Img.SetAnchoredPosition(nextData ? kCardBesideNext : kCardAlone);
     m_EndImg_Img.SetActive(nextData != nullptr);
-    m_Cost_Text.SetText(nextData ? ViewExtension::ToTextStr(CostOf(*nextData)) : "Max");
+    m_Cost_Text.SetText(nextData ? ViewExtension::ToTextStr(CostOf(*nextData)) : Localization::Get("PRICE_MAX"));
     RefreshMoney();
     if (!nextData) return;
     m_EndMu_Text.SetText("x" + GeneralText(nextData->mu));
