@@ -93,5 +93,36 @@ TEST_F(RendererTest, QuadsAreClippedSortedGreyedAndFollowTheirTexture) {
     EXPECT_EQ(At(90, 10), "#0FF");
 }
 
+TEST_F(RendererTest, ATextureWithoutPixelsOfItsOwnIsMadeOfItsChangesInEveryRenderer) {
+    // Two pixels side by side, put in one at a time, as on a page of sprites.
+    const auto page = std::make_shared<Texture>(Texture{.width = 2, .height = 1});
+    page->changes.push_back({0, 0, 1, 1, {255, 0, 0, 255}});
+    const auto halfEach = [](float u) {
+        return Quad{
+            {{{0, 0, 0}, {u, 0.5f}}, {{100, 0, 0}, {u, 0.5f}}, {{100, 100, 0}, {u, 0.5f}}, {{0, 100, 0}, {u, 0.5f}}}};
+    };
+    Frame frame{.width = 100, .height = 100};
+    frame.Add({.texture = page}, halfEach(0.25f));
+    offscreen.Draw(frame);
+    EXPECT_EQ(At(50, 50), "#F00");
+
+    page->changes.push_back({1, 0, 1, 1, {0, 0, 255, 255}});
+    frame.quads.clear();
+    frame.batches.clear();
+    frame.Add({.texture = page}, halfEach(0.75f));
+    offscreen.Draw(frame);
+    EXPECT_EQ(At(50, 50), "#00F") << "a later change is uploaded";
+
+    Offscreen late;
+    late.Draw(frame);
+    const Texture picture = late.Picture();
+    EXPECT_EQ(picture.pixels[(50 * 100 + 50) * 4 + 2], 255) << "a renderer that comes later gets every change";
+    frame.quads.clear();
+    frame.batches.clear();
+    frame.Add({.texture = page}, halfEach(0.25f));
+    late.Draw(frame);
+    EXPECT_EQ(late.Picture().pixels[(50 * 100 + 50) * 4], 255);
+}
+
 }  // namespace
 }  // namespace ringside

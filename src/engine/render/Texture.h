@@ -14,12 +14,16 @@ struct Texture {
 
     struct Region {
         int left = 0, top = 0, width = 0, height = 0;
+        /// For a texture without pixels of its own: the region's, row by row.
+        std::vector<std::uint8_t> pixels;
     };
 
     int width = 0;
     int height = 0;
     Format format = Format::Rgba;
-    /// Row by row from the top; texture coordinate (0, 0) is the top left corner.
+    /// Row by row from the top; texture coordinate (0, 0) is the top left corner. A texture that is only ever
+    /// written in parts, such as a page of sprites, may keep none: it is its changes, and what lies between them is
+    /// never drawn.
     std::vector<std::uint8_t> pixels;
     /// Stays smooth when drawn at less than half its size.
     bool mipmaps = false;

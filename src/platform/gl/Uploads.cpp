@@ -19,15 +19,20 @@ void Premultiply(std::span<std::uint8_t> pixels) {
 }
 
 void Upload(const Texture& texture, const Texture::Region& region) {
-    // In bands, so that a large page needs no second copy of itself.
+    // In bands, so that a large picture needs no second copy of itself.
     constexpr int kBandHeight = 64;
+    const bool hasOwnPixels = !region.pixels.empty();
+    const auto rowAt = [&](int y) {
+        return hasOwnPixels ? region.pixels.begin() + (y - region.top) * region.width * 4
+                            : texture.pixels.begin() + (y * texture.width + region.left) * 4;
+    };
     std::vector<std::uint8_t> pixels;
     const int bottom = region.top + region.height;
     for (int top = region.top; top < bottom; top += kBandHeight) {
         const int height = std::min(kBandHeight, bottom - top);
         pixels.clear();
         for (int y = top; y < top + height; ++y) {
-            const auto row = texture.pixels.begin() + (y * texture.width + region.left) * 4;
+            const auto row = rowAt(y);
             pixels.insert(pixels.end(), row, row + region.width * 4);
         }
         Premultiply(pixels);
@@ -40,7 +45,7 @@ void Upload(const Texture& texture, const Texture::Region& region) {
 void Create(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    Upload(texture, {0, 0, texture.width, texture.height});
+    if (!texture.pixels.empty()) Upload(texture, {0, 0, texture.width, texture.height});
 }
 
 template <class T>
@@ -57,9 +62,10 @@ void Uploads::Bind(const std::shared_ptr<const Texture>& texture, GLint wrap) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (added) {
         Create(*texture);
-    } else {
-        for (const auto& region : std::span{texture->changes}.subspan(copy.changesSeen)) Upload(*texture, region);
+        // Pixels of its own hold all changes so far; without them, the texture is made of its changes.
+        if (!texture->pixels.empty()) copy.changesSeen = texture->changes.size();
     }
+    for (const auto& region : std::span{texture->changes}.subspan(copy.changesSeen)) Upload(*texture, region);
     copy.changesSeen = texture->changes.size();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

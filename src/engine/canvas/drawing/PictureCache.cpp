@@ -49,16 +49,19 @@ Texture WhiteFromCoverage(const Texture& coverage) {
     return picture;
 }
 
-void CopyWithGutter(const Texture& picture, Texture& page, int left, int top) {
+/// The page keeps no pixels of its own, only what was put on it.
+void AddWithGutter(const Texture& picture, Texture& page, int left, int top) {
+    Texture::Region& region = page.changes.emplace_back(
+        Texture::Region{left - kGutter, top - kGutter, picture.width + 2 * kGutter, picture.height + 2 * kGutter});
+    region.pixels.resize(std::size_t(region.width) * region.height * kBytesPerPixel);
     const int rowBytes = picture.width * kBytesPerPixel;
     for (int y = -kGutter; y < picture.height + kGutter; ++y) {
         const std::uint8_t* from = &picture.pixels[std::clamp(y, 0, picture.height - 1) * rowBytes];
-        std::uint8_t* to = &page.pixels[((top + y) * page.width + left) * kBytesPerPixel];
+        std::uint8_t* to = &region.pixels[((y + kGutter) * region.width + kGutter) * kBytesPerPixel];
         std::memcpy(to - kBytesPerPixel, from, kBytesPerPixel);
         std::memcpy(to, from, rowBytes);
         std::memcpy(to + rowBytes, from + rowBytes - kBytesPerPixel, kBytesPerPixel);
     }
-    page.changes.push_back({left - kGutter, top - kGutter, picture.width + 2 * kGutter, picture.height + 2 * kGutter});
 }
 
 }  // namespace
@@ -135,7 +138,7 @@ Patch PictureCache::Pack(const Texture& picture) {
     const int left = shelf.used + kGutter;
     const int top = shelf.top + kGutter;
     shelf.used += width;
-    CopyWithGutter(picture, *m_page, left, top);
+    AddWithGutter(picture, *m_page, left, top);
     const Vector2 page{m_page->width, m_page->height};
     return {m_page, {Vector2{left, top + picture.height} / page, Vector2{left + picture.width, top} / page}};
 }
@@ -148,7 +151,7 @@ PictureCache::Shelf& PictureCache::FindShelf(int width, int height) {
     }
     int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
     if (!m_page || top + height > m_page->height || width > m_page->width) {
-        m_page = std::make_shared<Texture>(Blank(PageSide(), PageSide(), 0));
+        m_page = std::make_shared<Texture>(Texture{.width = PageSide(), .height = PageSide()});
         m_shelves.clear();
         ++m_pageCount;
         top = 0;
