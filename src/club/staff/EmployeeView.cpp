@@ -7,6 +7,7 @@
 #include "economy/GameManager.h"
 #include "energy/taps/ModleEvent.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Templates.h"
@@ -43,6 +44,14 @@ void EmployeeView::CreateView(const EmployeeData& data) {
 
 void EmployeeView::ReadAnchors(const ModelOutlet& outlet, const EmployeeData& data) {
     txtTimes = outlet.GetComponent<Text>("txttimes");
+    // The lab's employee stands to the right of the charging boxer: its count-down leans the other way, clear of the
+    // boxer's bar.
+    if (txtTimes && m_type == EEmployeeType::E1) {
+        if (auto* rect = txtTimes->GetNode().GetComponent<RectTransform>()) {
+            const Vector2 at = rect->AnchoredPosition();
+            rect->SetAnchoredPosition({-at.x, at.y});
+        }
+    }
     effectRoot = outlet.GetNode(fmt::format("EffectRoot{}", static_cast<int>(m_type)));
     skillImg = outlet.GetNode("imgSkillIcon");
     ViewExtension::SetSprite(outlet.GetComponent<Image>("imgSkillIcon"),
