@@ -9,11 +9,16 @@ namespace ringside {
 /// that it was left, at the time when it was left.
 class LoopClock final : public WallClock {
 public:
-    std::int64_t LocalMilliseconds() const override { return m_reading; }
-    void Read() { m_reading = SystemClock{}.LocalMilliseconds(); }
+    std::int64_t UtcMilliseconds() const override { return m_utc; }
+    std::int64_t ZoneMilliseconds() const override { return m_zone; }
+    void Read() {
+        m_utc = SystemClock{}.UtcMilliseconds();
+        m_zone = SystemClock{}.ZoneMilliseconds();
+    }
 
 private:
-    std::int64_t m_reading = SystemClock{}.LocalMilliseconds();
+    std::int64_t m_utc = SystemClock{}.UtcMilliseconds();
+    std::int64_t m_zone = SystemClock{}.ZoneMilliseconds();
 };
 
 /// Steps the current Runtime in real time and shows it in the window, until the player or the game ends it.

@@ -41,7 +41,7 @@ TEST(Json, RecordsKeepTheirLayout) {
     EXPECT_EQ(Json::ToObject<StarBoxerItemData>(star)->State, StarState::CountDown);
     EXPECT_EQ(Json::ToJson(PrefData{.money = "1000", .saveTime = 1798291880123, .dayGiftOverTime = 1e15}),
               R"({"money":"1000","needGuide":0,"boosyBuyFirst":0,"stone":0,"saveTime":1798291880123,"curMatchId":0,)"
-              R"("luckyWheelAddUp":0,"dayGiftTime":0,"dayGiftOverTime":1E+15})");
+              R"("luckyWheelAddUp":0,"dayGiftTime":0,"dayGiftOverTime":1E+15,"clockZone":null})");
     EXPECT_EQ(Json::ToJson(UserData{}), R"({"UserDataList":null})");
 }
 

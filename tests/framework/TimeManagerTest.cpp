@@ -90,6 +90,25 @@ TEST_F(TimeManagerTest, MinuteTicksWaitTheirPeriodAndSurviveAClockSetBack) {
     EXPECT_EQ(ticks.size(), 2u);
 }
 
+TEST_F(TimeManagerTest, ANewZoneNeitherMovesTheClockNorEndsACountDownButMovesTheDaysChange) {
+    SetDate({2025, 3, 30}, 1);
+    const double now = TimeManager::GetNowTime();
+    const double nextDay = TimeManager::GetNextDayTwoTime();
+    TimeManager::SetCountDown(60, NoteId());
+    // Summer time begins, so that the wall clock goes from 01:00 to 02:00; then a journey, to 10:00.
+    constexpr std::int64_t kHour = 3600'000;
+    for (const std::int64_t zone : {kHour, 9 * kHour}) {
+        clock->SetZone(zone);
+        Step();
+        EXPECT_NEAR(TimeManager::GetNowTime(), now, 1000) << zone;
+        EXPECT_EQ(TimeManager::GetNextDayTwoTime(), nextDay - static_cast<double>(zone)) << zone;
+    }
+    Wait(58);
+    EXPECT_THAT(completed, ElementsAre());
+    Wait(2);
+    EXPECT_EQ(completed.size(), 1u);
+}
+
 TEST_F(TimeManagerTest, YearlyPeriodsMaySpanTheNewYear) {
     SetDate({2025, 12, 30}, 12);
     EXPECT_EQ(TimeHelper::GetLeftTime(1224, 1231), 36 * 3600);

@@ -15,10 +15,12 @@ struct PrefData {
     int luckyWheelAddUp = 0;
     int dayGiftTime = 0;
     double dayGiftOverTime = 0;
+    /// The time zone of the saved times, in seconds ahead of universal time; none in saves from before it was kept.
+    std::optional<int> clockZone;
 };
 BOOST_DESCRIBE_STRUCT(PrefData, (),
                       (money, needGuide, boosyBuyFirst, stone, saveTime, curMatchId, luckyWheelAddUp, dayGiftTime,
-                       dayGiftOverTime))
+                       dayGiftOverTime, clockZone))
 
 /// What a world has earned while the player was elsewhere.
 struct OffLineItemData {

@@ -58,6 +58,10 @@ void GameManager::InitPrefData() {
                       .curMatchId = kFirstWorld};
         SavePrefData();
     }
+    // The saved times go on in the zone in which they were written, so that a new zone since is no absence.
+    TimeManager& clock = TimeManager::Instance();
+    if (m_prefData.clockZone) clock.SetClockZone(std::int64_t{*m_prefData.clockZone} * kMillisecondsPerSecond);
+    m_prefData.clockZone = static_cast<int>(clock.GetClockZone() / kMillisecondsPerSecond);
     if (StartOfGameDay() > m_prefData.saveTime) {
         UserDataPrefs::ClearLevelData(ConstPath::watchAdsData, Saves().watchAdsList);
     }

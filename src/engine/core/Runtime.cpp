@@ -9,7 +9,7 @@ namespace {
 
 // A script that fails in every frame must not fill the memory over an hour of play.
 constexpr std::size_t kMostErrorsKept = 100;
-/// A longer jump of the wall clock from one step to the next is a sleep of the machine, or a clock put forward.
+/// A longer jump of the clock from one step to the next is a sleep of the machine, or a clock put forward.
 constexpr std::int64_t kLongestStepMilliseconds = 3000;
 
 }  // namespace
@@ -45,11 +45,11 @@ void Runtime::Step(const std::function<void()>& draw) {
         }
     }
     FreeRetired();
-    m_lastStepClock = Clock().LocalMilliseconds();
+    m_lastStepClock = Clock().UtcMilliseconds();
 }
 
 void Runtime::NoticeSleep() {
-    if (!m_hasFocus || !m_lastStepClock || Clock().LocalMilliseconds() - *m_lastStepClock <= kLongestStepMilliseconds)
+    if (!m_hasFocus || !m_lastStepClock || Clock().UtcMilliseconds() - *m_lastStepClock <= kLongestStepMilliseconds)
         return;
     m_heldClock = m_lastStepClock;
     SetFocus(false);
@@ -71,7 +71,7 @@ void Runtime::SetFocus(bool hasFocus) {
     if (std::exchange(m_hasFocus, hasFocus) == hasFocus) return;
     focusChanged(hasFocus);
     // The time away has been told, and is no jump of the clock.
-    if (hasFocus) m_lastStepClock = LocalMilliseconds();
+    if (hasFocus) m_lastStepClock = UtcMilliseconds();
 }
 
 void Runtime::Quit() {

@@ -78,8 +78,10 @@ public:
     WallClock& Clock() const { return *m_settings.clock; }
     /// The wall clock as the scripts read it. When it has jumped ahead between two steps, as it does after the
     /// machine slept, the next step first takes the focus away at the time of the step before, and gives it back at
-    /// the time of now: a sleep is an absence like any other.
-    std::int64_t LocalMilliseconds() const { return m_heldClock.value_or(Clock().LocalMilliseconds()); }
+    /// the time of now: a sleep is an absence like any other. The jump is measured in universal time, so that the
+    /// start or end of summer time, or a new time zone, is no sleep.
+    std::int64_t UtcMilliseconds() const { return m_heldClock.value_or(Clock().UtcMilliseconds()); }
+    std::int64_t LocalMilliseconds() const { return UtcMilliseconds() + Clock().ZoneMilliseconds(); }
     /// For draws that change the game.
     Random& GameRandom() { return m_gameRandom; }
     /// For draws that only change the picture, so that drawing never alters the play.

@@ -46,6 +46,8 @@ TimeManager& TimeManager::Instance() {
     return Shared<TimeManager>();
 }
 
+TimeManager::TimeManager() : clockZone(Runtime::Current().Clock().ZoneMilliseconds()) {}
+
 double TimeManager::GetNowTime() {
     return Instance().GetTime(LocalTime::Now());
 }
@@ -55,11 +57,12 @@ int TimeManager::GetNowTimeInt() {
 }
 
 double TimeManager::GetSystemTime() {
-    return static_cast<double>(LocalTime::Now().milliseconds - Instance().startTime.milliseconds);
+    return Instance().GetTime(LocalTime::Now()) - Instance().timeDifference;
 }
 
 double TimeManager::GetTime(LocalTime t) const {
-    return static_cast<double>(t.milliseconds - startTime.milliseconds) + timeDifference;
+    const std::int64_t zoneChange = Runtime::Current().Clock().ZoneMilliseconds() - clockZone;
+    return static_cast<double>(t.milliseconds - zoneChange - startTime.milliseconds) + timeDifference;
 }
 
 double TimeManager::GetToDayTwoTime() {

@@ -12,6 +12,8 @@ namespace ringside::GameFramework {
 
 /// The game's clock, in milliseconds of local wall time since 1970-01-01 08:00, and the timers that run on it.
 /// Every timer has an id from one sequence; an empty callback, where one is required, gives -1.
+/// The clock keeps one time zone: when summer time starts or ends, or the player's zone changes, it goes on without
+/// a jump, and the hours of the day that it is asked about are still those of the player's present zone.
 class TimeManager {
 public:
     using CompleteHandler = Delegate<void(int id)>;
@@ -22,17 +24,23 @@ public:
     static constexpr LocalTime defaultTime = LocalTime{}.AddSeconds(8 * kSecondsPerHour);
 
     static TimeManager& Instance();
+    TimeManager();
 
     static double GetNowTime();
     /// In whole seconds.
     static int GetNowTimeInt();
     /// Without the offset of SetServerTime.
     static double GetSystemTime();
+    /// The clock's reading at that wall time of the player's present zone.
     double GetTime(LocalTime t) const;
     /// The game's day changes at 02:00: these are that hour of today's date and of tomorrow's.
     static double GetToDayTwoTime();
     static double GetNextDayTwoTime();
     static LocalTime GetServerDate();
+    /// The zone of the clock, in milliseconds ahead of universal time; by default the player's zone at the start.
+    std::int64_t GetClockZone() const { return clockZone; }
+    /// Lets the clock keep the zone in which the saved times were written.
+    void SetClockZone(std::int64_t millisecondsAhead) { clockZone = millisecondsAhead; }
     /// Shifts the clock so that it reads `t` seconds now.
     static void SetServerTime(double t);
     static void SetStartTime(int year, int month, int day);
@@ -100,6 +108,7 @@ private:
     int TimeLeft(int id, double now, int unitMilliseconds) const;
 
     LocalTime startTime = defaultTime;
+    std::int64_t clockZone;
     double timeDifference = 0;
     bool isInit = false;
     int timeId = 0;

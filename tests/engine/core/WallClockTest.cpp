@@ -52,6 +52,21 @@ TEST_F(ClockJump, ASleepBetweenTwoStepsIsLeftAtItsStartAndCameBackToAtItsEnd) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(ClockJump, ANewZoneIsNoSleepAndASleepAcrossOneLastsWhatItLasted) {
+    constexpr std::int64_t kHour = 3600'000;
+    for (const std::int64_t zone : {kHour, -8 * kHour, std::int64_t{0}}) {
+        clock->SetZone(zone);
+        Step();
+    }
+    EXPECT_TRUE(heard.empty());
+
+    // Both ends are told in the wall time of the new zone.
+    clock->SetZone(kHour);
+    clock->Advance(2 * 3600);
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::pair<bool, std::int64_t>>{{false, 3610}, {true, 10810}}));
+}
+
 TEST_F(ClockJump, OnlyALongJumpOfAFocusedGameIsASleep) {
     clock->Advance(2.9);
     Step();
