@@ -11,10 +11,16 @@
 #include "services/analytics/GameRepoter.h"
 
 namespace ringside::AppEvents {
+namespace {
 
-void OnFocus(bool hasFocus) {
+/// The player left while an advertisement was on screen.
+struct LeftDuringAd {
+    bool left = false;
+    bool returnWaits = false;
+};
+
+void Tell(bool hasFocus) {
     GameManager& game = GameManager::Instance();
-    if (!game.GetOffLineDic() || AdsMgr::Instance().IsLookAds()) return;
     if (game.GameStar) MsgDispatcher::SendMessage(GlobalEventType::GamePause, {!hasFocus});
     Util::LogForMat("OnApplicationFocus:{0}", hasFocus);
     if (hasFocus) return;
@@ -24,6 +30,33 @@ void OnFocus(bool hasFocus) {
     GameRepoter::Instance().RepoterPlayTime();
     GameRepoter::Instance().RepoterGameFinalprogress(game.GetGameProgress()->id);
     FileManager::Instance().Flush();
+}
+
+void ComeBackAfterTheAd() {
+    if (!std::exchange(Shared<LeftDuringAd>(), {}).left) return;
+    Tell(true);
+}
+
+}  // namespace
+
+// Play stands still under an advertisement, and the focus that it takes and gives back is no absence. When the
+// player leaves or the machine sleeps meanwhile, the return is told once the advertisement has closed, so that its
+// reward comes first and the time away, counted from the last save before it, is paid once.
+void OnFocus(bool hasFocus) {
+    if (!GameManager::Instance().GetOffLineDic()) return;
+    LeftDuringAd& away = Shared<LeftDuringAd>();
+    AdsMgr& ads = AdsMgr::Instance();
+    if (ads.IsLookAds()) {
+        if (!hasFocus) {
+            away.left = true;
+        } else if (away.left && !std::exchange(away.returnWaits, true)) {
+            ads.AfterClose(Unowned([] { ComeBackAfterTheAd(); }));
+        }
+    } else if (hasFocus && away.left) {
+        ComeBackAfterTheAd();
+    } else {
+        Tell(hasFocus);
+    }
 }
 
 void OnShutdown() {

@@ -97,17 +97,25 @@ TEST_F(GameTest, FocusCountsOnlyOnceTheClubIsBuiltAndPausesOnlyOncePlayHasBegun)
     EXPECT_THAT(TakeMessages(), ElementsAre("GamePause  |  True", "GamePause  |  False"));
 }
 
-TEST_F(GameTest, FocusDoesNotCountWhileAnAdvertisementShows) {
+TEST_F(GameTest, FocusDoesNotCountWhileAnAdvertisementShowsButAReturnIsToldOnceItHasClosed) {
     StartGame();
     Wait(5);
     NoteMessage(GlobalEventType::GamePause);
-    AdsMgr::Instance().PlayRewardAds(SlotIdDefine::RewardAdsID21682, {});
-    ASSERT_TRUE(AdsMgr::Instance().IsLookAds());
-    runtime->SetFocus(false);
-    runtime->SetFocus(true);
-    EXPECT_THAT(TakeMessages(), ElementsAre());
-
-    Wait(4);
+    for (const bool leaves : {false, true}) {
+        AdsMgr::Instance().PlayRewardAds(SlotIdDefine::RewardAdsID21682, {});
+        ASSERT_TRUE(AdsMgr::Instance().IsLookAds());
+        if (leaves) {
+            for (int twice = 0; twice < 2; ++twice) {
+                runtime->SetFocus(false);
+                runtime->SetFocus(true);
+            }
+        }
+        Wait(1);
+        EXPECT_THAT(TakeMessages(), ElementsAre());
+        Wait(3);
+        const std::vector<std::string> returned{"GamePause  |  False"};
+        EXPECT_EQ(TakeMessages(), leaves ? returned : std::vector<std::string>{}) << leaves;
+    }
     runtime->SetFocus(false);
     EXPECT_THAT(TakeMessages(), ElementsAre("GamePause  |  True"));
 }

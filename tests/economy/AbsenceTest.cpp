@@ -1,6 +1,8 @@
 #include "economy/EconomyTest.h"
 #include "economy/buffs/BuffManager.h"
 #include "economy/superemployees/SuperEmployeeManager.h"
+#include "services/ads/AdsMgr.h"
+#include "services/ads/LocalAds.h"
 
 namespace ringside {
 namespace {
@@ -57,6 +59,76 @@ TEST_F(Absence, TheMachinesSleepIsPaidAsAnyOtherAbsence) {
         game.Wait(1);
     }
     EXPECT_TRUE(offers.empty());
+}
+
+TEST_F(Absence, ASleepOrALeaveDuringAnAdvertisementIsPaidOnceAndAfterItsReward) {
+    const BigInteger income = Economy().GetSecondMoney(1);
+    for (const bool sleeps : {true, false}) {
+        SCOPED_TRACE(sleeps ? "asleep" : "away");
+        const auto& offers = Hear(Logic_OpenOffLinePanel);
+        std::optional<std::size_t> offersAtTheReward;
+        AdsMgr::Instance().PlayRewardAds("absence", Unowned([&](bool earned) {
+                                             if (earned) offersAtTheReward = offers.size();
+                                         }));
+        game.Wait(1);
+        if (sleeps) {
+            game.Clock().Advance(2 * kHour);
+            game.Step();
+        } else {
+            game.Away(2 * kHour);
+        }
+        game.Wait(LocalAds::kCountDownSeconds + 2);
+
+        EXPECT_EQ(offersAtTheReward, 0u);
+        ASSERT_EQ(offers.size(), 1);
+        // The seconds of the advertisement, and the last before it, count as time away too.
+        EXPECT_GE(offers[0].Get<BigInteger>(1), income * 7200);
+        EXPECT_LE(offers[0].Get<BigInteger>(1), income * (7200 + LocalAds::kCountDownSeconds + 1));
+        game.Wait(3);
+        EXPECT_EQ(offers.size(), 1);
+    }
+}
+
+TEST_F(Absence, AnOfferDoubledByAnAdvertisementIsNotCutShortByASleepDuringIt) {
+    const auto& paid = Hear(Logic_GetOffLineMoney);
+    const auto& offers = Hear(Logic_OpenOffLinePanel);
+    game.Away(kHour);
+    ASSERT_EQ(offers.size(), 1);
+    game.Wait(0.5);
+    game.Tap("OffLinePanel/doubleGainBtn#btn");
+    game.Wait(1);
+    game.Clock().Advance(kHour);
+    game.Step();
+    game.Wait(LocalAds::kCountDownSeconds + 1);
+
+    ASSERT_EQ(paid.size(), 1);
+    EXPECT_EQ(paid[0].Get<BigInteger>(0), offers[0].Get<BigInteger>(1) * 2);
+    ASSERT_EQ(offers.size(), 2);
+    EXPECT_GE(offers[1].Get<BigInteger>(1), Economy().GetSecondMoney(1) * 3600);
+    EXPECT_TRUE(Shows("OffLinePanel"));
+}
+
+TEST_F(Absence, ANewTimeZoneIsNoAbsenceWhetherTheGameRunsOrNot) {
+    constexpr std::int64_t kHourAhead = 3600'000;
+    const BigInteger income = Economy().GetSecondMoney(1);
+    // Summer time begins while the game runs.
+    const auto& offers = Hear(Logic_OpenOffLinePanel);
+    game.Clock().SetZone(kHourAhead);
+    game.Wait(2);
+    EXPECT_TRUE(offers.empty());
+
+    // Then a journey, and summer time ends, while it is closed.
+    for (const std::int64_t zone : {9 * kHourAhead, 8 * kHourAhead}) {
+        game.Quit();
+        game.Clock().SetZone(zone);
+        game.Away(kHour / 2);
+        game.Start();
+        const auto& afterRestart = Hear(Logic_OpenOffLinePanel);
+        game.Wait(kStartSeconds);
+        ASSERT_EQ(afterRestart.size(), 1) << zone;
+        EXPECT_GE(afterRestart[0].Get<BigInteger>(1), income * 1800) << zone;
+        EXPECT_LE(afterRestart[0].Get<BigInteger>(1), income * (1800 + kStartSeconds)) << zone;
+    }
 }
 
 TEST_F(Absence, IsNotCutShortByQuittingDuringTheLoading) {

@@ -33,6 +33,7 @@ void AdsMgr::Dispose() {
     StopListening();
     IsInit = false;
     dicAdsCallBack.clear();
+    m_afterClose.clear();
 }
 
 void AdsMgr::PlayRewardAds(const std::string& id, PlayOver playOverCallBack) {
@@ -88,6 +89,17 @@ void AdsMgr::CallBack(const std::string& slotId, bool isReward) {
     // A feature that fails must not leave its placement pending for the rest of the run.
     Guarded([&] { playOver(isReward); });
     dicAdsCallBack.erase(slotId);
+    if (!m_IsLookAds) {
+        for (const Action& action : std::exchange(m_afterClose, {})) Guarded(action);
+    }
+}
+
+void AdsMgr::AfterClose(Action action) {
+    if (m_IsLookAds) {
+        m_afterClose.push_back(std::move(action));
+    } else {
+        action();
+    }
 }
 
 bool AdsMgr::AddPending(const std::string& id, PlayOver playOverCallBack) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ringside::GameMain {
 
@@ -31,6 +32,9 @@ public:
 
     /// True while an advertisement is on screen.
     bool IsLookAds() const { return m_IsLookAds; }
+    /// Runs the action once the advertisement on screen has closed and its callback has run, or once no
+    /// advertisement is on screen any more if that callback shows another.
+    void AfterClose(Action action);
 
 private:
     bool AddPending(const std::string& id, PlayOver playOverCallBack);
@@ -42,6 +46,7 @@ private:
     void Ads_BannerOnClose(const Args& args);
 
     std::map<std::string, PlayOver> dicAdsCallBack;
+    std::vector<Action> m_afterClose;
     bool IsInit = false;
     bool m_IsLookAds = false;
     /// The game time of the last report of a failure to load.
