@@ -50,6 +50,11 @@ public:
     void AddMoney(BigInteger gain, bool IsAddExp);
     /// Stops at 0, so test the wallet first.
     void ReductMoney(const BigInteger& number);
+    /// Money that is the player's but not yet in the wallet: coins in the air, an offer that is open. The wallet's
+    /// file counts it in, so that a kill loses none of it; the play counts it only once it arrives. The file is
+    /// written within a second, or at once.
+    void AddOnItsWay(const BigInteger& amount, bool saveNow = false);
+    void RemoveOnItsWay(const BigInteger& amount);
 
     int GetStone() const { return m_prefData.stone; }
     void SetStone(int st);
@@ -327,6 +332,7 @@ private:
 
     PrefData m_prefData;
     BigInteger m_currentMoney;
+    BigInteger m_onItsWay;
     bool m_gainMoney = false;
     float m_sinceSaveCheck = 0;
     BigInteger m_saveE;

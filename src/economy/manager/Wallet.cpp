@@ -40,6 +40,16 @@ void GameManager::ReductMoney(const BigInteger& number) {
     MsgDispatcher::SendMessage(LogicEvent::Logic_RefreshMoney);
 }
 
+void GameManager::AddOnItsWay(const BigInteger& amount, bool saveNow) {
+    m_onItsWay += amount;
+    m_gainMoney = !saveNow;
+    if (saveNow) SaveWallet();
+}
+
+void GameManager::RemoveOnItsWay(const BigInteger& amount) {
+    m_onItsWay = std::max<BigInteger>(m_onItsWay - amount, 0);
+}
+
 // Coins arrive by the dozen, so gains are written at most once a second.
 void GameManager::Update() {
     if (m_sinceSaveCheck > kSecondsBetweenMoneySaves) {
@@ -57,7 +67,7 @@ void GameManager::SetStone(int st) {
 }
 
 void GameManager::SaveWallet() {
-    m_prefData.money = m_currentMoney.ToString();
+    m_prefData.money = (m_currentMoney + m_onItsWay).ToString();
     SavePrefData();
 }
 

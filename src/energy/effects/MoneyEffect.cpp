@@ -1,5 +1,6 @@
 #include "energy/effects/MoneyEffect.h"
 
+#include "economy/GameManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "framework/bus/MsgDispatcher.h"
@@ -32,6 +33,7 @@ void MoneyEffect::SetOrignal(Vector3 orignalPos, Vector3 tar, int firstAngel, in
     callback = std::move(_callback);
     getMoney = _getMoney / maxNum;
     addExp = IsAddExp;
+    if (PaysMoney()) GameManager::Instance().AddOnItsWay(getMoney * maxnum);
 }
 
 void MoneyEffect::Start() {
@@ -73,13 +75,23 @@ void MoneyEffect::OnApplicationQuit() {
     for (; i < maxnum; ++i) PayOneCoin();
 }
 
-void MoneyEffect::PayOneCoin() {
+// Coins that never arrive are no longer on their way.
+void MoneyEffect::OnDestroy() {
+    if (PaysMoney() && i < maxnum) GameManager::Instance().RemoveOnItsWay(getMoney * (maxnum - i));
+}
+
+bool MoneyEffect::PaysMoney() const {
     // A callback whose owner is gone still stands in for the payment.
+    return maxnum > 0 && callback == Action{} && moneyBoom->Name().find("super") == std::string::npos;
+}
+
+void MoneyEffect::PayOneCoin() {
     if (callback != Action{}) {
         callback();
-    } else if (moneyBoom->Name().find("super") != std::string::npos) {
+    } else if (!PaysMoney()) {
         MsgDispatcher::SendMessage(LogicEvent::Logic_GainCashEffect);
     } else {
+        GameManager::Instance().RemoveOnItsWay(getMoney);
         MsgDispatcher::SendMessage(LogicEvent::Logic_GainMoneyEffect, {getMoney, addExp});
     }
 }

@@ -20,6 +20,9 @@ private:
     void Start() override;
     void Update() override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
+    /// Whether the coins pay money, which then counts as on its way to the wallet until they arrive.
+    bool PaysMoney() const;
     Routine Burst();
     void ThrowCoin();
     void Arrive(Node& coin);

@@ -193,6 +193,26 @@ TEST_F(Panels, AnOfflineOfferThatIsOpenAtQuittingIsKept) {
     EXPECT_EQ(Economy().GetCurMoney(), 2000);
 }
 
+TEST_F(Panels, AnOpenOfflineOfferAndCoinsInTheAirAreNeitherLostToAKillNorPaidTwice) {
+    // Coins in the air and an open offer, then a kill.
+    Economy().CreateMoneyFlyEffect({}, FlyingCoin::Money, 20, 3000, {}, false);
+    Send(Logic_OpenOffLinePanel, {600, BigInteger{2000}});
+    game.Step();
+    game.Kill();
+    game.StartPlay();
+    EXPECT_EQ(MoneyOnceTheCoinsHaveLanded(), 5000);
+    EXPECT_FALSE(Shows("OffLinePanel"));
+
+    // Both have arrived before the kill.
+    Send(Logic_OpenOffLinePanel, {600, BigInteger{2000}});
+    game.Wait(0.5);
+    game.Tap("OffLinePanel/gainBtn#btn");
+    ASSERT_EQ(MoneyOnceTheCoinsHaveLanded(), 7000);
+    game.Kill();
+    game.StartPlay();
+    EXPECT_EQ(MoneyOnceTheCoinsHaveLanded(), 7000);
+}
+
 TEST_F(Panels, CoinsStillFlyingAtQuittingArePaid) {
     Economy().CreateMoneyFlyEffect({}, FlyingCoin::Money, 20, 2000, {}, false);
     Play("wait 0.5");

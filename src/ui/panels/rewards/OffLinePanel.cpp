@@ -29,6 +29,7 @@ void OffLinePanel::RefreshData(const Args& arg) {
     ++m_offer;
     timeSdk = arg.Get<int>(0);
     gainMoney = arg.Get<BigInteger>(1);
+    GameManager::Instance().AddOnItsWay(*gainMoney, true);
 
     m_GainMoneyLbl_Text.SetText(ViewExtension::ToTextStr(*gainMoney));
     m_TimeTxt_Text.SetText(TimeHelper::ToDDHHMMSS(timeSdk) + "/" +
@@ -67,13 +68,17 @@ void OffLinePanel::OnSkipClick() {
 
 void OffLinePanel::Pay(int factor) {
     if (const auto amount = std::exchange(gainMoney, std::nullopt)) {
+        GameManager::Instance().RemoveOnItsWay(*amount);
         MsgDispatcher::SendMessage(LogicEvent::Logic_GetOffLineMoney, {*amount * factor, m_MoneyImg_Go.Position()});
     }
     Hide();
 }
 
 void OffLinePanel::PayAtQuit() {
-    if (const auto amount = std::exchange(gainMoney, std::nullopt)) GameManager::Instance().AddMoney(*amount, true);
+    if (const auto amount = std::exchange(gainMoney, std::nullopt)) {
+        GameManager::Instance().RemoveOnItsWay(*amount);
+        GameManager::Instance().AddMoney(*amount, true);
+    }
 }
 
 }  // namespace ringside::GameFramework::UI
