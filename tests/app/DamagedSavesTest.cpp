@@ -1,11 +1,17 @@
 #include "bot/RandomPlay.h"
 #include "data/ConstPath.h"
 #include "data/files/XXTEAHelper.h"
+#include "data/json/Json.h"
+#include "data/save/WalletRecords.h"
+#include "economy/GameManager.h"
+#include "framework/bus/MsgDispatcher.h"
+#include "framework/time/TimeManager.h"
 #include "scenario/Scenario.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -78,13 +84,23 @@ std::optional<std::string> Damaged(Damage damage, std::string bytes) {
     return std::nullopt;
 }
 
-/// A staffed club of two rooms, saved, and what a start from it writes.
+/// A staffed club of two rooms, with the second world open behind it so that every save is there, and what a start
+/// from it writes. RINGSIDE_DAMAGED_CLUB names a folder of saves to damage in its place, such as a full tower that
+/// the bot has built.
 class DamagedSavesSoak : public testing::TestWithParam<Damage> {
 protected:
     static void SetUpTestSuite() {
         s_work = fs::temp_directory_path() / ("ringside-damage-" + std::to_string(getpid()));
         fs::remove_all(s_work);
-        {
+        if (const char* club = std::getenv("RINGSIDE_DAMAGED_CLUB")) {
+            fs::copy(club, s_work / "club", fs::copy_options::recursive);
+            const auto wallet =
+                Json::ToObject<PrefData>(TextOf(ReadFiles(club).at(kSaves + std::string{ConstPath::prefData})));
+            if (!wallet) throw PlayFailure(std::string{club} + " holds no wallet");
+            const auto saved =
+                static_cast<std::int64_t>(wallet->saveTime) + GameFramework::TimeManager::defaultTime.milliseconds;
+            s_comeBack = saved + static_cast<std::int64_t>(kHour * 1000);
+        } else {
             Playthrough game{s_work / "club"};
             game.StartPlay();
             std::istringstream lines{R"(give tutorial
@@ -92,8 +108,12 @@ protected:
                 give employee 101
                 give employee 1001
                 give employee 2001
-                wait 30)"};
+                give world 2
+                wait 5)"};
             PlayScenario(game, lines, "club");
+            MsgDispatcher::SendMessage(LogicEvent::Logic_ChooseWorld, {BigInteger{0}, 1});
+            game.Wait(30);
+            if (GameManager::Instance().GetCurMatchId() != 1) throw PlayFailure("the club did not go back to world 1");
             game.Quit();
             s_comeBack = game.Clock().LocalMilliseconds() + static_cast<std::int64_t>(kHour * 1000);
         }
@@ -162,6 +182,7 @@ TEST_P(DamagedSavesSoak, AreSetAsideAndSpoilNoOtherFile) {
         }
         fs::remove_all(folder);
     }
+    EXPECT_TRUE(s_club.contains(kSaves + std::string{ConstPath::matchDataName}));
     EXPECT_GT(count, 20);
 }
 
