@@ -19,7 +19,8 @@ using namespace ringside;
 namespace {
 
 constexpr std::string_view kHelp = R"(Usage: ringside [OPTION]...
-Run a boxing club, from a back-street gym to the world title. The mouse is your finger; Escape closes the room, staff and club windows.
+Run a boxing club, from a back-street gym to the world title.
+The mouse is your finger; Escape closes the room, staff and club windows.
 
   --data-dir DIR  where the saves are kept (default: ~/.local/share/ringside)
   --size WxH      the window's size, such as 540x960 (default: as tall as fits the desktop)
