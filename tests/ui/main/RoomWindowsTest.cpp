@@ -99,6 +99,21 @@ TEST_F(RoomWindowsTest, ARecruitCostsWhatIsShownAndTheBagAndTheSummaryGiveItsSki
     EXPECT_EQ(TextAt("RoomEmployeeParent#go/txtSkillName#text"), length);
 }
 
+TEST_F(RoomWindowsTest, TheSummarySaysWhereTheRoomsWillShowUntilTheWorldHasOne) {
+    Play("open \"Prefabs/UI/Room/ClubSummary\"\nwait 0.5");
+    EXPECT_TRUE(Shows("RoomEmployeeParent#go/ClubRoomItem"));
+    EXPECT_FALSE(Shows("NoRooms#go/Words"));
+
+    Play("key escape\nwait 0.5\ngive world 2\nwait 6\nopen \"Prefabs/UI/Room/ClubSummary\"\nwait 0.5");
+    ASSERT_EQ(Economy().GetCurMatchId(), 2);
+    EXPECT_FALSE(Shows("RoomEmployeeParent#go/ClubRoomItem"));
+    EXPECT_EQ(TextAt("NoRooms#go/Words"), "Every room you build shows here with its employee.");
+
+    Play("key escape\nwait 0.5\ngive rooms 1\nwait 1\nopen \"Prefabs/UI/Room/ClubSummary\"\nwait 0.5");
+    EXPECT_TRUE(Shows("RoomEmployeeParent#go/ClubRoomItem"));
+    EXPECT_FALSE(Shows("NoRooms#go/Words"));
+}
+
 /// What the staff window tells the workplaces, in order.
 class StaffLog final : public Object, public Listener {
 public:

@@ -1,4 +1,5 @@
 #include "economy/boxers/BoxerManager.h"
+#include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
@@ -6,6 +7,8 @@
 #include "services/ads/LocalAds.h"
 #include "ui/main/MainScreenTest.h"
 #include "ui/main/common/ViewHelpers.h"
+
+#include <fmt/core.h>
 
 namespace ringside {
 namespace {
@@ -159,6 +162,26 @@ TEST_F(Panels, TheFirstBoostIsFreeAndNothingIsBoughtWithoutItsDiamonds) {
     EXPECT_LE(Economy().GetBoostItemDataById(2)->param, seconds);
 }
 
+TEST_F(Panels, TheBoostCardFitsTheBoostsThatRunAndThenTheLineForNone) {
+    const auto rectOf = [](std::string_view selector) { return ScreenRect(*Sight::Find(selector)).value(); };
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+               inner.max.y <= outer.max.y;
+    };
+    Play("give speed-up 3\ntap \"wenhao#btn\"\nwait 0.5");
+    const Rect row = rectOf("OverViewItem");
+    const Rect well = rectOf("BoostOverViewPanel/Well");
+    EXPECT_TRUE(inside(row, well));
+    EXPECT_LT(well.Size().y, row.Size().y * 1.5f);
+    EXPECT_TRUE(inside(well, rectOf("BoostOverViewPanel/bg")));
+
+    Play("until visible \"Nothing#go/Words\"\nwait 0.2");
+    const Rect emptyWell = rectOf("BoostOverViewPanel/Well");
+    EXPECT_TRUE(inside(rectOf("Nothing#go/Icon"), emptyWell));
+    EXPECT_TRUE(inside(rectOf("Nothing#go/Words"), emptyWell));
+    EXPECT_TRUE(inside(emptyWell, rectOf("BoostOverViewPanel/bg")));
+}
+
 TEST_F(Panels, AnOfflineOfferIsPaidOnceAndNeverLost) {
     Send(Logic_OpenOffLinePanel, {600, BigInteger{2000}});
     Send(Logic_OpenOffLinePanel, {600, BigInteger{100'000}});
@@ -280,8 +303,18 @@ TEST_F(Panels, TheMapUnlocksTheWorldsInTurnAndThenSpeedsThemAllUp) {
         Play(R"(wait 0.5
                 until tappable "matchBtn#btn"
                 tap "matchBtn#btn"
-                wait 1.5
-                tap "WorldMap/gainBtn#btn"
+                wait 1.5)");
+        // The price and its button lie in open water, over no island.
+        for (const char* part : {"state2#go/Sign", "UnLockWorld#btn"}) {
+            const Rect sign = ScreenRect(*Sight::Find(part)).value();
+            for (int island = 1; island <= 5; ++island) {
+                const Rect land = ScreenRect(*Sight::Find(fmt::format("middle#go/World{}", island))).value();
+                const bool apart = sign.max.x <= land.min.x || land.max.x <= sign.min.x || sign.max.y <= land.min.y ||
+                                   land.max.y <= sign.min.y;
+                EXPECT_TRUE(apart) << part << " of world " << id << " lies over world " << island;
+            }
+        }
+        Play(R"(tap "WorldMap/gainBtn#btn"
                 expect visible "cantGainText#text"
                 until hidden "cantGainText#text" within 5
                 tap "UnLockWorld#btn"

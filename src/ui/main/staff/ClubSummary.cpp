@@ -89,6 +89,7 @@ void ClubSummary::RefreshItem() {
         row.SetData({fmt::format("NO.{0} {1}", room->SID % kRoomIdsPerWorld, room->roomName), room->RoomLv,
                      EmployeeOf(room->HaveEmployee), room});
     });
+    m_NoRooms_Go.SetActive(rooms.empty());
     UpdateLayout();
     m_list.ScrollToTop();
 }

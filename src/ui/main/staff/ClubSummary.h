@@ -49,6 +49,7 @@ private:
     RowList<ClubRoomItem> BioLabItem{Bind(InList("BioLab/BioLabItemParent#go")), kRow};
     RowList<ClubRoomItem> PipeItem{Bind(InList("Pipe/PipeItemParent#go")), kRow};
     RowList<ClubRoomItem> Items{Bind(InList("RoomEmployeeParent#go")), kRow};
+    BoundNode m_NoRooms_Go = Bind(InList("RoomEmployeeParent#go/NoRooms#go"));
 
     bool IsNeedRefreshUI = false;
 };

@@ -10,6 +10,9 @@
 namespace ringside::GameFramework::UI {
 namespace {
 
+/// The height that the line for no boost needs.
+constexpr float kNothingHeight = 440;
+
 std::vector<OverViewData> RunningSpeedUps() {
     const GameManager& game = GameManager::Instance();
     const float adsWeight = GameManager::kAdsBoostWeight * SuperEmployeeManager::Factors().AdsAccelerate;
@@ -57,7 +60,14 @@ void BoostOverViewPanel::OnOpen() {
 }
 
 void BoostOverViewPanel::ShowWhetherEmpty() const {
-    m_Nothing_Go.SetActive(widgetDic.CountActive() == 0);
+    const std::size_t rows = widgetDic.CountActive();
+    m_Nothing_Go.SetActive(rows == 0);
+    // The list pads 16 above and below its rows of 140, which stand 14 apart; the well's rim adds 12, and the card
+    // keeps 252 for its ribbon, its line of words and its lower edge. Without a row it holds the line for none.
+    const float list = rows == 0 ? kNothingHeight : 18.0f + 154.0f * static_cast<float>(rows);
+    m_Scroll->SetSizeDelta({m_Scroll->SizeDelta().x, list});
+    m_Well->SetSizeDelta({m_Well->SizeDelta().x, list + 12.0f});
+    m_Card->SetSizeDelta({m_Card->SizeDelta().x, list + 264.0f});
 }
 
 void BoostOverViewPanel::OnCloseBtnClick() const {

@@ -41,9 +41,13 @@ public:
 
 private:
     void OnCloseBtnClick() const;
+    /// Shows the line for no boost, and fits the card and its well to the rows that are left.
     void ShowWhetherEmpty() const;
 
     BoundNode m_Nothing_Go = Bind("bg/Nothing#go");
+    Bound<RectTransform> m_Card = Bind("bg");
+    Bound<RectTransform> m_Well = Bind("bg/Well");
+    Bound<RectTransform> m_Scroll = Bind("bg/ListContainer#scroll");
     BoundButton m_CloseBtn_Btn = BindClick("bg/closeBtn#btn", &BoostOverViewPanel::OnCloseBtnClick);
     RowList<OverViewItem> widgetDic{Bind("bg/ListContainer#scroll/List#go"), "Prefabs/UI/DesPanel/OverViewItem"};
 };
