@@ -139,6 +139,11 @@ struct FrameTimes {
         state.SetIterationTime(mean(wall) / 1000);
         state.counters["frame_ms"] = mean(wall);
         state.counters["fastest_ms"] = std::ranges::min(wall);
+        // The budget holds for every picture, not only on average.
+        std::vector<double> sorted = wall;
+        std::ranges::sort(sorted);
+        state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
+        state.counters["slowest_ms"] = sorted.back();
         state.counters["cpu_ms"] = mean(processor);
     }
 };
