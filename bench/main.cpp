@@ -445,6 +445,7 @@ constexpr std::string_view kLevelsOpen = R"(send "Logic_SendModuleOpen" 17)";
 constexpr std::string_view kWheelOpen = R"(send "Logic_SendModuleOpen" 20)";
 constexpr std::string_view kCrewOpen = R"(send "Logic_SendModuleOpen" 22)";
 constexpr std::string_view kAway = "away 4h";
+constexpr double kAwaySeconds = 4 * 3600;
 constexpr std::string_view kSettle = "wait 1";
 
 constexpr FirstOpening kFirstOpenings[] = {
@@ -529,11 +530,38 @@ LogicTimes PlayComposedFrames(Playthrough& game, int frames) {
     return times;
 }
 
+/// Plays what opens a window. A tap's node is looked for first, so that the time is the game's alone; of an absence,
+/// only the return counts, as the save at the leaving is over before the player comes back.
+void Opens(Playthrough& game, std::string_view opens, LogicTimes& times) {
+    constexpr std::string_view kTap = R"(tap ")";
+    if (opens == kAway) {
+        Runtime::Current().SetFocus(false);
+        game.Clock().Advance(kAwaySeconds);
+        times = LogicOf([&] {
+            Runtime::Current().SetFocus(true);
+            game.Step();
+        });
+        return;
+    }
+    if (!opens.starts_with(kTap)) {
+        times = LogicOf([&] { Play(game, std::string{opens}); });
+        return;
+    }
+    const std::string selector{opens.substr(kTap.size(), opens.size() - kTap.size() - 1)};
+    std::optional<Vector2> point;
+    for (const Node* node : Sight::FindAll(selector)) {
+        if ((point = Sight::TapPoint(*node))) break;
+    }
+    if (!point) throw PlayFailure(fmt::format("\"{}\" cannot be tapped", selector));
+    times = LogicOf([&] { game.TapAt(*point); });
+}
+
 /// The logic of a window's first opening: the steps of the tap or message in full, and what the steps after them,
 /// while it comes in, took beyond as many ordinary steps of the scene before it.
 LogicTimes OpenForTheFirstTime(Playthrough& game, const FirstOpening& opening) {
     const LogicTimes ordinary = PlayComposedFrames(game, kComingInFrames);
-    LogicTimes times = LogicOf([&] { Play(game, std::string{opening.opens}); });
+    LogicTimes times;
+    Opens(game, opening.opens, times);
     ComposeFrame();
     const LogicTimes comingIn = PlayComposedFrames(game, kComingInFrames);
     times.milliseconds += std::max(comingIn.milliseconds - ordinary.milliseconds, 0.0);
@@ -550,9 +578,29 @@ std::string& WindowShotsFolder() {
     return folder;
 }
 
-/// Every window that play can show, each opened for the first time in a game of its own, so that its template, its
-/// pictures and its texts are new to the game, in the heavy scene and by the tap or message that opens it in play. The
-/// time is that of the slowest opening's logic; the pictures are not drawn until it is over.
+/// Each window is opened in this many games, and the middle figures count.
+constexpr int kGamesPerWindow = 3;
+
+/// A new game in the heavy scene, in which the window is opened for the first time; the last game's picture is kept.
+LogicTimes OpenInANewGame(const FirstOpening& opening, Offscreen& renderer, bool keepPicture) {
+    Playthrough game;
+    SetUpHeavyScene(game, opening.world);
+    Play(game, "drag 540 900 0 800 1");
+    if (opening.prepare) opening.prepare();
+    for (const std::string_view line : opening.before) Play(game, std::string{line});
+    const LogicTimes times = OpenForTheFirstTime(game, opening);
+    const Frame& frame = ComposeFrame();
+    if (keepPicture && !WindowShotsFolder().empty()) {
+        renderer.Capture(frame, fmt::format("{}/{}-{}.png", WindowShotsFolder(), opening.window, opening.world));
+    } else {
+        renderer.Draw(frame);
+    }
+    return times;
+}
+
+/// Every window that play can show, each opened for the first time in games of its own, so that its template, its
+/// pictures and its texts are new to the game, in the heavy scene and by the tap, message or absence that opens it in
+/// play. The time is that of the slowest opening's logic; the pictures are drawn after it.
 void FirstOpenings(benchmark::State& state) {
     const auto renderer = WarmRenderer();
     std::pair<double, std::string> slowest, slowestProcessor;
@@ -560,14 +608,13 @@ void FirstOpenings(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         fmt::print("{:<22} {:>5} {:>9} {:>9}\n", "window", "world", "open_ms", "cpu_ms");
         for (const FirstOpening& opening : kFirstOpenings) {
-            Playthrough game;
-            SetUpHeavyScene(game, opening.world);
-            Play(game, "drag 540 900 0 800 1");
-            LogicTimes times;
+            std::vector<double> wall, processor;
             try {
-                if (opening.prepare) opening.prepare();
-                for (const std::string_view line : opening.before) Play(game, std::string{line});
-                times = OpenForTheFirstTime(game, opening);
+                for (int game = 0; game < kGamesPerWindow; ++game) {
+                    const LogicTimes times = OpenInANewGame(opening, *renderer, game == kGamesPerWindow - 1);
+                    wall.push_back(times.milliseconds);
+                    processor.push_back(times.processorMilliseconds);
+                }
             } catch (const PlayFailure& failure) {
                 fmt::print("{:<22} {:>5} not opened: {}\n", opening.window, opening.world, failure.what());
                 std::fflush(stdout);
@@ -575,18 +622,11 @@ void FirstOpenings(benchmark::State& state) {
                 continue;
             }
             const std::string name = fmt::format("{} in world {}", opening.window, opening.world);
-            fmt::print("{:<22} {:>5} {:>9.2f} {:>9.2f}\n", opening.window, opening.world, times.milliseconds,
-                       times.processorMilliseconds);
+            fmt::print("{:<22} {:>5} {:>9.2f} {:>9.2f}\n", opening.window, opening.world, Median(wall),
+                       Median(processor));
             std::fflush(stdout);
-            slowest = std::max(slowest, {times.milliseconds, name});
-            slowestProcessor = std::max(slowestProcessor, {times.processorMilliseconds, name});
-            const Frame& frame = ComposeFrame();
-            if (WindowShotsFolder().empty()) {
-                renderer->Draw(frame);
-            } else {
-                renderer->Capture(frame,
-                                  fmt::format("{}/{}-{}.png", WindowShotsFolder(), opening.window, opening.world));
-            }
+            slowest = std::max(slowest, {Median(wall), name});
+            slowestProcessor = std::max(slowestProcessor, {Median(processor), name});
         }
         state.SetIterationTime(slowest.first / 1000);
     }
