@@ -15,9 +15,7 @@ Rect AreaOf(const Node& node) {
     return rect ? rect->GetRect() : Rect{Vector2{-1}, Vector2{1}};
 }
 
-}  // namespace
-
-Node* HitTest(Vector2 screenPoint) {
+Node* FindHit(Vector2 screenPoint) {
     const auto placed = Shared<CanvasSystem>().Collect();
     for (auto item = placed.rbegin(); item != placed.rend(); ++item) {
         const auto area = item->element->HitArea();
@@ -27,6 +25,34 @@ Node* HitTest(Vector2 screenPoint) {
         if (!item->placement.inScene || NearestHandler<IPressHandler>(&node)) return &node;
     }
     return nullptr;
+}
+
+}  // namespace
+
+void StepHits::Open() {
+    m_open = true;
+    m_point.reset();
+}
+
+void StepHits::Close() {
+    m_open = false;
+    m_point.reset();
+}
+
+Node* StepHits::At(Vector2 screenPoint) {
+    if (!m_open) return FindHit(screenPoint);
+    // A node that is gone or hidden since is asked for again.
+    if (m_point != screenPoint || (m_hadNode && (!m_node || !m_node->ActiveInHierarchy()))) {
+        Node* node = FindHit(screenPoint);
+        m_point = screenPoint;
+        m_node = node;
+        m_hadNode = node != nullptr;
+    }
+    return m_node.Get();
+}
+
+Node* HitTest(Vector2 screenPoint) {
+    return Shared<StepHits>().At(screenPoint);
 }
 
 std::optional<Rect> ScreenRect(const Node& node) {

@@ -44,6 +44,26 @@ protected:
     int clicks = 0;
 };
 
+TEST_F(PointerTest, AStepAsksWhatIsUnderTheFingerOnceUnlessThatNodeIsHiddenOrGone) {
+    Show(R"(<node name="back" size="400"><Button/><node name="front" size="200"><Button/></node></node>)");
+    std::vector<std::string> seen;
+    Get<Button>("front").onClick.Add(Unowned([&] {
+        seen.push_back(HitAt(kMiddle));
+        Named("front").SetActive(false);
+        seen.push_back(HitAt(kMiddle));
+        DestroyImmediate(&Named("back"));
+        seen.push_back(HitAt(kMiddle));
+    }));
+    Tap(kMiddle);
+    EXPECT_EQ(seen, (std::vector<std::string>{"front", "back", ""}));
+
+    // Between steps every question is new.
+    Show(R"(<node name="later" size="200"><Button/></node>)");
+    EXPECT_EQ(HitAt(kMiddle), "later");
+    Named("later").SetActive(false);
+    EXPECT_EQ(HitAt(kMiddle), "");
+}
+
 TEST_F(PointerTest, AButtonClicksOnlyWhenReleasedOverItWhileUsable) {
     Show(R"(<node name="group"><CanvasGroup/><node name="buy" size="200"><Button/>
               <node name="icon" size="50"><Image/></node></node></node>)");

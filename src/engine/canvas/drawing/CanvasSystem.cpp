@@ -1,5 +1,6 @@
 #include "engine/canvas/drawing/CanvasSystem.h"
 
+#include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/drawing/Painter.h"
 #include "engine/canvas/drawing/PictureCache.h"
@@ -58,9 +59,16 @@ bool IsNearScreen(const Rect& bounds) {
 
 CanvasSystem::CanvasSystem() {
     Runtime& runtime = Runtime::Current();
-    runtime.Hook(Phase::Pointer, [] { Shared<EventSystem>().Process(); });
-    runtime.Hook(Phase::Layout, UpdateLayout);
+    runtime.Hook(Phase::Pointer, [] {
+        Shared<StepHits>().Open();
+        Shared<EventSystem>().Process();
+    });
+    runtime.Hook(Phase::Layout, [] {
+        Shared<StepHits>().Close();
+        UpdateLayout();
+    });
     runtime.Hook(Phase::Draw, {this, &CanvasSystem::Draw});
+    runtime.Hook(Phase::Destruction, [] { Shared<StepHits>().Close(); });
 }
 
 void CanvasSystem::Add(Canvas& canvas) {
