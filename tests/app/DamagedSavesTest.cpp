@@ -26,15 +26,25 @@ namespace fs = std::filesystem;
 constexpr char kSaves[] = "LocalFile/UserData/";
 constexpr double kHour = 3600;
 
-/// What the loss of a save may change in the others.
+/// What the loss of a save may change in the others. Where the income is made of it, an absence pays less and the
+/// other worlds' earnings are held to a lower cap: the wallet and the offline earnings follow.
 const std::map<std::string, std::set<std::string>> kDependents = {
     // The posts are vacant and the names free again, and an absence earns nothing without staff.
     {"Employee.txt",
-     {"RoomData.txt", "bioLabDataName.txt", "pipeDataName.txt", "EmployeeName.txt", "prefData.txt", "BoxerPerson.txt"}},
+     {"RoomData.txt", "bioLabDataName.txt", "pipeDataName.txt", "EmployeeName.txt", "prefData.txt", "BoxerPerson.txt",
+      "offLineName.txt"}},
     // Without the tower its staff are free for other posts, and an absence earns nothing.
-    {"RoomData.txt", {"Employee.txt", "prefData.txt", "BoxerPerson.txt"}},
+    {"RoomData.txt", {"Employee.txt", "prefData.txt", "BoxerPerson.txt", "offLineName.txt"}},
     // The tutorial begins again, with its hints.
     {"GuideSystem.txt", {"moduleOpen.txt"}},
+    // Back at their first level, the elevators leave energy in the rooms.
+    {"pipeDataName.txt", {"RoomData.txt", "prefData.txt", "offLineName.txt"}},
+    {"BoxerPerson.txt", {"prefData.txt", "offLineName.txt"}},
+    {"bioLabDataName.txt", {"prefData.txt", "offLineName.txt"}},
+    {"replaceBoxer.txt", {"prefData.txt", "offLineName.txt"}},
+    {"watchTime.txt", {"prefData.txt", "offLineName.txt"}},
+    // The worlds after the first are closed again.
+    {"matchDataName.txt", {"prefData.txt", "offLineName.txt"}},
 };
 
 /// The files of a data folder, by their paths inside it.
@@ -93,6 +103,7 @@ protected:
         s_work = fs::temp_directory_path() / ("ringside-damage-" + std::to_string(getpid()));
         fs::remove_all(s_work);
         if (const char* club = std::getenv("RINGSIDE_DAMAGED_CLUB")) {
+            fs::create_directories(s_work);
             fs::copy(club, s_work / "club", fs::copy_options::recursive);
             const auto wallet =
                 Json::ToObject<PrefData>(TextOf(ReadFiles(club).at(kSaves + std::string{ConstPath::prefData})));
