@@ -104,9 +104,10 @@ public:
     BigInteger GetSecondMoneyNoSkill(int id) const;
     /// What all open worlds make in `time` seconds, before WorldMu.
     BigInteger GetAllSecondMoney(int time) const;
-    /// The bare rate of a level, for previews; 0 beyond the table.
-    BigInteger GetBioLabNextEnergy(int id, int level) const;
-    BigInteger GetNextPipeSecondEnergy(int id, int level) const;
+    /// The rate of a level for previews, staffed and without the boxer, under the given skill factors; 0 beyond the
+    /// table.
+    BigInteger GetBioLabNextEnergy(int id, int level, float loadSkill = 1) const;
+    BigInteger GetNextPipeSecondEnergy(int id, int level, float loadSkill = 1, float moveSkill = 1) const;
     /// Turns a world's energy into money. The boxer person in it is always the current world's.
     float WorldMu(int id) const;
     /// Multiplies each of a world's three stages.

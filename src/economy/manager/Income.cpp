@@ -75,18 +75,19 @@ BigInteger GameManager::GetAllSecondMoney(int time) const {
     return sum * time;
 }
 
-BigInteger GameManager::GetBioLabNextEnergy(int /*id*/, int level) const {
+BigInteger GameManager::GetBioLabNextEnergy(int /*id*/, int level, float loadSkill) const {
     const auto row = Tables().bioLabConfig->GetData(level);
     if (!row) return 0;
-    return BioLabRate(TableAmount(row->totalGainEnergy), TableAmount(row->gainEnergyspeed),
-                      RestSeconds(*row) * (row->heavyTimes + 1));
+    const BigInteger loadSpeed = Util::MulityWithFloat(TableAmount(row->gainEnergyspeed), loadSkill);
+    return BioLabRate(TableAmount(row->totalGainEnergy), loadSpeed, RestSeconds(*row) * (row->heavyTimes + 1));
 }
 
-BigInteger GameManager::GetNextPipeSecondEnergy(int /*id*/, int level) const {
+BigInteger GameManager::GetNextPipeSecondEnergy(int /*id*/, int level, float loadSkill, float moveSkill) const {
     const auto row = Tables().pipeData->GetData(level);
     if (!row) return 0;
-    const PipeTrip trip{RoomManager::Instance().CurrGroupRoomCount(), kPreviewStoreyHeight, row->moveSpeed};
-    return PipeRate(TableAmount(row->totalEnergyAbsorption), TableAmount(row->gainEnergyspeedspeed), trip);
+    const BigInteger loadSpeed = Util::MulityWithFloat(TableAmount(row->gainEnergyspeedspeed), loadSkill);
+    const PipeTrip trip{RoomManager::Instance().CurrGroupRoomCount(), kPreviewStoreyHeight, row->moveSpeed * moveSkill};
+    return PipeRate(TableAmount(row->totalEnergyAbsorption), loadSpeed, trip);
 }
 
 float GameManager::WorldMu(int id) const {

@@ -136,6 +136,25 @@ TEST_P(FacilityTest, TheOutputHoldsTheBoxersMultiplierOnce) {
     EXPECT_EQ(Sight::Find("energySpeed#text")->GetComponent<Text>()->GetText(), RateText(output));
 }
 
+TEST_P(FacilityTest, TheNextLevelsOutputIsWhatAPurchaseBringsWhileASkillRuns) {
+    Play("give rooms 3");
+    const auto lab = Economy().GetCurBioLabItemData();
+    const auto elevator = Economy().GetCurPipeItemData();
+    lab->gainEmployee = elevator->gainEmployee = 1;
+    lab->upGaveEnergySpeed = elevator->upGainEnergySpeed = elevator->upMoveSpeed = 3;
+    SetMoney(kFortune);
+    OpenWindow();
+    Send(Logic_RefreshMatchId);
+    const auto rate = [](const char* selector) {
+        return std::stod(FindNode(selector)->GetComponent<Text>()->GetText());
+    };
+    const double preview = rate(IsLab() ? "nextCost#text" : "nextSpeed#text");
+    EXPECT_GT(preview, rate("energySpeed#text"));
+    game.Tap("upBtn#btn");
+    // The elevator's preview takes a storey a little lower than the tower's.
+    EXPECT_NEAR(rate("energySpeed#text"), preview, preview * 0.01);
+}
+
 TEST_P(FacilityTest, TheTowerDoesNotScrollBehindTheWindow) {
     Play("give rooms 4\nwait 1");
     const auto height = [] { return Camera::Main()->GetNode().Position().y; };

@@ -50,7 +50,9 @@ void BioLabPanel::ShowGains(int levels) const {
     const GameManager& game = GameManager::Instance();
     BigInteger cost;
     const auto nextData = game.GetNextLevelBioLabItemData(levels, cost);
-    const BigInteger nextRate = game.GetBioLabNextEnergy(game.GetCurMatchId(), data->level + 1);
+    // Measured as the output now is, with the skill that runs.
+    const BigInteger nextRate =
+        game.GetBioLabNextEnergy(game.GetCurMatchId(), data->level + 1, data->upGaveEnergySpeed);
     m_NextGainEWhole_Text.SetText(GainText(data->totalGainEnergy, nextData->totalGainEnergy));
     m_NextGaveESpeed_Text.SetText(GainText(data->gainEnergyspeed, nextData->gainEnergyspeed) + "/s");
     m_NextCost_Text.SetText(RateText(Util::MulityWithFloat(nextRate, FacilityMultiplier())));

@@ -52,7 +52,9 @@ void EnergyDevicePanel::ShowGains(int levels) const {
         Util::GetPowByString(nextData->cost, true, true) - Util::GetPowByString(data->cost, true, true);
     m_NextCost_Text.SetText("+" + ViewExtension::ToTextStr(dearer > 0 ? dearer : BigInteger{0}));
 
-    const BigInteger nextRate = game.GetNextPipeSecondEnergy(game.GetCurMatchId(), data->level + 1);
+    // Measured as the output now is, with the skills that run.
+    const BigInteger nextRate =
+        game.GetNextPipeSecondEnergy(game.GetCurMatchId(), data->level + 1, data->upGainEnergySpeed, data->upMoveSpeed);
     m_NextSpeed_Text.SetText(RateText(Util::MulityWithFloat(nextRate, FacilityMultiplier())));
 }
 
