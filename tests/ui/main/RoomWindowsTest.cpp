@@ -4,6 +4,8 @@
 #include "club/staff/EmployeeDataManager.h"
 #include "club/tower/RoomGroup.h"
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/util/MoneyText.h"
 #include "services/ads/LocalAds.h"
@@ -28,7 +30,8 @@ protected:
     }
 
     static const RoomData& FirstRoom() { return *RoomManager::Instance().CurrGroup()->RoomList().front()->Data(); }
-    static Rect RectOf(std::string_view selector) { return ScreenRect(*Sight::Find(selector)).value(); }
+    static Rect RectOf(std::string_view selector) { return RectOf(*Sight::Find(selector)); }
+    static Rect RectOf(const Node& node) { return ScreenRect(node).value(); }
 
     /// Taps the button, and checks that the price shown is the price charged.
     void Buy(std::string_view button, std::string_view price) {
@@ -166,6 +169,29 @@ TEST_F(RoomWindowsTest, TheBagStaffsAnEmptyRoomAtOnceAndReplacesOrDismissesItsEm
     EXPECT_FALSE(Shows("objCurrEmployee#go/btnFire#btn"));
     EXPECT_EQ(listed(), (std::vector<int>{std::max(first, second), std::min(first, second)}));
     EXPECT_EQ(Sight::FindAll("EmployeeBagUI/btnHire#btn").size(), 2u);
+}
+
+TEST_F(RoomWindowsTest, EachCoachsRankFollowsTheNameAndKeepsOffTheButton) {
+    SetMoney(kFortune);
+    Play(R"(send Logic_OpenEmployeeBagUI 3 101 "Treadmills"
+            wait 0.5
+            tap "EmployeeBagUI/btnRecruit#btn"
+            tap "EmployeeBagUI/btnRecruit#btn"
+            tap "EmployeeBagUI/btnRecruit#btn")");
+    const auto names = Sight::FindAll("EmployeeBagUI/txtName#text");
+    ASSERT_EQ(names.size(), 3u);
+    for (const Node* name : names) {
+        const Rect box = RectOf(*name);
+        const float scale = box.Size().x / name->GetComponent<RectTransform>()->Size().x;
+        const float end = box.min.x + name->GetComponent<Text>()->PreferredSize().x * scale;
+        const Rect rank = RectOf(*name->FindDescendant("txtQuality#text"));
+        const Node& card = *name->Parent()->Parent();
+        const Node& button =
+            *(card.Find("btnFire#btn")->ActiveSelf() ? card.Find("btnFire#btn") : card.Find("btnHire#btn"));
+        EXPECT_GE(rank.min.x, end) << Sight::TextOf(*name);
+        EXPECT_LT(rank.min.x - end, 20 * scale) << Sight::TextOf(*name);
+        EXPECT_LE(rank.max.x, RectOf(button).min.x) << Sight::TextOf(*name);
+    }
 }
 
 /// The camera rests on the first research.
