@@ -173,6 +173,15 @@ INSTANTIATE_TEST_SUITE_P(, FacilityTest, testing::Bool(),
 
 using OverlayTest = MainScreenTest;
 
+TEST_F(OverlayTest, TheElevatorsPriceRiseStandsWhereTheOtherRowsFiguresStand) {
+    OpenModule(ModuleOpenConst::biolabAndBoxerModule);
+    game.Step(2);
+    game.Tap("effientBg#btn");
+    game.Wait(0.4);
+    const auto left = [](const char* selector) { return ScreenRect(*FindNode(selector))->min.x; };
+    EXPECT_EQ(left("nextCost#text"), left("gainEWhole#text"));
+}
+
 TEST_F(OverlayTest, TheStageFrameFollowsAChangeOfWorld) {
     const auto stage = Economy().GetBioLabLvInterval(30);
     ASSERT_GT(stage->stageIndex, 0);
