@@ -93,6 +93,22 @@ TEST_P(FacilityTest, TheWindowBuysBatchesAndForgetsTheChoiceWhenClosed) {
     EXPECT_EQ(Now().Level(), nextStage + 1);
 }
 
+TEST_P(FacilityTest, MaxReachesTheNextStageForExactlyTheShownPriceAndNotACentLess) {
+    OpenWindow();
+    game.Tap("max#tog");
+    const int levels = Now().Stage().LevelsToNextStage(1);
+    const BigInteger price = Now().Price(levels);
+    EXPECT_EQ(TextAt("cost#text"), ViewExtension::ToTextStr(price));
+
+    SetMoney(price - 1);
+    game.TryTap("upBtn#btn");
+    EXPECT_EQ(Now().Level(), 1);
+    SetMoney(price);
+    game.Tap("upBtn#btn");
+    EXPECT_EQ(Now().Level(), 1 + levels);
+    EXPECT_EQ(Economy().GetCurMoney(), 0);
+}
+
 TEST_P(FacilityTest, ThePriceTellsWhetherItCanBePaidAndWhetherItIsCut) {
     const BigInteger full = Now().Price(1);
     OpenWindow();
