@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -243,28 +244,6 @@ void GameStart() {
     std::filesystem::remove_all(folder);
 }
 
-/// The heavy scene in the game's window, drawn every minute of two hours of play.
-void GameMemory() {
-    Window window{{.size = kWindowSize}};
-    Playthrough game;
-    // The logo and the loading are drawn picture by picture, as they are what the player first sees.
-    Play(game, "start");
-    for (int frame = 0; frame < kStartSeconds * Time::kStepsPerSecond; ++frame) {
-        game.Step();
-        window.Draw(ComposeFrame());
-    }
-    SetUpHeavyScene(game);
-    Say("resident_0min", ResidentMegabytes());
-    for (int minute = 1; minute <= 120; ++minute) {
-        for (int second = 0; second < 60; ++second) {
-            game.Step(Time::kStepsPerSecond);
-            ComposeFrame();
-        }
-        window.Draw(ComposeFrame());
-        if (minute % 10 == 0) Say(fmt::format("resident_{}min", minute), ResidentMegabytes());
-    }
-}
-
 bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
@@ -303,7 +282,7 @@ void FirstPicture(benchmark::State& state) {
 }
 BENCHMARK(FirstPicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// What the game needs on top of an empty window, after ten minutes and after two hours of play.
+/// What the game needs on top of an empty window, after ten minutes and after two hours of play, and at most.
 void Memory(benchmark::State& state) {
     if (!HasDisplay()) return state.SkipWithError("it needs a display: run it under xvfb-run");
     for ([[maybe_unused]] auto _ : state) {
@@ -315,6 +294,10 @@ void Memory(benchmark::State& state) {
         state.counters["MB_10min"] = said["resident_10min"].at(0) - empty;
         state.counters["MB_1h"] = said["resident_60min"].at(0) - empty;
         state.counters["MB_2h"] = said["resident_120min"].at(0) - empty;
+        state.counters["MB_highest"] = said["resident_highest"].at(0) - empty;
+        state.counters["pictures"] = said["pictures"].at(0);
+        state.counters["windows_opened"] = said["windows_opened"].at(0);
+        state.counters["windows_missed"] = said["windows_missed"].at(0);
     }
 }
 BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
@@ -365,7 +348,18 @@ void PlayComposed(Playthrough& game, double seconds) {
 constexpr int kOpeningFrames = 24;
 /// On the rock beside the tower, in screen pixels: a tap there only sparkles.
 constexpr Vector2 kSparkleSpot{20, 400};
-constexpr std::string_view kCloseButtons[] = {"closeBtn#btn", "btnClose#btn", "closebtn#btn", "CloseButton#btn"};
+constexpr std::string_view kCloseButtons[] = {"closeBtn#btn",    "btnClose#btn",    "closebtn#btn",
+                                              "CloseButton#btn", "ColseButton#btn", "closeListBtn#btn"};
+
+/// Closes the window on top as a player would, by its close button or else by the back key; with more than one, the
+/// ones left beneath it or come after it in turn, a second apart.
+void CloseWindows(Playthrough& game, int windows = 1) {
+    const auto closes = [&](std::string_view close) { return game.TryTap(close); };
+    for (int closed = 0; closed < windows; ++closed) {
+        if (closed > 0) PlayComposed(game, 1);
+        if (!std::ranges::any_of(kCloseButtons, closes)) game.Press(KeyCode::Escape);
+    }
+}
 
 /// Each window opened by its button, three times over, above the tower's top with the coins of a bout and a tap's
 /// sparkle on the screen; then the whole tower again. The time is that of drawing a picture while a window comes in;
@@ -394,8 +388,7 @@ void Windows(benchmark::State& state) {
                     times.processor.push_back((ProcessorSeconds() - processor) * 1000);
                     worst.Add(stats, std::string{button});
                 }
-                const auto closes = [&](std::string_view close) { return game.TryTap(close); };
-                if (!std::ranges::any_of(kCloseButtons, closes)) game.Press(KeyCode::Escape);
+                CloseWindows(game);
                 PlayComposed(game, 1);
             }
         }
@@ -676,6 +669,130 @@ void PrintModels(int world) {
     std::ranges::sort(rows, std::greater{}, [](const auto& row) { return row.first.triangles; });
     fmt::print("triangles copies calls model\n");
     for (const auto& [row, name] : rows) fmt::print("{:9} {:6} {:5} {}\n", row.triangles, row.copies, row.calls, name);
+}
+
+/// From the bottom of the tower back up to the ring, a picture every 50 design units.
+int ScrollBackUp(Playthrough& game, Renderer& renderer) {
+    for (int step = 0; step < 240; ++step) {
+        Play(game, "drag 540 900 0 50 1");
+        renderer.Draw(ComposeFrame());
+    }
+    return 240;
+}
+
+/// How the player uses the club over two hours: a turn every 30 s of play, which scrolls the tower to the bottom and
+/// back every half hour and otherwise opens and closes a window or taps the ring and a room; and between the turns a
+/// burst of drawn pictures every 10 s and a picture composed every second of the rest.
+constexpr double kTurnSeconds = 30;
+constexpr int kTurnsPerScroll = 60;
+constexpr int kBurstSteps = 10 * Time::kStepsPerSecond;
+constexpr int kBurstPictures = 3;
+constexpr int kPlayMinutes = 120;
+constexpr int kSampleMinutes[] = {10, 60, 120};
+/// The windows over one another that a player may have to close after an opening, and how long one may take to go.
+constexpr int kStackedWindows = 3;
+constexpr int kClosingSeconds = 10;
+
+/// A tap on the boxer in the ring, on the coins of a bout, and on a room in sight.
+void TapTheClub(Playthrough& game, int turn) {
+    Play(game, "drag 540 900 0 800 1");
+    game.TryTap("MatchItemRender/Skin");
+    game.TryTap("Gold/Coin");
+    game.TryTap(fmt::format("ClickCollider[{}]", turn % 3));
+}
+
+/// One of the windows of the first openings, reached as it is there but in the same long game; false if it did not
+/// open. Its pictures are drawn while it comes in, and it is closed after.
+bool OpenAndClose(Playthrough& game, Renderer& renderer, const FirstOpening& opening, int& pictures) {
+    bool opened = false;
+    try {
+        Play(game, "drag 540 900 0 800 1");
+        if (opening.prepare) opening.prepare();
+        for (const std::string_view line : opening.before) Play(game, std::string{line});
+        LogicTimes times;
+        Opens(game, opening.opens, times);
+        for (int frame = 0; frame < kOpeningFrames; ++frame, ++pictures) {
+            game.Step();
+            renderer.Draw(ComposeFrame());
+        }
+        opened = Sight::Find(opening.window) != nullptr;
+    } catch (const PlayFailure& failure) {
+        fmt::print(stderr, "{} not opened: {}\n", opening.window, failure.what());
+    }
+    CloseWindows(game, kStackedWindows);
+    PlayComposed(game, 1);
+    // A window that ends with a show of its own is gone once that is over.
+    for (int second = 0; second < kClosingSeconds && Sight::Find(opening.window); ++second) {
+        CloseWindows(game);
+        PlayComposed(game, 1);
+    }
+    if (Sight::Find(opening.window)) fmt::print(stderr, "{} stayed open\n", opening.window);
+    // And the windows on the way to it.
+    CloseWindows(game, kStackedWindows);
+    PlayComposed(game, 1);
+    return opened;
+}
+
+/// The heavy scene in the game's window over two hours of play at the game's own rate (see kTurnSeconds).
+void GameMemory() {
+    Window window{{.size = kWindowSize}};
+    Playthrough game;
+    // The logo and the loading are drawn picture by picture, as they are what the player first sees.
+    Play(game, "start");
+    for (int frame = 0; frame < kStartSeconds * Time::kStepsPerSecond; ++frame) {
+        game.Step();
+        window.Draw(ComposeFrame());
+    }
+    SetUpHeavyScene(game);
+    double highest = ResidentMegabytes();
+    Say("resident_0min", highest);
+
+    std::vector<const FirstOpening*> openings;
+    for (const FirstOpening& opening : kFirstOpenings) {
+        if (opening.world == 1) openings.push_back(&opening);
+    }
+    const std::int64_t begun = std::llround(game.PlayTime() * Time::kStepsPerSecond);
+    const auto stepsPlayed = [&] { return std::llround(game.PlayTime() * Time::kStepsPerSecond) - begun; };
+    std::size_t sampled = 0;
+    const auto sample = [&] {
+        highest = std::max(highest, ResidentMegabytes());
+        for (; sampled < std::size(kSampleMinutes) && stepsPlayed() >= kSampleMinutes[sampled] * kStepsPerMinute;
+             ++sampled) {
+            Say(fmt::format("resident_{}min", kSampleMinutes[sampled]), ResidentMegabytes());
+        }
+    };
+    int pictures = 0, opened = 0, missed = 0;
+    Worst worst;
+    const std::int64_t end = std::int64_t{kPlayMinutes} * kStepsPerMinute;
+    for (int turn = 0; stepsPlayed() < end; ++turn) {
+        if (turn % kTurnsPerScroll == 0) {
+            ScrollTheTower(game, window, worst, "play");
+            pictures += 240 + ScrollBackUp(game, window);
+        } else if (turn % 2 == 1) {
+            const FirstOpening& opening = *openings[(turn / 2) % openings.size()];
+            ++(OpenAndClose(game, window, opening, pictures) ? opened : missed);
+        } else {
+            TapTheClub(game, turn / 2);
+        }
+        sample();
+        const std::int64_t turnEnd =
+            std::min<std::int64_t>(std::llround((turn + 1) * kTurnSeconds * Time::kStepsPerSecond), end);
+        while (stepsPlayed() < turnEnd) {
+            game.Step();
+            if (stepsPlayed() % kBurstSteps < kBurstPictures) {
+                window.Draw(ComposeFrame());
+                ++pictures;
+            } else if (stepsPlayed() % Time::kStepsPerSecond == 0) {
+                ComposeFrame();
+            }
+            if (stepsPlayed() % kBurstSteps == kBurstPictures) sample();
+        }
+        sample();
+    }
+    Say("resident_highest", highest);
+    Say("pictures", pictures);
+    Say("windows_opened", opened);
+    Say("windows_missed", missed);
 }
 
 int RunChildMode(const std::string& mode) {
