@@ -86,10 +86,15 @@ RoomGroup* RoomManager::BuildGroup(int GroupId) {
 
 void RoomManager::ChangeGroup(int GroupId) {
     UserDataPrefs::OnSave();
-    if (currGroup) currGroup->Destroy();
     const auto known = dicRoomGroup.find(GroupId);
-    currGroup = known == dicRoomGroup.end() ? BuildGroup(GroupId) : known->second.Get();
-    currGroup->ShowGroup();
+    if (currGroup && known != dicRoomGroup.end() && currGroup.Get() == known->second.Get() && currGroup->IsShown()) {
+        // The tower stands already, as after a contract: the new elevator only needs its height.
+        currGroup->AnnounceHeight();
+    } else {
+        if (currGroup) currGroup->Destroy();
+        currGroup = known == dicRoomGroup.end() ? BuildGroup(GroupId) : known->second.Get();
+        currGroup->ShowGroup();
+    }
     MsgDispatcher::SendMessage(LogicEvent::Logic_RefreshRoomMenuData);
     RefreshCapacityShare();
 }

@@ -185,6 +185,7 @@ TEST_F(TowerTest, WorkersTakeTapsAfterUnlockingSwitchingAndSigning) {
 TEST_F(TowerTest, ShowingATowerAgainLeaksNothing) {
     Build(3);
     const auto counts = [&] {
+        Rooms().CurrGroup()->Destroy();
         Rooms().ChangeGroup(1);
         game.Wait(2.5);
         return std::array{MsgDispatcher::ListenerCount(), UpdateManager::HandleCount(),
@@ -193,6 +194,18 @@ TEST_F(TowerTest, ShowingATowerAgainLeaksNothing) {
     counts();
     const auto before = counts();
     EXPECT_EQ(counts(), before);
+}
+
+// As when a contract makes the elevator anew: the tower that stands keeps its rooms and its sign.
+TEST_F(TowerTest, ChangingToTheStandingTowerKeepsIt) {
+    Build(3);
+    const Room* top = Rooms().CurrGroup()->GetRoomByIndex(0);
+    const int children = Rooms().RoomRoot()->ChildCount();
+    Rooms().ChangeGroup(1);
+    game.Wait(0.1);
+    EXPECT_EQ(Rooms().CurrGroup()->GetRoomByIndex(0), top);
+    EXPECT_TRUE(top->IsAlive());
+    EXPECT_EQ(Rooms().RoomRoot()->ChildCount(), children);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void RoomGroup::ShowGroup() {
         if (!row) break;
         ShowRoom(data, *row);
     }
-    MsgDispatcher::SendMessage(LogicEvent::Logic_SendGroupHeight, {Height()});
+    AnnounceHeight();
 
     GroupData->GroupResearchData->Init();
     if (GroupData->GroupResearchData->Sid == GroupResearchData::kNone) {
@@ -66,6 +66,10 @@ void RoomGroup::ShowGroup() {
     } else {
         ShowResearch();
     }
+}
+
+void RoomGroup::AnnounceHeight() const {
+    MsgDispatcher::SendMessage(LogicEvent::Logic_SendGroupHeight, {Height()});
 }
 
 void RoomGroup::ShowRoom(const std::shared_ptr<RoomData>& data, const std_GroupRoom_data& row) {
@@ -87,7 +91,7 @@ void RoomGroup::AddRoom() {
     ShowRoom(data, *row);
     GroupData->dicRoomDatas[data->SID] = data;
 
-    MsgDispatcher::SendMessage(LogicEvent::Logic_SendGroupHeight, {Height()});
+    AnnounceHeight();
     MsgDispatcher::SendMessage(LogicEvent::Logic_RefreshRoomMenuData);
     MsgDispatcher::SendMessage(LogicEvent::Logic_RefreshCapacityShare);
     MsgDispatcher::SendMessage(LogicEvent::Logic_RefreshRuningTimeCapacityShare);

@@ -24,6 +24,10 @@ public:
     Room* GetRoomByIndex(int index) const;
 
     void ShowGroup();
+    /// True from ShowGroup to Destroy: the sign or the research below the rooms stands in the scene.
+    bool IsShown() const { return roomBuildAdds || groupResearch; }
+    /// Tells the elevator and the camera how tall the tower is.
+    void AnnounceHeight() const;
     void AddRoom();
     /// Starts the world over, without rooms, research or employees.
     void ResetGroup();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -78,7 +79,8 @@ public:
 
     bool operator==(const Delegate& other) const {
         if (m_callable == other.m_callable) return true;
-        return m_identity != Identity{} && m_identity == other.m_identity && m_owner == other.m_owner;
+        // The owner first: it tells most delegates apart at once.
+        return m_owner == other.m_owner && m_identity != Identity{} && m_identity == other.m_identity;
     }
 
 private:
@@ -136,6 +138,11 @@ public:
     }
 
     void Clear() { m_listeners.clear(); }
+
+    /// Whether the object of any listener still exists.
+    bool Any() const {
+        return std::ranges::any_of(m_listeners, [](const Listener& listener) { return bool(listener); });
+    }
 
     /// The number of listeners whose object still exists.
     int Count() const {

@@ -5,10 +5,14 @@
 #include <glm/ext/quaternion_geometric.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace ringside {
 namespace {
+
+/// Children and components given to any node so far. Only its changes are read, so no restart needs to reset it.
+std::uint64_t arrivals = 0;
 
 /// Divides axis by axis, taking `fallback` where the divisor is 0. Canvas nodes often have no depth.
 Vector3 Divide(Vector3 value, Vector3 divisor, Vector3 fallback) {
@@ -184,11 +188,13 @@ void Node::CollectComponents(std::vector<Component*>& found, bool includeInactiv
 
 Node& Node::Adopt(Owned<Node> child) {
     child->m_parent = this;
+    ++arrivals;
     return *m_children.emplace_back(std::move(child));
 }
 
 Component& Node::Attach(Owned<Component> component) {
     component->m_node = this;
+    ++arrivals;
     return *m_components.emplace_back(std::move(component));
 }
 
@@ -232,8 +238,9 @@ void Node::Remove(Component& component) {
 }
 
 void Node::Demolish() {
-    // Every OnDestroy still finds the whole tree, and may move a child out of it or add to it.
-    while (EndComponents()) {
+    // Every OnDestroy still finds the whole tree, and may move a child out of it or add to it. Only what arrived
+    // while the components ended can be left to end.
+    for (std::uint64_t before = arrivals; EndComponents() && arrivals != before; before = arrivals) {
     }
     if (!IsAlive()) return;
     Node& parent = *m_parent;

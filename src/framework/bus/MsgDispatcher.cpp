@@ -47,13 +47,13 @@ void MsgDispatcher::RemoveEventListener(std::string_view type, const EventHandle
     const auto found = bus->events.find(type);
     if (found == bus->events.end()) return;
     found->second.Remove(eventHandle);
-    if (found->second.Count() == 0) bus->events.erase(found);
+    if (!found->second.Any()) bus->events.erase(found);
 }
 
 bool MsgDispatcher::HasEventListener(std::string_view type) {
     const auto& events = Shared<Bus>().events;
     const auto found = events.find(type);
-    return found != events.end() && found->second.Count() > 0;
+    return found != events.end() && found->second.Any();
 }
 
 void MsgDispatcher::SendMessage(std::string_view type, const Args& parms) {

@@ -105,7 +105,7 @@ void InputManager::ReadFingers(std::span<const Touch> touches) {
     if (!anyMoved) return OnMulTouchHold();
 
     OnMulTouchMove();
-    if (scaleHandle.Count() == 0 || previous.size() < 2) return;
+    if (!scaleHandle.Any() || previous.size() < 2) return;
     scaleValue = (Spread(mulDatas) - Spread(previous)) / kPinchPixelsPerUnit;
     OnScale();
 }
