@@ -55,6 +55,9 @@ public:
     /// written within a second, or at once.
     void AddOnItsWay(const BigInteger& amount, bool saveNow = false);
     void RemoveOnItsWay(const BigInteger& amount);
+    /// Diamonds in the air, likewise. They are few and far between, so the file is written at once.
+    void AddDiamondsOnItsWay(int count);
+    void RemoveDiamondsOnItsWay(int count);
 
     int GetStone() const { return m_prefData.stone; }
     void SetStone(int st);
@@ -334,6 +337,7 @@ private:
     PrefData m_prefData;
     BigInteger m_currentMoney;
     BigInteger m_onItsWay;
+    int m_diamondsOnItsWay = 0;
     bool m_gainMoney = false;
     float m_sinceSaveCheck = 0;
     BigInteger m_saveE;

@@ -50,6 +50,15 @@ void GameManager::RemoveOnItsWay(const BigInteger& amount) {
     m_onItsWay = std::max<BigInteger>(m_onItsWay - amount, 0);
 }
 
+void GameManager::AddDiamondsOnItsWay(int count) {
+    m_diamondsOnItsWay += count;
+    SavePrefData();
+}
+
+void GameManager::RemoveDiamondsOnItsWay(int count) {
+    m_diamondsOnItsWay = std::max(m_diamondsOnItsWay - count, 0);
+}
+
 // Coins arrive by the dozen, so gains are written at most once a second.
 void GameManager::Update() {
     if (m_sinceSaveCheck > kSecondsBetweenMoneySaves) {
@@ -72,7 +81,10 @@ void GameManager::SaveWallet() {
 }
 
 void GameManager::SavePrefData() const {
-    UserDataPrefs::SaveSingleData(m_prefData, ConstPath::prefData);
+    if (m_diamondsOnItsWay == 0) return UserDataPrefs::SaveSingleData(m_prefData, ConstPath::prefData);
+    PrefData saved = m_prefData;
+    saved.stone += m_diamondsOnItsWay;
+    UserDataPrefs::SaveSingleData(saved, ConstPath::prefData);
 }
 
 void GameManager::SaveMoney() {

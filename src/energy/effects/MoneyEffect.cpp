@@ -33,7 +33,7 @@ void MoneyEffect::SetOrignal(Vector3 orignalPos, Vector3 tar, int firstAngel, in
     callback = std::move(_callback);
     getMoney = _getMoney / maxNum;
     addExp = IsAddExp;
-    if (PaysMoney()) GameManager::Instance().AddOnItsWay(getMoney * maxnum);
+    CountOnTheWay(maxnum);
 }
 
 void MoneyEffect::Start() {
@@ -77,22 +77,36 @@ void MoneyEffect::OnApplicationQuit() {
 
 // Coins that never arrive are no longer on their way.
 void MoneyEffect::OnDestroy() {
-    if (PaysMoney() && i < maxnum) GameManager::Instance().RemoveOnItsWay(getMoney * (maxnum - i));
+    if (i < maxnum) CountOnTheWay(i - maxnum);
 }
 
-bool MoneyEffect::PaysMoney() const {
+MoneyEffect::Pays MoneyEffect::Payment() const {
     // A callback whose owner is gone still stands in for the payment.
-    return maxnum > 0 && callback == Action{} && moneyBoom->Name().find("super") == std::string::npos;
+    if (callback != Action{}) return Pays::Callback;
+    return moneyBoom->Name().find("super") == std::string::npos ? Pays::Money : Pays::Diamond;
+}
+
+void MoneyEffect::CountOnTheWay(int coins) const {
+    GameManager& game = GameManager::Instance();
+    switch (Payment()) {
+        case Pays::Callback: break;
+        case Pays::Money:
+            if (coins > 0) game.AddOnItsWay(getMoney * coins);
+            if (coins < 0) game.RemoveOnItsWay(getMoney * -coins);
+            break;
+        case Pays::Diamond:
+            if (coins > 0) game.AddDiamondsOnItsWay(coins);
+            if (coins < 0) game.RemoveDiamondsOnItsWay(-coins);
+            break;
+    }
 }
 
 void MoneyEffect::PayOneCoin() {
-    if (callback != Action{}) {
-        callback();
-    } else if (!PaysMoney()) {
-        MsgDispatcher::SendMessage(LogicEvent::Logic_GainCashEffect);
-    } else {
-        GameManager::Instance().RemoveOnItsWay(getMoney);
-        MsgDispatcher::SendMessage(LogicEvent::Logic_GainMoneyEffect, {getMoney, addExp});
+    CountOnTheWay(-1);
+    switch (Payment()) {
+        case Pays::Callback: callback(); break;
+        case Pays::Money: MsgDispatcher::SendMessage(LogicEvent::Logic_GainMoneyEffect, {getMoney, addExp}); break;
+        case Pays::Diamond: MsgDispatcher::SendMessage(LogicEvent::Logic_GainCashEffect); break;
     }
 }
 

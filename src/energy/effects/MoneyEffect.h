@@ -21,8 +21,11 @@ private:
     void Update() override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
-    /// Whether the coins pay money, which then counts as on its way to the wallet until they arrive.
-    bool PaysMoney() const;
+    /// What each coin pays as it arrives. Money and diamonds count as on their way to the wallet until then.
+    enum class Pays { Callback, Money, Diamond };
+    Pays Payment() const;
+    /// Counts coins onto (or, negative, off) their way to the wallet.
+    void CountOnTheWay(int coins) const;
     Routine Burst();
     void ThrowCoin();
     void Arrive(Node& coin);

@@ -217,23 +217,29 @@ TEST_F(Panels, AnOfflineOfferThatIsOpenAtQuittingIsKept) {
 }
 
 TEST_F(Panels, AnOpenOfflineOfferAndCoinsInTheAirAreNeitherLostToAKillNorPaidTwice) {
-    // Coins in the air and an open offer, then a kill.
+    // Coins and diamonds in the air and an open offer, then a kill.
+    const int diamonds = Economy().GetStone();
     Economy().CreateMoneyFlyEffect({}, FlyingCoin::Money, 20, 3000, {}, false);
+    Economy().CreateMoneyFlyEffect({}, FlyingCoin::Diamond, 5);
     Send(Logic_OpenOffLinePanel, {600, BigInteger{2000}});
     game.Step();
     game.Kill();
     game.StartPlay();
     EXPECT_EQ(MoneyOnceTheCoinsHaveLanded(), 5000);
+    EXPECT_EQ(Economy().GetStone(), diamonds + 5);
     EXPECT_FALSE(Shows("OffLinePanel"));
 
-    // Both have arrived before the kill.
+    // All have arrived before the kill.
+    Economy().CreateMoneyFlyEffect({}, FlyingCoin::Diamond, 5);
     Send(Logic_OpenOffLinePanel, {600, BigInteger{2000}});
     game.Wait(0.5);
     game.Tap("OffLinePanel/gainBtn#btn");
     ASSERT_EQ(MoneyOnceTheCoinsHaveLanded(), 7000);
+    ASSERT_EQ(Economy().GetStone(), diamonds + 10);
     game.Kill();
     game.StartPlay();
     EXPECT_EQ(MoneyOnceTheCoinsHaveLanded(), 7000);
+    EXPECT_EQ(Economy().GetStone(), diamonds + 10);
 }
 
 TEST_F(Panels, CoinsStillFlyingAtQuittingArePaid) {
