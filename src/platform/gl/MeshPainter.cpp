@@ -21,6 +21,9 @@ constexpr float kSweepSeconds = 1.4f;
 /// How far the band of light travels to either side, and half its width, in radii of the mesh.
 constexpr float kSweepTravel = 1.3f;
 constexpr float kSweepWidth = 0.28f;
+/// About a fifth of a full picture's triangles: small enough that the driver starts early, large enough that a part
+/// is worth starting.
+constexpr int kTrianglesPerPart = 6000;
 
 const MeshSection& SectionOf(const MeshDraw& draw) {
     return draw.mesh->sections[draw.section];
@@ -130,6 +133,11 @@ void MeshPainter::DrawSection(const Job& job, const MeshDraw& draw, Style style)
                                 reinterpret_cast<const void*>(section.firstIndex * sizeof(std::uint32_t)), copies);
         ++job.stats.drawCalls;
         job.stats.triangles += section.indexCount / 3 * copies;
+        m_trianglesHeld += section.indexCount / 3 * copies;
+        if (m_handInParts && m_trianglesHeld >= kTrianglesPerPart) {
+            glFlush();
+            m_trianglesHeld = 0;
+        }
     }
 }
 

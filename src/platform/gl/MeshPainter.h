@@ -15,6 +15,10 @@ class MeshPainter {
 public:
     enum class Layer { Scene, InFront };
 
+    /// With `handInParts`, a long frame goes to the driver in parts as it is drawn: a renderer in software starts on
+    /// each part at once, on threads of its own, while the next is prepared.
+    explicit MeshPainter(bool handInParts) : m_handInParts(handInParts) {}
+
     void Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawStats& stats);
 
 private:
@@ -33,6 +37,8 @@ private:
 
     std::map<std::string, Program> m_programs;
     std::vector<Vector4> m_rows;
+    bool m_handInParts;
+    int m_trianglesHeld = 0;
 };
 
 }  // namespace ringside
