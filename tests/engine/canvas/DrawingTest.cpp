@@ -7,6 +7,11 @@
 #include "engine/render/Drawing.h"
 #include "support/CanvasTest.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+
 namespace ringside {
 namespace {
 
@@ -31,6 +36,18 @@ protected:
         runtime->Provide<Rasterizer>(rasterizer);
         AddResource("UI/Atlas/Test/coin.svg", R"(<svg width="100" height="100"/>)");
         AddResource("UI/Atlas/Test/frame.svg", R"(<svg width="60" height="60" data-border="20"><rect/></svg>)");
+    }
+
+    /// Squares of their own, drawn at their native size: at 540x960, one of size 1000 takes 500 pixels of a page of
+    /// 1280.
+    static std::string Squares(const std::string& name, int count, int size) {
+        std::string nodes;
+        for (int i = 0; i < count; ++i) {
+            const std::string sprite = fmt::format("Test/{}{}", name, i);
+            AddResource("UI/Atlas/" + sprite + ".svg", fmt::format(R"(<svg width="{0}" height="{0}"/>)", size));
+            nodes += fmt::format(R"(<node size="{}"><Image sprite="{}"/></node>)", size, sprite);
+        }
+        return nodes;
     }
 
     std::shared_ptr<RecordingRasterizer> rasterizer = std::make_shared<RecordingRasterizer>();
@@ -130,8 +147,40 @@ TEST_F(CanvasDrawingTest, PicturesOutOfUseDoNotSplitBatchesForLong) {
         Get<Text>("label").SetFontSize(size);
         splitPictures += ComposeFrame().batches.size() > 1;
     }
-    EXPECT_GT(splitPictures, 0) << "the page never filled up";
+    // A full page starts afresh with what is drawn, so the coin is rasterised again.
+    EXPECT_GT(std::ranges::count(rasterizer->widths, 100), 1) << "the page never filled up";
     EXPECT_LT(splitPictures, 30);
+}
+
+/// The textures that the picture draws from.
+std::set<const Texture*> TexturesOf(const Frame& frame) {
+    std::set<const Texture*> textures;
+    for (const QuadBatch& batch : frame.batches) textures.insert(batch.style.texture.get());
+    return textures;
+}
+
+TEST_F(CanvasDrawingTest, PicturesOfMixedSizesFillAPageBeforeAnotherIsMade) {
+    Screen::FitWindow(540, 960);
+    // Four of 500 pixels in a square, and seven of 260 in the strips beside and below it: 90% of the page, which
+    // rows of even heights cannot hold.
+    Show(Squares("big", 4, 1000) + Squares("small", 7, 520));
+    EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
+}
+
+TEST_F(CanvasDrawingTest, AClosedWindowLeavesRoomOnThePageForTheNextOne) {
+    Screen::FitWindow(540, 960);
+    Show(R"(<node name="first" rect="fill">)" + Squares("first", 4, 1000) + R"(</node>
+            <node name="next" rect="fill" active="false">)" +
+         Squares("next", 3, 1000) + R"(</node>
+            <node size="100" position="0 700"><Image sprite="Test/coin"/></node>)");
+    ASSERT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
+    const std::weak_ptr<const Texture> firstPage = ComposeFrame().batches.at(0).style.texture;
+
+    Named("first").SetActive(false);
+    ComposeFrame();
+    Named("next").SetActive(true);
+    EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
+    EXPECT_TRUE(firstPage.expired()) << "the full page went before the next window needed another";
 }
 
 TEST_F(CanvasDrawingTest, ALargeSpriteKeepsItsOwnTextureWhileDrawnAndLetsGoOfItSoonAfter) {

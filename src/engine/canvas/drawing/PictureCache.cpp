@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace ringside {
 namespace {
@@ -20,12 +21,14 @@ constexpr float kLargestSharedSide = 0.4f;
 constexpr float kLargestSpriteSide = 2560;
 /// Each patch is ringed with copies of its edge, so that filtering never reaches a neighbour.
 constexpr int kGutter = 1;
-constexpr int kShelfStep = 8;
 /// Glyph sizes and outlines are rounded to this many steps a pixel.
 constexpr float kGlyphSteps = 4;
 constexpr float kLargestGlyph = 400;
 /// A sprite with a texture of its own keeps it for this many pictures after it was last drawn.
 constexpr int kIdlePictures = 60;
+/// A page with less than this share of it free starts afresh once this share of it is out of use.
+constexpr float kRoomKept = 0.4f;
+constexpr float kIdleShare = 0.25f;
 
 int PageSide() {
     return Screen::Scale() < kLargePageFromScale ? kSmallPage : kLargePage;
@@ -75,7 +78,12 @@ void PictureCache::Tidy() {
     const int pageArea = PageSide() * PageSide();
     const int idleArea = m_keptArea - m_usedArea;
     const bool splitsBatches = m_pageCount > 1 && idleArea > std::min(m_keptArea / 2, pageArea / 4);
-    if (splitsBatches) *this = {};
+    // A second page is as large as the first, and for a picture or two both are in the driver. So a page with little
+    // room left starts afresh as soon as much of it is out of use, such as when a window has closed, and the next
+    // window finds room on it.
+    const bool nearlyFull = m_page && FreeArea() < pageArea * kRoomKept;
+    const bool mostlyIdle = idleArea > pageArea * kIdleShare;
+    if (splitsBatches || (nearlyFull && mostlyIdle)) *this = {};
     ++m_picture;
     m_usedArea = 0;
 }
@@ -133,30 +141,67 @@ const Patch& PictureCache::WhitePatch() {
 }
 
 Patch PictureCache::Pack(const Texture& picture) {
-    const int width = picture.width + 2 * kGutter;
-    Shelf& shelf = FindShelf(width, picture.height + 2 * kGutter);
-    const int left = shelf.used + kGutter;
-    const int top = shelf.top + kGutter;
-    shelf.used += width;
-    AddWithGutter(picture, *m_page, left, top);
+    const auto [left, top] = Place(picture.width + 2 * kGutter, picture.height + 2 * kGutter);
+    AddWithGutter(picture, *m_page, left + kGutter, top + kGutter);
     const Vector2 page{m_page->width, m_page->height};
-    return {m_page, {Vector2{left, top + picture.height} / page, Vector2{left + picture.width, top} / page}};
+    const Vector2 corner{left + kGutter, top + kGutter};
+    return {m_page,
+            {Vector2{corner.x, corner.y + picture.height} / page, Vector2{corner.x + picture.width, corner.y} / page}};
 }
 
-PictureCache::Shelf& PictureCache::FindShelf(int width, int height) {
-    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : m_shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= height + height / 3;
-        if (suits && shelf.used + width <= m_page->width) return shelf;
-    }
-    int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
-    if (!m_page || top + height > m_page->height || width > m_page->width) {
+std::pair<int, int> PictureCache::Place(int width, int height) {
+    // The lowest place along the skyline where it fits, leftmost first: the page fills from the top, with little
+    // room lost between pictures of different heights.
+    const auto best = [&]() -> std::optional<std::pair<std::size_t, int>> {
+        if (!m_page || width > m_page->width) return std::nullopt;
+        std::optional<std::pair<std::size_t, int>> found;
+        for (std::size_t first = 0; first < m_skyline.size(); ++first) {
+            const int left = m_skyline[first].left;
+            if (left + width > m_page->width) break;
+            int top = 0;
+            for (std::size_t next = first; next < m_skyline.size() && m_skyline[next].left < left + width; ++next) {
+                top = std::max(top, m_skyline[next].top);
+            }
+            if (top + height <= m_page->height && (!found || top < found->second)) found = {{first, top}};
+        }
+        return found;
+    }();
+    if (!best) {
         m_page = std::make_shared<Texture>(Texture{.width = PageSide(), .height = PageSide()});
-        m_shelves.clear();
+        m_skyline = {{0, 0, m_page->width}};
         ++m_pageCount;
-        top = 0;
+        return Place(width, height);
     }
-    return m_shelves.emplace_back(Shelf{top, height});
+    const auto [first, top] = *best;
+    const int left = m_skyline[first].left;
+    // The picture's stretch replaces what it covers; one partly covered keeps the rest of its width.
+    std::size_t end = first;
+    while (end < m_skyline.size() && m_skyline[end].left < left + width) ++end;
+    const Skyline& last = m_skyline[end - 1];
+    const int lastRight = last.left + last.width;
+    const int lastTop = last.top;
+    m_skyline.erase(m_skyline.begin() + static_cast<std::ptrdiff_t>(first),
+                    m_skyline.begin() + static_cast<std::ptrdiff_t>(end));
+    auto at =
+        m_skyline.insert(m_skyline.begin() + static_cast<std::ptrdiff_t>(first), Skyline{left, top + height, width});
+    if (lastRight > left + width) m_skyline.insert(at + 1, Skyline{left + width, lastTop, lastRight - left - width});
+    // Neighbours at the same height become one stretch.
+    for (std::size_t i = 1; i < m_skyline.size();) {
+        if (m_skyline[i - 1].top == m_skyline[i].top) {
+            m_skyline[i - 1].width += m_skyline[i].width;
+            m_skyline.erase(m_skyline.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    return {left, top};
+}
+
+int PictureCache::FreeArea() const {
+    if (!m_page) return 0;
+    int area = 0;
+    for (const Skyline& stretch : m_skyline) area += (m_page->height - stretch.top) * stretch.width;
+    return area;
 }
 
 }  // namespace ringside

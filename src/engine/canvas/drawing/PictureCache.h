@@ -42,25 +42,28 @@ private:
         int lastPicture = -1;
     };
 
-    /// A row of a page, filled from the left.
-    struct Shelf {
+    /// A stretch of the page's skyline: below `top`, everything from `left` for `width` pixels is taken.
+    struct Skyline {
+        int left = 0;
         int top = 0;
-        int height = 0;
-        int used = 0;
+        int width = 0;
     };
 
     template <class Key, class Draw>
     const Patch& Lookup(std::map<Key, Entry>& entries, const Key& key, Draw draw);
     /// Copies the picture onto the page.
     Patch Pack(const Texture& picture);
-    Shelf& FindShelf(int width, int height);
+    /// Where a picture of that many pixels goes, on the current page or on a new one: its top left corner.
+    std::pair<int, int> Place(int width, int height);
+    /// The area of the page above its skyline, which is still free.
+    int FreeArea() const;
 
     std::map<std::pair<SpriteRef, int>, Entry> m_sprites;
     std::map<std::tuple<char32_t, int, int>, Entry> m_glyphs;
     Patch m_white;
 
     std::shared_ptr<Texture> m_page;
-    std::vector<Shelf> m_shelves;
+    std::vector<Skyline> m_skyline;
     int m_pageCount = 0;
 
     int m_picture = 0;
