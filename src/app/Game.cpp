@@ -23,6 +23,7 @@
 #include "framework/FrameworkTypes.h"
 #include "framework/logic/dev/TestModel.h"
 #include "framework/module/GameComponent.h"
+#include "framework/module/GameFrameModule.h"
 #include "framework/scene/SceneManager.h"
 #include "services/analytics/GameRepoter.h"
 #include "services/dev/AdsMain.h"
@@ -41,6 +42,30 @@
 #endif
 
 namespace ringside {
+namespace GameFramework {
+
+/// Windows, pages of sprites and the texts of a screen leave free memory between what stays in the heap, and the
+/// allocator keeps it. Every half minute of play the whole pages of it go back to the system, which takes a fraction
+/// of a millisecond.
+class HeapTrim final : public GameFrameModule {
+public:
+    void Start() override {}
+    void Update(float, float realElapseSeconds) override {
+        m_seconds += realElapseSeconds;
+        if (m_seconds < kEverySeconds) return;
+        m_seconds = 0;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+    void Shutdown() override {}
+
+private:
+    static constexpr float kEverySeconds = 30;
+    float m_seconds = 0;
+};
+
+}  // namespace GameFramework
 namespace {
 
 struct Registration {
@@ -64,6 +89,7 @@ void RegisterAppTypes() {
     ModelRegister<GuideManager, ModuleOpenManager, TestModel>();
     AddSaveHolders();
 
+    GameComponent::IncludeModule<GameFramework::HeapTrim>();
     GameComponent::GetHooks().onFocus = AppEvents::OnFocus;
     GameComponent::GetHooks().onShutdown = AppEvents::OnShutdown;
 }
