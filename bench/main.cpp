@@ -23,6 +23,8 @@
 #include <sstream>
 
 #include "app/Game.h"
+#include "club/RoomManager.h"
+#include "club/tower/RoomGroup.h"
 #include "economy/GameManager.h"
 #include "economy/boxers/BoxerManager.h"
 #include "engine/canvas/Sprite.h"
@@ -78,7 +80,7 @@ void SetUpHeavyScene(Playthrough& game, int world = 1) {
     if (!game.IsRunning()) Play(game, "start playing");
     Play(game, "give tutorial");
     if (world > 1) Play(game, fmt::format("give world {}\nwait 5", world));
-    Play(game, fmt::format("give rooms {}", kRooms));
+    Play(game, fmt::format("give rooms {}", kRooms - RoomManager::Instance().CurrGroup()->RoomCount()));
     for (int room = world * 100 + 1; room <= world * 100 + kRooms; ++room) {
         Play(game, fmt::format("give room {0} 400\ngive employee {0}", room));
     }
@@ -426,6 +428,13 @@ void BoxerOfTenLevels() {
     BoxerManager::Instance().CheckBoxerLockState();
 }
 
+/// A club that has signed its world's last tier signs nothing more; it is put back to the tier before, as in a
+/// game a little younger, so that the next tier can be signed again.
+void ATierToSign() {
+    const auto signedTier = GameManager::Instance().GetCurReplaceBoxer();
+    if (signedTier && !GameManager::Instance().GetReplaceBoxerItemById(signedTier->id + 1)) signedTier->gain = false;
+}
+
 /// Too few diamonds for a draw.
 void SpentDiamonds() {
     GameManager::Instance().ReductStone(GameManager::Instance().GetStone());
@@ -437,6 +446,8 @@ constexpr std::string_view kRosterOpen = R"(send "Logic_SendModuleOpen" 9)";
 constexpr std::string_view kLevelsOpen = R"(send "Logic_SendModuleOpen" 17)";
 constexpr std::string_view kWheelOpen = R"(send "Logic_SendModuleOpen" 20)";
 constexpr std::string_view kCrewOpen = R"(send "Logic_SendModuleOpen" 22)";
+/// Enough for any purchase, as play earns between two of them.
+constexpr std::string_view kSomeDiamonds = "give diamonds 1000";
 constexpr std::string_view kAway = "away 4h";
 constexpr double kAwaySeconds = 4 * 3600;
 constexpr std::string_view kSettle = "wait 1";
@@ -445,7 +456,7 @@ constexpr FirstOpening kFirstOpenings[] = {
     // The bar at the bottom and the counters at the top.
     {"ClubSummary", 1, {}, R"(tap "signInBtn#btn")"},
     {"BoostPanel", 1, {}, R"(tap "Backpack#btn")"},
-    {"TipsPanel", 1, {R"(tap "Backpack#btn")", kSettle}, R"(tap "BoostByMoneyItem/stoneBg#btn")"},
+    {"TipsPanel", 1, {kSomeDiamonds, R"(tap "Backpack#btn")", kSettle}, R"(tap "BoostByMoneyItem/stoneBg#btn")"},
     {"WatchAds", 1, {}, R"(tap "boostBtn#btn")"},
     {"Advertisement", 1, {R"(tap "boostBtn#btn")", kSettle}, R"(tap "WatchAds/gainBtn#btn")"},
     {"WorldMap", 1, {kWorldsOpen}, R"(tap "matchBtn#btn")"},
@@ -465,7 +476,8 @@ constexpr FirstOpening kFirstOpenings[] = {
     {"ChangeBaseEffect",
      1,
      {kRosterOpen, "give money 1e30", R"(tap "MessagePanel/bg#btn")", kSettle},
-     R"(tap "ChangeBoxerPanel/signBtn#btn")"},
+     R"(tap "ChangeBoxerPanel/signBtn#btn")",
+     ATierToSign},
     // The lab, the elevator and the rooms; a tap on an employee in the tower sends the request.
     {"BioLabPanel", 1, {}, R"(tap "rightPoint#go/bg#btn")"},
     {"EnergyDevicePanel", 1, {}, R"(tap "effientBg#btn")"},
@@ -476,7 +488,7 @@ constexpr FirstOpening kFirstOpenings[] = {
     {"SuperEmployeePanel", 1, {kCrewOpen}, R"(tap "surperEmployeeBtn#btn")"},
     {"DrawCard",
      1,
-     {kCrewOpen, "give diamonds 1000", R"(tap "surperEmployeeBtn#btn")", kSettle},
+     {kCrewOpen, kSomeDiamonds, R"(tap "surperEmployeeBtn#btn")", kSettle},
      R"(tap "getSuperEmployee#btn")"},
     {"SuperCashPanel",
      1,
@@ -716,6 +728,7 @@ bool OpenAndClose(Playthrough& game, Renderer& renderer, const FirstOpening& ope
             renderer.Draw(ComposeFrame());
         }
         opened = Sight::Find(opening.window) != nullptr;
+        if (!opened) fmt::print(stderr, "{} did not open\n", opening.window);
     } catch (const PlayFailure& failure) {
         fmt::print(stderr, "{} not opened: {}\n", opening.window, failure.what());
     }
@@ -730,6 +743,8 @@ bool OpenAndClose(Playthrough& game, Renderer& renderer, const FirstOpening& ope
     // And the windows on the way to it.
     CloseWindows(game, kStackedWindows);
     PlayComposed(game, 1);
+    // A new boxer starts the club afresh, and play builds and staffs it up again before it goes on.
+    if (RoomManager::Instance().CurrGroup()->RoomCount() < kRooms) SetUpHeavyScene(game);
     return opened;
 }
 
