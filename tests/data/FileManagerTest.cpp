@@ -3,7 +3,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 
+#include "data/ConstPath.h"
 #include "data/files/XXTEAHelper.h"
 #include "data/files/legacy/FilePathHelper.h"
 #include "support/EngineTest.h"
@@ -58,6 +61,46 @@ TEST_F(Files, AnUnchangedFileIsNotWrittenAgainUnlessItIsGone) {
     Manager().DelFile(path);
     Manager().SaveFile(path, "same");
     EXPECT_EQ(Manager().ReadFileText(path), "same");
+}
+
+TEST_F(Files, SavesDuringAStepAreWrittenOnceAtItsEndAndAKillMeanwhileFindsTheOldFileWhole) {
+    const auto onDisk = [](const std::string& file) -> std::optional<std::string> {
+        std::ifstream stream(file, std::ios::binary);
+        if (!stream) return std::nullopt;
+        std::ostringstream bytes;
+        bytes << stream.rdbuf();
+        return XXTEAHelper::Decrypt(bytes.str(), ConstPath::encryptKey);
+    };
+    const std::string dropped = folder + "/dropped.txt";
+    Manager().SaveFile(path, "before");
+    const auto before = Identity();
+
+    int steps = 0;
+    std::vector<std::optional<std::string>> duringTheStep;
+    runtime->Hook(Phase::Update, Unowned([&] {
+                      if (steps++ > 0) return;
+                      Manager().SaveFile(path, "first");
+                      Manager().SaveFile(path, "second");
+                      Manager().SaveFile(dropped, "gone again");
+                      Manager().DelFile(dropped);
+                      Manager().FlushAtStepEnd();
+                      EXPECT_EQ(Manager().ReadFileText(path), "second");
+                      EXPECT_FALSE(Manager().IsFileExists(dropped));
+                      duringTheStep.push_back(onDisk(path));
+                  }));
+    runtime->Hook(Phase::Destruction, Unowned([&] {
+                      if (steps == 1) duringTheStep.push_back(onDisk(path));
+                  }));
+    Step(2);
+
+    // Until the end of the step, a kill would have found the file of the step before.
+    EXPECT_EQ(duringTheStep, (std::vector<std::optional<std::string>>{"before", "before"}));
+    EXPECT_NE(Identity(), before);
+    EXPECT_EQ(onDisk(path), "second");
+    EXPECT_FALSE(Manager().IsFileExists(dropped));
+    Kill();
+    EXPECT_EQ(Manager().ReadFileText(path), "second");
+    EXPECT_EQ(Manager().GetAllFiles(folder, ""), std::vector{path});
 }
 
 TEST_F(Files, AWriteThatRunsOutOfRoomKeepsTheOldFileAndIsTriedAgain) {

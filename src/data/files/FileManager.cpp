@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,11 +25,18 @@ std::string FolderOf(const std::string& path) {
     return end == path.npos ? "" : path.substr(0, end);
 }
 
+/// Straight to the file, without a stream's buffer: a save is written in one piece.
 bool WriteWhole(const std::string& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file << bytes;
-    file.close();
-    return file.good();
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    bool written = true;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+        const ssize_t part = write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (part < 0 && errno == EINTR) continue;
+        written = part > 0;
+        if (written) done += static_cast<std::size_t>(part);
+    }
+    return close(descriptor) == 0 && written;
 }
 
 void SyncToDisk(const std::string& path) {
@@ -39,6 +48,10 @@ void SyncToDisk(const std::string& path) {
 
 }  // namespace
 
+FileManager::FileManager() {
+    Runtime::Current().HookStepEnd(Unowned([] { Instance().EndStep(); }));
+}
+
 FileManager& FileManager::Instance() {
     return Shared<FileManager>();
 }
@@ -46,12 +59,17 @@ FileManager& FileManager::Instance() {
 bool FileManager::SaveFile(const std::string& path, const std::string& content) {
     const auto saved = m_savedTexts.find(path);
     if (saved != m_savedTexts.end() && saved->second == content && IsFileExists(path)) return true;
-    if (!SaveBytes(path, XXTEAHelper::Encrypt(content, ConstPath::encryptKey))) return false;
+    if (Runtime::Current().IsStepping()) {
+        if (!IsWaiting(path)) m_waiting.push_back(path);
+    } else if (!SaveBytes(path, XXTEAHelper::Encrypt(content, ConstPath::encryptKey))) {
+        return false;
+    }
     m_savedTexts[path] = content;
     return true;
 }
 
 std::string FileManager::ReadFileText(const std::string& path) {
+    if (IsWaiting(path)) return m_savedTexts[path];
     if (!IsFileExists(path)) return {};
     const auto bytes = ReadFileBytes(path);
     const auto text = bytes ? XXTEAHelper::Decrypt(*bytes, ConstPath::encryptKey) : std::nullopt;
@@ -69,6 +87,8 @@ void FileManager::SetAsideDamaged(const std::string& path) {
 }
 
 void FileManager::Flush() {
+    WriteWaiting();
+    m_flushDue = false;
     std::set<std::string> folders;
     for (const auto& path : std::exchange(m_unflushed, {})) {
         SyncToDisk(path);
@@ -78,13 +98,48 @@ void FileManager::Flush() {
     for (const auto& folder : folders) SyncToDisk(folder);
 }
 
+void FileManager::FlushAtStepEnd() {
+    if (Runtime::Current().IsStepping()) {
+        m_flushDue = true;
+    } else {
+        Flush();
+    }
+}
+
+void FileManager::EndStep() {
+    if (m_flushDue) {
+        Flush();
+    } else {
+        WriteWaiting();
+    }
+}
+
+bool FileManager::IsWaiting(const std::string& path) const {
+    return std::ranges::find(m_waiting, path) != m_waiting.end();
+}
+
+void FileManager::WriteWaiting() {
+    for (const auto& path : std::exchange(m_waiting, {})) {
+        std::string content = std::move(m_savedTexts[path]);
+        // A failed write leaves the old file, which the next save replaces.
+        if (SaveBytes(path, XXTEAHelper::Encrypt(content, ConstPath::encryptKey))) {
+            m_savedTexts[path] = std::move(content);
+        } else {
+            m_savedTexts.erase(path);
+        }
+    }
+}
+
 bool FileManager::IsFileExists(const std::string& path) const {
+    if (IsWaiting(path)) return true;
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
 }
 
 void FileManager::DelFile(const std::string& path) {
-    if (IsFileExists(path)) unlink(path.c_str());
+    std::erase(m_waiting, path);
+    std::error_code ignored;
+    if (fs::is_regular_file(path, ignored)) unlink(path.c_str());
 }
 
 void FileManager::CheckFileSavePath(const std::string& path) {
@@ -95,6 +150,8 @@ void FileManager::CheckFileSavePath(const std::string& path) {
 }
 
 bool FileManager::SaveBytes(const std::string& path, std::string_view bytes) {
+    // What is written now replaces what waited.
+    std::erase(m_waiting, path);
     CheckFileSavePath(path);
     // A rename replaces the file in one step, so no interruption can leave half of it.
     const std::string temporary = path + ".tmp";
@@ -117,6 +174,7 @@ bool FileManager::SaveAllLines(const std::string& path, const std::vector<std::s
 }
 
 std::optional<std::string> FileManager::ReadFileBytes(const std::string& path) const {
+    if (IsWaiting(path)) return XXTEAHelper::Encrypt(m_savedTexts.at(path), ConstPath::encryptKey);
     std::ifstream file(path, std::ios::binary);
     if (!file || !IsFileExists(path)) return std::nullopt;
     std::ostringstream bytes;

@@ -14,11 +14,20 @@ namespace ringside::Tools {
 
 /// Reads and writes the game's files, by full path. A file is always replaced whole, never left half written.
 /// A write that fails logs one line, keeps the old file and gives false.
+///
+/// A save file saved during a step is written once, at the end of the step, however often the step saved it; until
+/// then the readers here give the new text. A kill during the step finds every save file whole, as the steps before
+/// left it, rather than a part of what the step changed. The legacy operations see only what is on the disk.
 class FileManager {
 public:
+    FileManager();
+    FileManager(const FileManager&) = delete;
+    FileManager& operator=(const FileManager&) = delete;
+
     static FileManager& Instance();
 
-    /// Writes an enciphered save file, unless it already holds this text.
+    /// Writes an enciphered save file, unless it already holds this text. During a step, the file is written at its
+    /// end and this gives true; a failure then is logged, and the next save of the file tries again.
     bool SaveFile(const std::string& path, const std::string& content);
 
     /// The text of a save file. Empty when the file is absent or damaged; a damaged one is set aside.
@@ -27,8 +36,12 @@ public:
     /// Renames an unreadable file to "<path>.damaged", so that first-run records do not destroy it.
     void SetAsideDamaged(const std::string& path);
 
-    /// Forces what was written since the last flush onto the disk. It is slow, so only save points call it.
+    /// Writes the save files that wait for the end of the step, and forces what was written since the last flush
+    /// onto the disk. It is slow, so only save points call it.
     void Flush();
+    /// A flush at the end of the step under way, after its writes, however many save points the step has; at once
+    /// outside a step.
+    void FlushAtStepEnd();
 
     bool IsFileExists(const std::string& path) const;
     void DelFile(const std::string& path);
@@ -68,9 +81,16 @@ public:
     Paths GetSubFilesExcept(const std::string& path, const std::string& exName) const;
 
 private:
-    std::map<std::string, std::string> m_savedTexts;  // What each save file is known to hold.
+    void EndStep();
+    void WriteWaiting();
+    bool IsWaiting(const std::string& path) const;
+
+    std::map<std::string, std::string>
+        m_savedTexts;                    // What each save file is known to hold, or will at the step's end.
+    std::vector<std::string> m_waiting;  // The save files to write at the step's end, in the order first saved in it.
     std::set<std::string> m_unflushed;
     std::set<std::string> m_failing;
+    bool m_flushDue = false;
 };
 
 }  // namespace ringside::Tools

@@ -110,7 +110,7 @@ void UserDataPrefs::OnSave() {
     SaveData<KillBossData>(maps.killBossDataDic, ConstPath::killBossDataName);
     SaveData<LevelData>(maps.levelDataDic, ConstPath::levelDataName);
     SaveData<BackPackData>(maps.backpackDic, ConstPath::backpackDataName);
-    FileManager::Instance().Flush();
+    FileManager::Instance().FlushAtStepEnd();
 }
 
 void UserDataPrefs::ReadBoostData() {

@@ -75,7 +75,8 @@ public:
     static void AddSaveListener();
     static void CheckUseByTime(int id, int time);
 
-    /// A save point: writes the holders' files and the older shop's, and flushes all that was written to disk.
+    /// A save point: writes the holders' files and the older shop's, and flushes all that was written to disk, at the
+    /// end of the step when one is under way.
     /// Does nothing until `ReadData` has finished, so that an early quit cannot wipe the saved game.
     static void OnSave();
 

@@ -31,6 +31,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Step(const std::function<void()>& draw) {
+    m_stepping = true;
     NoticeSleep();
     ++steps.all;
     if (!steps.paused) ++steps.unpaused;
@@ -46,6 +47,9 @@ void Runtime::Step(const std::function<void()>& draw) {
     }
     FreeRetired();
     m_lastStepClock = Clock().UtcMilliseconds();
+    m_stepping = false;
+    // By index, since one may hook another.
+    for (std::size_t i = 0; i < m_stepEnds.size(); ++i) Guarded(m_stepEnds[i]);
 }
 
 void Runtime::NoticeSleep() {

@@ -64,6 +64,10 @@ public:
     void Run(Phase phase);
     /// Has `system` called in that phase of every step.
     void Hook(Phase phase, Action system);
+    /// Has `system` called at the very end of every step, after the freeing.
+    void HookStepEnd(Action system) { m_stepEnds.push_back(std::move(system)); }
+    /// Whether a step is under way; its end has not yet been told.
+    bool IsStepping() const { return m_stepping; }
 
     /// Tells the scripts at once, since no step follows a loss of focus.
     void SetFocus(bool hasFocus);
@@ -135,9 +139,11 @@ private:
     std::vector<void*> m_slots;
     std::vector<std::shared_ptr<void>> m_services;  // In the order they were made.
     std::vector<Action> m_systems[static_cast<int>(Phase::Count)];
+    std::vector<Action> m_stepEnds;
     std::vector<std::unique_ptr<Object>> m_retired;
     std::vector<std::string> m_errors;
     bool m_hasFocus = true;
+    bool m_stepping = false;
     std::optional<std::int64_t> m_lastStepClock;
     std::optional<std::int64_t> m_heldClock;
 };
