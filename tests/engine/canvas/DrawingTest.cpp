@@ -183,6 +183,20 @@ TEST_F(CanvasDrawingTest, AClosedWindowLeavesRoomOnThePageForTheNextOne) {
     EXPECT_TRUE(firstPage.expired()) << "the full page went before the next window needed another";
 }
 
+TEST_F(CanvasDrawingTest, ASecondPageLastsOnePictureWhenWhatIsDrawnFitsOnOne) {
+    Screen::FitWindow(540, 960);
+    // Four squares fill the page but for strips too narrow for a fifth; one of them goes out of use, too little to
+    // start the page afresh.
+    Show(R"(<node name="old" rect="fill">)" + Squares("old", 1, 1000) + R"(</node>)" + Squares("kept", 3, 1000) +
+         R"(<node name="new" rect="fill" active="false">)" + Squares("new", 1, 1000) + R"(</node>)");
+    ASSERT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
+    Named("old").SetActive(false);
+    ComposeFrame();
+    Named("new").SetActive(true);
+    EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 2u) << "the new square needs a second page";
+    EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u) << "the four in use go onto one page again";
+}
+
 TEST_F(CanvasDrawingTest, ALargeSpriteKeepsItsOwnTextureWhileDrawnAndLetsGoOfItSoonAfter) {
     Screen::FitWindow(540, 960);
     Show(R"(<node name="large" size="1100"><Image sprite="Test/coin"/></node>

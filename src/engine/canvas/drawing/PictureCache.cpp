@@ -29,6 +29,8 @@ constexpr int kIdlePictures = 60;
 /// A page with less than this share of it free starts afresh once this share of it is out of use.
 constexpr float kRoomKept = 0.4f;
 constexpr float kIdleShare = 0.25f;
+/// Pictures in use that take less than this share of a page are packed onto one page afresh.
+constexpr float kRepackedShare = 2.f / 3;
 
 int PageSide() {
     return Screen::Scale() < kLargePageFromScale ? kSmallPage : kLargePage;
@@ -77,7 +79,10 @@ void PictureCache::Tidy() {
     });
     const int pageArea = PageSide() * PageSide();
     const int idleArea = m_keptArea - m_usedArea;
-    const bool splitsBatches = m_pageCount > 1 && idleArea > std::min(m_keptArea / 2, pageArea / 4);
+    // Once what was drawn would fit on one page, a second goes at once rather than when the window that needed it
+    // has closed.
+    const bool fitsOnePage = m_usedArea < pageArea * kRepackedShare;
+    const bool splitsBatches = m_pageCount > 1 && (fitsOnePage || idleArea > std::min(m_keptArea / 2, pageArea / 4));
     // A second page is as large as the first, and for a picture or two both are in the driver. So a page with little
     // room left starts afresh as soon as much of it is out of use, such as when a window has closed, and the next
     // window finds room on it.
