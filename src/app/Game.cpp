@@ -10,6 +10,7 @@
 #include "club/staff/EmployeeDataManager.h"
 #include "data/localization/LocalizationText.h"
 #include "data/save/UserDataPrefs.h"
+#include "data/tables/AllTables.h"
 #include "economy/boxers/BoxerManager.h"
 #include "economy/buffs/BuffManager.h"
 #include "economy/controls/ModuleOpenControl.h"
@@ -35,7 +36,9 @@
 #include "ui/main/rooms/RoomWindowTypes.h"
 #include "ui/panels/PanelTypes.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -105,6 +108,21 @@ void KeepLargeBlocksApart() {
 #endif
 }
 
+/// The first table that the controllers would load and cannot read, as a file name; empty when all are there. Content
+/// with none of the tables is not the game's, but a scene of its own, as the window's test brings.
+std::string FirstUnreadableTable() {
+#define RINGSIDE_TABLE_PATH(Table, path) path,
+    static constexpr std::string_view kTables[] = {RINGSIDE_FOR_EACH_TABLE(RINGSIDE_TABLE_PATH)};
+#undef RINGSIDE_TABLE_PATH
+    constexpr std::string_view kExtension = ".json";
+    const auto isThere = [&](std::string_view table) { return !table.empty() && Resources().Has(table, kExtension); };
+    if (std::ranges::none_of(kTables, isThere)) return {};
+    for (const std::string_view table : kTables) {
+        if (!table.empty() && !Resources().CanRead(table, kExtension)) return std::string{table}.append(kExtension);
+    }
+    return {};
+}
+
 }  // namespace
 
 void RegisterTypes() {
@@ -129,6 +147,9 @@ void StartGame() {
     // Without the tables that the build makes, the controllers would start on nothing.
     if (const auto& missing = Resources().MissingFolders(); !missing.empty())
         throw std::runtime_error("The game's content is missing: there is no folder " + missing.front() + ".");
+    if (const std::string table = FirstUnreadableTable(); !table.empty())
+        throw std::runtime_error("The game's content is missing: the table " + table +
+                                 " is not there or cannot be read.");
     if (!LoadScene(SceneName::Startup))
         throw std::runtime_error("The game's content is missing: there is no start scene.");
 }

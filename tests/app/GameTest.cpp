@@ -2,6 +2,8 @@
 
 #include "app/procedures/ProcedureGameMain.h"
 #include "app/procedures/ProcedureStartGame.h"
+#include "data/tables/AllTables.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Screen.h"
@@ -18,6 +20,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace ringside {
 namespace {
@@ -154,6 +157,46 @@ TEST_F(GameTest, TheClubsSceneWithoutTheGameReportsWhatItLacksInsteadOfCrashing)
     ASSERT_TRUE(LoadScene(SceneName::GameScene));
     Step();
     EXPECT_THAT(runtime->TakeErrors(), Contains(HasSubstr("before the saves were read")));
+}
+
+// An installation that lacks one table, or loses one after the content was listed, says which instead of starting on
+// nothing. With every table there it goes on to the scenes, of which this content has none; so does content with no
+// table at all, which is not the game's but a scene of its own.
+TEST_F(GameTest, DoesNotStartWithoutEveryTable) {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::path{dataFolder} / "content";
+    std::vector<std::string> tables;
+#define RINGSIDE_TABLE_FILE(Table, path) \
+    if (std::string_view{path}.size()) tables.push_back(std::string{path} + ".json");
+    RINGSIDE_FOR_EACH_TABLE(RINGSIDE_TABLE_FILE)
+#undef RINGSIDE_TABLE_FILE
+
+    struct Case {
+        std::string goneBeforeTheStart;  // "*" for all of them
+        std::string goneAfterTheListing;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"jsonData/std_pipe.json", "", "the table jsonData/std_pipe.json is not there or cannot be read"},
+        {"", "jsonData/std_room.json", "the table jsonData/std_room.json is not there or cannot be read"},
+        {"", "", "there is no start scene"},
+        {"*", "", "there is no start scene"},
+    };
+    for (const Case& test : cases) {
+        fs::remove_all(content);
+        for (const std::string& table : tables) {
+            fs::create_directories((content / table).parent_path());
+            if (table != test.goneBeforeTheStart && test.goneBeforeTheStart != "*")
+                std::ofstream{content / table} << "{}";
+        }
+        runtime->Quit();
+        runtime.emplace(RuntimeSettings{.clock = clock, .dataFolder = dataFolder, .resourceFolders = {content}});
+        ASSERT_TRUE(Resources().MissingFolders().empty());
+        if (!test.goneAfterTheListing.empty()) fs::remove(content / test.goneAfterTheListing);
+        EXPECT_THAT([] { StartGame(); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("content is missing: " + test.message)))
+            << test.message;
+    }
 }
 
 }  // namespace

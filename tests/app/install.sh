@@ -46,7 +46,11 @@ wait $game || fail "it ended with status $?"
 game=
 ! grep '^error' "$work/log" || fail "the game reported errors"
 
-# An installation without the tables that the build makes says so, rather than starting on nothing.
+# An installation without one of the tables that the build makes, or without all of them, says so, rather than
+# starting on nothing.
+rm "$prefix/share/ringside/generated/jsonData/std_pipe.json"
+output=$(timeout 20 "$prefix/bin/$program" --data-dir "$work/saves" 2>&1) && fail "it ran without one of its tables"
+[[ $output == *"content is missing"*"std_pipe.json"* ]] || fail "without one of its tables: $output"
 rm -r "$prefix/share/ringside/generated"
 output=$(timeout 20 "$prefix/bin/$program" --data-dir "$work/saves" 2>&1) && fail "it ran without its tables"
 [[ $output == *"content is missing"* ]] || fail "without its tables: $output"

@@ -42,6 +42,11 @@ ResourceStore::ResourceStore() {
     }
 }
 
+bool ResourceStore::CanRead(std::string_view path, std::string_view extension) const {
+    const Entry* entry = Find(path, extension);
+    return entry && (entry->file.empty() || std::ifstream{entry->file, std::ios::binary});
+}
+
 std::optional<std::string> ResourceStore::Read(std::string_view path, std::string_view extension) const {
     const Entry* entry = Find(path, extension);
     if (!entry) return std::nullopt;

@@ -16,6 +16,8 @@ public:
     ResourceStore();
 
     bool Has(std::string_view path, std::string_view extension) const { return Find(path, extension) != nullptr; }
+    /// Whether `path` + `extension` is there and can be opened, without reading it.
+    bool CanRead(std::string_view path, std::string_view extension) const;
     /// The bytes of `path` + `extension`; none if there is no such resource.
     std::optional<std::string> Read(std::string_view path, std::string_view extension) const;
     /// Where it lies on disk, for what is streamed; empty if nowhere.
