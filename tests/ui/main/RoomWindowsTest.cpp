@@ -6,9 +6,12 @@
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "framework/audio/AudioDefine.h"
+#include "framework/audio/AudioSetup.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/util/MoneyText.h"
 #include "services/ads/LocalAds.h"
+#include "support/FakeAudio.h"
 #include "ui/main/MainScreenTest.h"
 #include "ui/main/rooms/GroupResearchUI.h"
 
@@ -100,6 +103,36 @@ TEST_F(RoomWindowsTest, ARecruitCostsWhatIsShownAndTheBagAndTheSummaryGiveItsSki
     EXPECT_EQ(TextAt("EmployeeBagUI/objCurrEmployee#go/txtSkillName#text"), length);
     Play("key escape\nwait 0.5\nopen \"Prefabs/UI/Room/ClubSummary\"\nwait 0.5");
     EXPECT_EQ(TextAt("RoomEmployeeParent#go/txtSkillName#text"), length);
+}
+
+// Too poor to recruit, a tap on the greyed button is refused aloud and swells the red price, and recruits nobody.
+TEST_F(RoomWindowsTest, AGreyedRecruitIsRefusedAndPointsAtThePrice) {
+    const auto output = std::make_shared<FakeAudioOutput>();
+    Runtime::Current().Provide<AudioOutput>(output);
+    const auto refusals = [&output] {
+        return std::ranges::count(output->played,
+                                  Shared<GameFramework::AudioSetup>().Find(AudioDefine::UnClickAudio)->ResPath,
+                                  &FakeAudioOutput::Played::path);
+    };
+    const EmployeeDataManager& staff = EmployeeDataManager::Instance();
+    SetMoney(0);
+    Play("send Logic_OpenEmployeeBagUI 3 101 \"Treadmills\"\nwait 0.5");
+    const Node& price = *Sight::Find("EmployeeBagUI/txtNeedGolds#text");
+
+    game.Tap("EmployeeBagUI/btnRecruit#btn");
+    Play("wait 0.05");
+    EXPECT_FALSE(staff.HaveEmployee(101));
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_GT(price.LocalScale().x, 1.1f);
+    Play("wait 0.5");
+    EXPECT_FLOAT_EQ(price.LocalScale().x, 1);
+
+    SetMoney(kFortune);
+    game.Tap("EmployeeBagUI/btnRecruit#btn");
+    Play("wait 0.05");
+    EXPECT_TRUE(staff.HaveEmployee(101));
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_FLOAT_EQ(price.LocalScale().x, 1);
 }
 
 TEST_F(RoomWindowsTest, TheSummarySaysWhereTheRoomsWillShowUntilTheWorldHasOne) {

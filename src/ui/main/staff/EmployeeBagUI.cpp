@@ -6,8 +6,11 @@
 #include "club/staff/EmpoyeeExtension.h"
 #include "data/localization/Localization.h"
 #include "economy/GameManager.h"
+#include "framework/audio/UIAudioManager.h"
+#include "framework/effects/TweenFactory.h"
 #include "framework/util/ViewExtension.h"
 #include "tutorial/GuideSystem.h"
+#include "ui/framework/pointer/EventListener.h"
 #include "ui/main/common/ViewHelpers.h"
 
 namespace ringside::GameFramework::UI {
@@ -45,6 +48,12 @@ void EmployeeItem::Refresh(std::shared_ptr<EmployeeData> employee, const std::st
 
 void EmployeeBagUI::OnAwake() {
     Listen(Logic_SetEmployeeBagUIData, &EmployeeBagUI::OpenEmployeeBagUI);
+    // The greyed button hears nothing by itself.
+    if (Node* recruit = m_BtnRecruit_Btn.GetNode()) {
+        EventListener::Get(*recruit).onClick = {this, [this](const PointerEventData&) {
+                                                    if (!m_BtnRecruit_Btn.IsInteractable()) RefuseRecruit();
+                                                }};
+    }
 }
 
 void EmployeeBagUI::OnOpen() {
@@ -124,6 +133,14 @@ void EmployeeBagUI::OnBtnRecruitClick() {
     GameManager::Instance().ReductMoney(nextCost);
     SetAutoHire(recruit);
     FinishChange();
+}
+
+void EmployeeBagUI::RefuseRecruit() const {
+    constexpr float kSwell = 1.35f;
+    constexpr float kSeconds = 0.5f;
+    PlaySound(AudioDefine::UnClickAudio);
+    TweenFactory::TweenScale(m_TxtNeedGolds_Text.GetNode(), Vector3{kSwell, kSwell, 1}, Vector3{1}, kSeconds,
+                             Ease::OutQuad);
 }
 
 void EmployeeBagUI::OnClickEmployeeItem(std::shared_ptr<EmployeeData> employee, bool IsRecruit) {

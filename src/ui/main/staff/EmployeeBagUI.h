@@ -46,6 +46,8 @@ private:
     bool CanRecruit() const;
 
     void OnBtnRecruitClick();
+    /// A tap on the greyed button: the refusal, and the price that stands in the way.
+    void RefuseRecruit() const;
     void OnClickEmployeeItem(std::shared_ptr<EmployeeData> employee, bool IsRecruit);
     /// Does nothing at a workplace that has an employee.
     void SetAutoHire(const std::shared_ptr<EmployeeData>& employee) const;
