@@ -93,6 +93,31 @@ TEST_F(RendererTest, QuadsAreClippedSortedGreyedAndFollowTheirTexture) {
     EXPECT_EQ(At(90, 10), "#0FF");
 }
 
+TEST_F(RendererTest, ACoverHidesTheSceneAndWhatIsDrawnBeforeItButNotWhatComesAfter) {
+    Show(R"(<node><Model><box size="20" color="#F00" glow="1"/></Model></node>)");
+    const auto square = [](float from, float to, Color color) {
+        return Quad{{{{from, from, 0}, {}, color},
+                     {{to, from, 0}, {}, color},
+                     {{to, to, 0}, {}, color},
+                     {{from, to, 0}, {}, color}}};
+    };
+    const Color blue{0, 0, 1, 1}, green{0, 1, 0, 1}, white{1, 1, 1, 1};
+    Frame frame = ComposeFrame();
+    offscreen.Draw(frame);
+    EXPECT_EQ(At(50, 50), "#F00");
+
+    frame.Add({}, square(0, 30, green));
+    frame.Add({.order = 2}, square(70, 100, white));
+    frame.Add({.order = 1}, square(0, 100, blue));
+    frame.cover = Cover{2, 1};
+    frame.Add({.order = 1, .clip = Rect{{40, 40}, {60, 60}}}, square(0, 100, green));
+    const DrawStats covered = offscreen.Draw(frame);
+    EXPECT_EQ(At(10, 10), "#00F");
+    EXPECT_EQ(At(50, 50), "#0F0");
+    EXPECT_EQ(At(90, 90), "#FFF");
+    EXPECT_EQ(covered.drawCalls, 3);
+}
+
 TEST_F(RendererTest, ATextureWithoutPixelsOfItsOwnIsMadeOfItsChangesInEveryRenderer) {
     // Two pixels side by side, put in one at a time, as on a page of sprites.
     const auto page = std::make_shared<Texture>(Texture{.width = 2, .height = 1});

@@ -27,6 +27,7 @@ void Begin(Frame& frame) {
     frame.palettes.clear();
     frame.quads.clear();
     frame.batches.clear();
+    frame.cover.reset();
 }
 
 template <class Kind>

@@ -89,6 +89,12 @@ struct Lighting {
     Color shade{0.81f, 0.79f, 0.89f};
 };
 
+/// A screen quad of opaque plain colour over the whole picture: what is drawn before it cannot be seen.
+struct Cover {
+    int quad = 0;
+    int order = 0;
+};
+
 /// Everything in one picture, as plain data. Whatever draws adds itself to `Shared<Frame>()` during the draw phase.
 struct Frame {
     int width = 0;
@@ -105,6 +111,8 @@ struct Frame {
 
     std::vector<Quad> quads;
     std::vector<QuadBatch> batches;
+    /// The last cover to be drawn, if any; the scene and the screen quads drawn before it are left out.
+    std::optional<Cover> cover;
 
     /// Appends a quad, to the last batch when that has the same style.
     void Add(const QuadStyle& style, const Quad& quad) {

@@ -70,17 +70,22 @@ DrawStats GlRenderer::Draw(const Frame& frame) {
     m_quads.Prepare(frame);
     DrawStats stats;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, m_targets->scene);
     glViewport(0, 0, frame.width, frame.height);
-    glDepthMask(GL_TRUE);
-    Clear(frame.background, GL_DEPTH_BUFFER_BIT);
-    m_meshes.Draw(frame, MeshPainter::Layer::Scene, m_uploads, stats);
-    m_quads.Draw(frame, QuadStyle::Space::World, m_uploads, stats);
-    m_meshes.Draw(frame, MeshPainter::Layer::InFront, m_uploads, stats);
+    // Under a window that hides the whole screen, the scene would be drawn only to be painted over.
+    if (frame.cover) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_targets->picture);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_targets->scene);
+        glDepthMask(GL_TRUE);
+        Clear(frame.background, GL_DEPTH_BUFFER_BIT);
+        m_meshes.Draw(frame, MeshPainter::Layer::Scene, m_uploads, stats);
+        m_quads.Draw(frame, QuadStyle::Space::World, m_uploads, stats);
+        m_meshes.Draw(frame, MeshPainter::Layer::InFront, m_uploads, stats);
 
-    m_targets->Copy(m_targets->scene, m_targets->picture, 0, 0);
-    // The scene is finished while the canvas is prepared.
-    if (m_inSoftware) glFlush();
+        m_targets->Copy(m_targets->scene, m_targets->picture, 0, 0);
+        // The scene is finished while the canvas is prepared.
+        if (m_inSoftware) glFlush();
+    }
     m_quads.Draw(frame, QuadStyle::Space::Screen, m_uploads, stats);
     return stats;
 }

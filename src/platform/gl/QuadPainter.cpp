@@ -58,6 +58,15 @@ void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uplo
         if (batch.style.space == space) batches.push_back(&batch);
     }
     std::ranges::stable_sort(batches, {}, [](const QuadBatch* batch) { return batch->style.order; });
+    if (frame.cover && space == QuadStyle::Space::Screen) {
+        // What is drawn before the cover is hidden by it.
+        const auto holdsCover = [&](const QuadBatch* batch) {
+            return batch->first <= frame.cover->quad && frame.cover->quad < batch->first + batch->count;
+        };
+        if (const auto cover = std::ranges::find_if(batches, holdsCover); cover != batches.end()) {
+            batches.erase(batches.begin(), cover);
+        }
+    }
 
     const bool inWorld = space == QuadStyle::Space::World;
     const Vector3 pixel{2.0f / static_cast<float>(frame.width), 2.0f / static_cast<float>(frame.height), 0};

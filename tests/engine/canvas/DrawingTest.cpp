@@ -121,6 +121,29 @@ TEST_F(CanvasDrawingTest, AScreenIsOneBatchRasterisedOnceAtItsDensity) {
     EXPECT_EQ(rasterizer->widths, (std::vector{30, 100}));
 }
 
+TEST_F(CanvasDrawingTest, OnlyAnOpaquePlainRectangleOverTheWholeScreenCoversIt) {
+    Screen::FitWindow(540, 960);
+    const std::pair<std::string, std::optional<int>> cases[] = {
+        {R"(<node rect="fill"><Image color="#2B93DE"/></node>)", 0},
+        {R"(<node size="3000"><Image/></node>)", 0},
+        {R"(<node rect="fill"><Image/></node><node size="100"><Image/></node>)", 0},
+        {R"(<node size="100"><Image/></node><node rect="fill"><Image/></node>)", 1},
+        {R"(<node rect="fill"><Image color="#2B93DEF0"/></node>)", std::nullopt},
+        {R"(<node rect="fill"><CanvasGroup alpha="0.99"/><Image/></node>)", std::nullopt},
+        {R"(<node rect="fill"><Image sprite="Test/coin"/></node>)", std::nullopt},
+        {R"(<node rect="fill" inset="0 0 1 0"><Image/></node>)", std::nullopt},
+        {R"(<node size="3000" rotation="0 0 10"><Image/></node>)", std::nullopt},
+        {R"(<node rect="fill"><Image fill="Left" fillAmount="0.5"/></node>)", std::nullopt},
+    };
+    for (const auto& [nodes, cover] : cases) {
+        Show(R"(<node name="case" rect="fill">)" + nodes + "</node>");
+        const Frame& frame = ComposeFrame();
+        EXPECT_EQ(frame.cover ? std::optional(frame.cover->quad) : std::nullopt, cover) << nodes;
+        Destroy(Named("case"));
+        Step();
+    }
+}
+
 TEST_F(CanvasDrawingTest, ASoftSpriteIsRasterisedAtItsShareOfThePixelsAndDrawnAtFullSize) {
     Screen::FitWindow(540, 960);
     AddResource("UI/Atlas/Test/glow.svg", R"(<svg width="100" height="100" data-detail="0.25"/>)");

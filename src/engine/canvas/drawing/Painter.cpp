@@ -64,7 +64,28 @@ void Painter::DrawImage(const SpriteRef& sprite, ImageShape shape, Color color, 
         shape.border = sprite->border;
     }
     const Patch& patch = sprite ? m_cache.SpritePatch(sprite, Density() * Stretch(shape)) : m_cache.WhitePatch();
-    for (const ShapePiece& piece : shape.Pieces()) DrawPiece(patch, piece, color, grey || m_placement.grey);
+    const std::vector<ShapePiece> pieces = shape.Pieces();
+    const std::size_t before = m_frame.quads.size();
+    for (const ShapePiece& piece : pieces) DrawPiece(patch, piece, color, grey || m_placement.grey);
+    if (!sprite && pieces.size() == 1 && m_frame.quads.size() == before + 1) NoteCover(color);
+}
+
+void Painter::NoteCover(Color color) {
+    if (m_placement.inScene || Color32{color * m_placement.tint}.a < 255) return;
+    const Quad& quad = m_frame.quads.back();
+    const auto corner = [&](int i) { return Vector2{quad[static_cast<std::size_t>(i)].position}; };
+    const Vector2 a = corner(0), c = corner(2);
+    const bool upright = (corner(1) == Vector2{c.x, a.y} && corner(3) == Vector2{a.x, c.y}) ||
+                         (corner(1) == Vector2{a.x, c.y} && corner(3) == Vector2{c.x, a.y});
+    const auto coversScreen = [](const Rect& area) {
+        return area.min.x <= 0 && area.min.y <= 0 && area.max.x >= Screen::Size().x && area.max.y >= Screen::Size().y;
+    };
+    if (!upright || !coversScreen({glm::min(a, c), glm::max(a, c)})) return;
+    if (m_style.clip && !coversScreen(*m_style.clip)) return;
+    // Of two covers, the one drawn later hides the other.
+    if (!m_frame.cover || m_frame.cover->order <= m_style.order) {
+        m_frame.cover = Cover{static_cast<int>(m_frame.quads.size()) - 1, m_style.order};
+    }
 }
 
 void Painter::DrawText(std::span<const Letter> letters, const TextBlock& block, const Rect& box, const TextLook& look) {
