@@ -373,6 +373,7 @@ void Windows(benchmark::State& state) {
     Worst worst;
     FrameTimes times;
     int opened = 0;
+    std::map<std::string, std::vector<double>> byWindow;
     for ([[maybe_unused]] auto _ : state) {
         for (int round = 0; round < 3; ++round) {
             for (const std::string_view button : kWindowButtons) {
@@ -388,6 +389,7 @@ void Windows(benchmark::State& state) {
                     const double milliseconds = MillisecondsOf([&] { stats = renderer->Draw(ComposeFrame()); });
                     times.wall.push_back(milliseconds);
                     times.processor.push_back((ProcessorSeconds() - processor) * 1000);
+                    byWindow[std::string{button}].push_back(milliseconds);
                     worst.Add(stats, std::string{button});
                 }
                 CloseWindows(game);
@@ -396,9 +398,21 @@ void Windows(benchmark::State& state) {
         }
         ScrollTheTower(game, *renderer, worst, "the tower after them");
     }
+    // Each window's pictures, as the budget holds for every window and not only on average.
+    fmt::print("{:<22} {:>8} {:>8} {:>8}\n", "button", "mean_ms", "p99_ms", "slowest");
+    double slowestMean = 0;
+    for (const auto& [button, milliseconds] : byWindow) {
+        std::vector<double> sorted = milliseconds;
+        std::ranges::sort(sorted);
+        const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
+        slowestMean = std::max(slowestMean, mean);
+        fmt::print("{:<22} {:>8.1f} {:>8.1f} {:>8.1f}\n", button, mean, sorted[sorted.size() * 99 / 100],
+                   sorted.back());
+    }
     times.Report(state);
     worst.Report(state);
     state.counters["windows"] = opened;
+    state.counters["slowest_window_ms"] = slowestMean;
 }
 BENCHMARK(Windows)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
