@@ -37,7 +37,11 @@ private:
 }  // namespace
 
 void MsgDispatcher::AddEventListener(std::string_view type, EventHandler eventHandle) {
-    Shared<Bus>().events[std::string{type}].Add(std::move(eventHandle));
+    // The name is copied only for a message that nobody heard yet.
+    auto& events = Shared<Bus>().events;
+    auto found = events.find(type);
+    if (found == events.end()) found = events.try_emplace(std::string{type}).first;
+    found->second.Add(std::move(eventHandle));
 }
 
 void MsgDispatcher::RemoveEventListener(std::string_view type, const EventHandler& eventHandle) {
