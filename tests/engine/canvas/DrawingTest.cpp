@@ -220,6 +220,16 @@ TEST_F(CanvasDrawingTest, ASecondPageLastsOnePictureWhenWhatIsDrawnFitsOnOne) {
     EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u) << "the four in use go onto one page again";
 }
 
+TEST_F(CanvasDrawingTest, PicturesThatFillLessThanAPageButDoNotFitOnOneAreNotRedrawnInEveryPicture) {
+    Screen::FitWindow(540, 960);
+    // Five squares of 450 pixels take less than two thirds of a page of 1280, but only four of them fit on it.
+    // Packing them afresh onto one page is tried once at most.
+    Show(Squares("square", 5, 900));
+    for (int picture = 0; picture < 10; ++picture) ComposeFrame();
+    EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 2u);
+    EXPECT_LE(rasterizer->widths.size(), 10u) << "the two pages were started afresh in every picture";
+}
+
 TEST_F(CanvasDrawingTest, ALargeSpriteKeepsItsOwnTextureWhileDrawnAndLetsGoOfItSoonAfter) {
     Screen::FitWindow(540, 960);
     Show(R"(<node name="large" size="1100"><Image sprite="Test/coin"/></node>

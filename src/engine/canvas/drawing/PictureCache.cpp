@@ -81,14 +81,20 @@ void PictureCache::Tidy() {
     const int idleArea = m_keptArea - m_usedArea;
     // Once what was drawn would fit on one page, a second goes at once rather than when the window that needed it
     // has closed.
-    const bool fitsOnePage = m_usedArea < pageArea * kRepackedShare;
+    if (m_pageCount <= 1) m_unpackedArea = std::numeric_limits<int>::max();
+    const bool fitsOnePage = m_usedArea < pageArea * kRepackedShare && m_usedArea < m_unpackedArea;
     const bool splitsBatches = m_pageCount > 1 && (fitsOnePage || idleArea > std::min(m_keptArea / 2, pageArea / 4));
     // A second page is as large as the first, and for a picture or two both are in the driver. So a page with little
     // room left starts afresh as soon as much of it is out of use, such as when a window has closed, and the next
     // window finds room on it.
     const bool nearlyFull = m_page && FreeArea() < pageArea * kRoomKept;
     const bool mostlyIdle = idleArea > pageArea * kIdleShare;
-    if (splitsBatches || (nearlyFull && mostlyIdle)) *this = {};
+    if (splitsBatches || (nearlyFull && mostlyIdle)) {
+        // Pictures that take less than a page may still not fit on one; the next picture tells.
+        const int repacked = m_pageCount > 1 && fitsOnePage ? m_usedArea : std::numeric_limits<int>::max();
+        *this = {};
+        m_unpackedArea = repacked;
+    }
     ++m_picture;
     m_usedArea = 0;
 }

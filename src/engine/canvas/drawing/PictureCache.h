@@ -3,6 +3,7 @@
 #include "engine/canvas/Sprite.h"
 #include "engine/render/Texture.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -69,6 +70,9 @@ private:
     int m_picture = 0;
     int m_keptArea = 0;
     int m_usedArea = 0;
+    /// What was in use when the pages were last packed onto one afresh and still took two; less must be drawn before
+    /// that is tried again.
+    int m_unpackedArea = std::numeric_limits<int>::max();
 };
 
 }  // namespace ringside
