@@ -135,6 +135,20 @@ TEST_F(RoomWindowsTest, AGreyedRecruitIsRefusedAndPointsAtThePrice) {
     EXPECT_FLOAT_EQ(price.LocalScale().x, 1);
 }
 
+// A recruit that spends the last of the money greys the button, but was no refusal.
+TEST_F(RoomWindowsTest, ARecruitThatSpendsTheLastOfTheMoneyIsNotRefused) {
+    const auto output = std::make_shared<FakeAudioOutput>();
+    Runtime::Current().Provide<AudioOutput>(output);
+    const std::string refused = Shared<GameFramework::AudioSetup>().Find(AudioDefine::UnClickAudio)->ResPath;
+    SetMoney(EmployeeDataManager::Instance().GetNextEmployeeCost(static_cast<EEmployeeType>(3)));
+    Play("send Logic_OpenEmployeeBagUI 3 101 \"Treadmills\"\nwait 0.5");
+    game.Tap("EmployeeBagUI/btnRecruit#btn");
+    Play("wait 0.05");
+    ASSERT_TRUE(EmployeeDataManager::Instance().HaveEmployee(101));
+    EXPECT_EQ(std::ranges::count(output->played, refused, &FakeAudioOutput::Played::path), 0);
+    EXPECT_FLOAT_EQ(Sight::Find("EmployeeBagUI/txtNeedGolds#text")->LocalScale().x, 1);
+}
+
 TEST_F(RoomWindowsTest, TheSummarySaysWhereTheRoomsWillShowUntilTheWorldHasOne) {
     Play("open \"Prefabs/UI/Room/ClubSummary\"\nwait 0.5");
     EXPECT_TRUE(Shows("RoomEmployeeParent#go/ClubRoomItem"));

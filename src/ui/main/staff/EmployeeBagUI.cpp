@@ -13,6 +13,8 @@
 #include "ui/framework/pointer/EventListener.h"
 #include "ui/main/common/ViewHelpers.h"
 
+#include <utility>
+
 namespace ringside::GameFramework::UI {
 namespace {
 
@@ -48,11 +50,16 @@ void EmployeeItem::Refresh(std::shared_ptr<EmployeeData> employee, const std::st
 
 void EmployeeBagUI::OnAwake() {
     Listen(Logic_SetEmployeeBagUIData, &EmployeeBagUI::OpenEmployeeBagUI);
-    // The greyed button hears nothing by itself.
+    // The greyed button hears nothing by itself. What counts is how it looked when pressed: a recruit that spends the
+    // last of the money greys it before the tap is over, and is no refusal.
     if (Node* recruit = m_BtnRecruit_Btn.GetNode()) {
-        EventListener::Get(*recruit).onClick = {this, [this](const PointerEventData&) {
-                                                    if (!m_BtnRecruit_Btn.IsInteractable()) RefuseRecruit();
-                                                }};
+        EventListener& listener = EventListener::Get(*recruit);
+        listener.onDown = {this,
+                           [this](const PointerEventData&) { m_pressedGreyed = !m_BtnRecruit_Btn.IsInteractable(); }};
+        listener.onClick = {this, [this](const PointerEventData&) {
+                                if (std::exchange(m_pressedGreyed, false) && !m_BtnRecruit_Btn.IsInteractable())
+                                    RefuseRecruit();
+                            }};
     }
 }
 

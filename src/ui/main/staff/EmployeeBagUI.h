@@ -71,6 +71,7 @@ private:
     int owerId = 0;
     std::string owerName;
     BigInteger nextCost;
+    bool m_pressedGreyed = false;  // Whether the Recruit button was greyed when last pressed.
 };
 
 }  // namespace ringside::GameFramework::UI
