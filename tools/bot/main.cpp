@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -95,6 +96,13 @@ int main(int argc, char** argv) {
         return kMisused;
     }
 
+    std::error_code noFolder;
+    if (!options->shotFolder.empty() && !std::filesystem::create_directories(options->shotFolder, noFolder) &&
+        noFolder) {
+        fmt::print(stderr, "cannot make the folder {}: {}\n", options->shotFolder, noFolder.message());
+        return kMisused;
+    }
+
     Playthrough game{options->dataFolder};
     game.seed = options->seed;
     try {
@@ -107,7 +115,11 @@ int main(int argc, char** argv) {
         game.Quit();
     } catch (const std::exception& error) {
         fmt::print(stderr, "After {:.0f} s of play: {}\n", game.PlayTime(), error.what());
-        if (!options->shotFolder.empty() && game.IsRunning()) game.Shot(options->shotFolder + "/failure.png");
+        try {
+            if (!options->shotFolder.empty() && game.IsRunning()) game.Shot(options->shotFolder + "/failure.png");
+        } catch (const std::exception& shot) {
+            fmt::print(stderr, "no picture of the failure: {}\n", shot.what());
+        }
         return kFailed;
     }
 }
