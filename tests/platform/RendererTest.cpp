@@ -149,5 +149,36 @@ TEST_F(RendererTest, ATextureWithoutPixelsOfItsOwnIsMadeOfItsChangesInEveryRende
     EXPECT_EQ(late.Picture().pixels[(50 * 100 + 50) * 4], 255);
 }
 
+TEST_F(RendererTest, ARendererToldWhatItUploadedAsksAgainForWhatWasLetGoBeforeItHadIt) {
+    const auto page = std::make_shared<Texture>(Texture{.width = 2, .height = 1});
+    page->changes.push_back({0, 0, 1, 1, {255, 0, 0, 255}});
+    page->changes.push_back({1, 0, 1, 1, {0, 0, 255, 255}});
+    const auto picture = std::make_shared<Texture>(Texture{.width = 1, .height = 1, .pixels = {0, 255, 0, 255}});
+    const auto whole = [](float u) {
+        return Quad{
+            {{{0, 0, 0}, {u, 0.5f}}, {{100, 0, 0}, {u, 0.5f}}, {{100, 100, 0}, {u, 0.5f}}, {{0, 100, 0}, {u, 0.5f}}}};
+    };
+    Frame frame{.width = 100, .height = 100};
+    frame.Add({.texture = page}, whole(0.75f));
+    frame.Add({.texture = picture}, whole(0.5f));
+    offscreen.Draw(frame);
+    EXPECT_TRUE(page->uploaded && picture->uploaded);
+    EXPECT_EQ(page->changesUploaded, 2u);
+
+    // Its maker lets go of the first change and of the picture's pixels.
+    page->changes.erase(page->changes.begin());
+    page->changesLetGo = 1;
+    picture->pixels.clear();
+    picture->pixelsLetGo = true;
+    offscreen.Draw(frame);
+    EXPECT_EQ(At(50, 50), "#0F0") << "the renderer that had them draws from the driver's copies";
+    EXPECT_FALSE(page->wanted || picture->wanted);
+
+    Offscreen late;
+    late.Draw(frame);
+    EXPECT_TRUE(page->wanted) << "a later renderer misses the first change";
+    EXPECT_TRUE(picture->wanted) << "and the picture's pixels";
+}
+
 }  // namespace
 }  // namespace ringside

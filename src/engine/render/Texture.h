@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,16 @@ struct Texture {
     bool mipmaps = false;
     /// Whoever changes pixels later appends the region, and only that is uploaded again.
     std::vector<Region> changes;
+
+    /// A maker that can draw the texture again may let go of what a renderer has uploaded: of its pixels, and of
+    /// this many of the first changes, which are then no longer in `changes`.
+    bool pixelsLetGo = false;
+    std::size_t changesLetGo = 0;
+    /// Told by the renderers: whether one has the pixels, how many changes one has uploaded, and whether one met the
+    /// texture after its maker let go of what it needed, so that the maker draws it again.
+    mutable bool uploaded = false;
+    mutable std::size_t changesUploaded = 0;
+    mutable bool wanted = false;
 };
 
 }  // namespace ringside

@@ -60,13 +60,23 @@ void Uploads::Bind(const std::shared_ptr<const Texture>& texture, GLint wrap) {
     const auto [entry, added] = m_textures.try_emplace(texture);
     TextureCopy& copy = entry->second;
     glBindTexture(GL_TEXTURE_2D, copy.name);
+    const std::size_t allChanges = texture->changesLetGo + texture->changes.size();
     if (added) {
         Create(*texture);
         // Pixels of its own hold all changes so far; without them, the texture is made of its changes.
-        if (!texture->pixels.empty()) copy.changesSeen = texture->changes.size();
+        if (!texture->pixels.empty()) copy.changesSeen = allChanges;
+        if (texture->pixelsLetGo) texture->wanted = true;
     }
-    for (const auto& region : std::span{texture->changes}.subspan(copy.changesSeen)) Upload(*texture, region);
-    copy.changesSeen = texture->changes.size();
+    // What its maker let go of before this renderer had it is drawn again, and comes as a new texture.
+    if (copy.changesSeen < texture->changesLetGo) {
+        texture->wanted = true;
+        copy.changesSeen = texture->changesLetGo;
+    }
+    const std::size_t kept = copy.changesSeen - texture->changesLetGo;
+    for (const auto& region : std::span{texture->changes}.subspan(kept)) Upload(*texture, region);
+    copy.changesSeen = allChanges;
+    texture->uploaded = true;
+    texture->changesUploaded = std::max(texture->changesUploaded, allChanges);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }

@@ -256,6 +256,47 @@ TEST_F(CanvasDrawingTest, ALargeSpriteKeepsItsOwnTextureWhileDrawnAndLetsGoOfItS
     EXPECT_EQ(rasterizer->widths.size(), 3u);
 }
 
+TEST_F(CanvasDrawingTest, PixelsTheDriverHasAreLetGoAndDrawnAgainForARendererThatMissedThem) {
+    Screen::FitWindow(540, 960);
+    Show(R"(<node name="large" size="1100"><Image sprite="Test/coin"/></node>
+            <node size="100" position="0 700"><Image sprite="Test/coin"/></node>)");
+    // What a renderer tells a texture once it has uploaded it.
+    const auto upload = [](const Frame& frame) {
+        for (const QuadBatch& batch : frame.batches) {
+            batch.style.texture->uploaded = true;
+            batch.style.texture->changesUploaded =
+                batch.style.texture->changesLetGo + batch.style.texture->changes.size();
+        }
+    };
+    Frame frame = ComposeFrame();
+    ASSERT_EQ(frame.batches.size(), 2u);
+    const std::shared_ptr<const Texture> large = frame.batches[0].style.texture;
+    const std::shared_ptr<const Texture> page = frame.batches[1].style.texture;
+    ASSERT_FALSE(large->pixels.empty());
+    ASSERT_FALSE(page->changes.empty());
+    ComposeFrame();
+    EXPECT_FALSE(large->pixels.empty()) << "nothing goes before the driver has it";
+    EXPECT_FALSE(page->changes.empty());
+
+    upload(frame);
+    frame = ComposeFrame();
+    EXPECT_TRUE(large->pixels.empty()) << "the large sprite's pixels are only in the driver";
+    EXPECT_TRUE(page->changes.empty()) << "and so are the page's";
+    EXPECT_EQ(frame.batches[0].style.texture, large);
+    EXPECT_EQ(rasterizer->widths.size(), 2u);
+
+    // A renderer that meets them after they were let go asks for them again.
+    large->wanted = true;
+    page->wanted = true;
+    frame = ComposeFrame();
+    ASSERT_EQ(frame.batches.size(), 2u);
+    EXPECT_NE(frame.batches[0].style.texture, large);
+    EXPECT_NE(frame.batches[1].style.texture, page);
+    EXPECT_FALSE(frame.batches[0].style.texture->pixels.empty());
+    EXPECT_FALSE(frame.batches[1].style.texture->changes.empty());
+    EXPECT_EQ(rasterizer->widths.size(), 4u) << "both sprites are drawn again";
+}
+
 TEST_F(CanvasDrawingTest, AButtonDarkensWhenPressedAndGreysItsImagesButNotItsPrice) {
     Show(R"(<node name="buy" size="200"><Image/><Button/><node><Text text="9" color="#FF0000"/></node></node>)");
     Press(kMiddle);

@@ -71,7 +71,28 @@ void AddWithGutter(const Texture& picture, Texture& page, int left, int top) {
 
 }  // namespace
 
+bool PictureCache::LetGoOfUploads() {
+    // Once in the driver, the pixels are only kept there. Should a renderer meet a page or texture without what it
+    // needs, the page starts afresh, or the sprite is drawn again, and the renderer gets a new texture.
+    std::erase_if(m_pages, [](const std::shared_ptr<Texture>& page) { return page.use_count() == 1; });
+    bool pageWanted = false;
+    for (const std::shared_ptr<Texture>& page : m_pages) {
+        pageWanted = pageWanted || page->wanted;
+        const std::size_t uploaded = page->changesUploaded - page->changesLetGo;
+        page->changes.erase(page->changes.begin(), page->changes.begin() + static_cast<std::ptrdiff_t>(uploaded));
+        page->changesLetGo = page->changesUploaded;
+    }
+    std::erase_if(m_sprites, [](const auto& entry) { return entry.second.own && entry.second.own->wanted; });
+    for (auto& [key, entry] : m_sprites) {
+        if (!entry.own || !entry.own->uploaded || entry.own->pixelsLetGo) continue;
+        std::vector<std::uint8_t>().swap(entry.own->pixels);
+        entry.own->pixelsLetGo = true;
+    }
+    return pageWanted;
+}
+
 void PictureCache::Tidy() {
+    const bool pageWanted = LetGoOfUploads();
     // A texture of its own is as large as a good part of a page, and sharing nothing, it can go on its own.
     std::erase_if(m_sprites, [this](const auto& entry) {
         const Entry& kept = entry.second;
@@ -89,7 +110,7 @@ void PictureCache::Tidy() {
     // window finds room on it.
     const bool nearlyFull = m_page && FreeArea() < pageArea * kRoomKept;
     const bool mostlyIdle = idleArea > pageArea * kIdleShare;
-    if (splitsBatches || (nearlyFull && mostlyIdle)) {
+    if (pageWanted || splitsBatches || (nearlyFull && mostlyIdle)) {
         // Pictures that take less than a page may still not fit on one; the next picture tells.
         const int repacked = m_pageCount > 1 && fitsOnePage ? m_usedArea : std::numeric_limits<int>::max();
         *this = {};
@@ -118,18 +139,22 @@ const Patch& PictureCache::Lookup(std::map<Key, Entry>& entries, const Key& key,
 const Patch& PictureCache::SpritePatch(const SpriteRef& sprite, float density) {
     density = std::min(density * sprite->detail, kLargestSpriteSide / std::max(sprite->size.x, sprite->size.y));
     const int width = std::max(1, static_cast<int>(std::lround(sprite->size.x * density)));
-    return Lookup(m_sprites, {sprite, width}, [&](Rasterizer& rasterizer) {
+    std::shared_ptr<Texture> ownTexture;
+    const Patch& found = Lookup(m_sprites, {sprite, width}, [&](Rasterizer& rasterizer) {
         Texture picture = rasterizer.DrawSvg(sprite->svg, width);
         if (picture.pixels.empty()) return Patch{};
         const Vector2 pixels{picture.width, picture.height};
         const bool shares = std::max(pixels.x, pixels.y) <= kLargestSharedSide * static_cast<float>(PageSide());
-        Patch patch = shares ? Pack(picture) : Patch{std::make_shared<Texture>(std::move(picture)), {{0, 1}, {1, 0}}};
+        if (!shares) ownTexture = std::make_shared<Texture>(std::move(picture));
+        Patch patch = shares ? Pack(picture) : Patch{ownTexture, {{0, 1}, {1, 0}}};
         // The height was rounded up to whole pixels, so the drawing may end within the last row.
         const float drawnHeight = sprite->size.y * pixels.x / sprite->size.x;
         patch.uv.min.y = Lerp(patch.uv.max.y, patch.uv.min.y, Clamp01(drawnHeight / pixels.y));
         patch.bounds = {{}, pixels};
         return patch;
     });
+    if (ownTexture) m_sprites.at({sprite, width}).own = std::move(ownTexture);
+    return found;
 }
 
 const Patch& PictureCache::GlyphPatch(char32_t letter, float size, float outline) {
@@ -180,6 +205,7 @@ std::pair<int, int> PictureCache::Place(int width, int height) {
     if (!best) {
         m_page = std::make_shared<Texture>(Texture{.width = PageSide(), .height = PageSide()});
         m_skyline = {{0, 0, m_page->width}};
+        m_pages.push_back(m_page);
         ++m_pageCount;
         return Place(width, height);
     }

@@ -39,6 +39,8 @@ private:
         Patch patch;
         /// On a page, its share of it; a texture of its own is let go soon after it was last drawn.
         bool onPage = false;
+        /// A texture of its own, whose pixels go once the driver has them.
+        std::shared_ptr<Texture> own;
         int area = 0;
         int lastPicture = -1;
     };
@@ -58,12 +60,16 @@ private:
     std::pair<int, int> Place(int width, int height);
     /// The area of the page above its skyline, which is still free.
     int FreeArea() const;
+    /// Lets go of the pixels the driver has, and says whether a renderer needs a page or texture drawn again.
+    bool LetGoOfUploads();
 
     std::map<std::pair<SpriteRef, int>, Entry> m_sprites;
     std::map<std::tuple<char32_t, int, int>, Entry> m_glyphs;
     Patch m_white;
 
     std::shared_ptr<Texture> m_page;
+    /// The current page and those before it that are still drawn from.
+    std::vector<std::shared_ptr<Texture>> m_pages;
     std::vector<Skyline> m_skyline;
     int m_pageCount = 0;
 
