@@ -1,7 +1,6 @@
 #include "platform/gl/GlRenderer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace ringside {
@@ -9,12 +8,6 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr Color kBarColor{0.05f, 0.07f, 0.14f, 1};
-
-/// Mesa's renderers in software say so in their names.
-bool DrawsInSoftware() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
-}
 
 void Clear(const Color& color, GLbitfield more = 0) {
     glClearColor(color.r, color.g, color.b, 1);
@@ -54,7 +47,7 @@ struct GlRenderer::Targets {
     GlRenderbuffer sceneColor, sceneDepth, pictureColor;
 };
 
-GlRenderer::GlRenderer() : m_inSoftware(DrawsInSoftware()), m_meshes(m_inSoftware) {
+GlRenderer::GlRenderer() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
 }
@@ -83,8 +76,8 @@ DrawStats GlRenderer::Draw(const Frame& frame) {
         m_meshes.Draw(frame, MeshPainter::Layer::InFront, m_uploads, stats);
 
         m_targets->Copy(m_targets->scene, m_targets->picture, 0, 0);
-        // The scene is finished while the canvas is prepared.
-        if (m_inSoftware) glFlush();
+        // The driver finishes the scene while the canvas is prepared.
+        glFlush();
     }
     m_quads.Draw(frame, QuadStyle::Space::Screen, m_uploads, stats);
     return stats;

@@ -23,7 +23,6 @@ public:
 private:
     struct Targets;
 
-    bool m_inSoftware;
     std::unique_ptr<Targets> m_targets;
     Uploads m_uploads;
     MeshPainter m_meshes;

@@ -134,7 +134,7 @@ void MeshPainter::DrawSection(const Job& job, const MeshDraw& draw, Style style)
         ++job.stats.drawCalls;
         job.stats.triangles += section.indexCount / 3 * copies;
         m_trianglesHeld += section.indexCount / 3 * copies;
-        if (m_handInParts && m_trianglesHeld >= kTrianglesPerPart) {
+        if (m_trianglesHeld >= kTrianglesPerPart) {
             glFlush();
             m_trianglesHeld = 0;
         }

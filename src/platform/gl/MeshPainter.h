@@ -15,10 +15,8 @@ class MeshPainter {
 public:
     enum class Layer { Scene, InFront };
 
-    /// With `handInParts`, a long frame goes to the driver in parts as it is drawn: a renderer in software starts on
-    /// each part at once, on threads of its own, while the next is prepared.
-    explicit MeshPainter(bool handInParts) : m_handInParts(handInParts) {}
-
+    /// A long frame goes to the driver in parts as it is drawn, so that a driver drawing on threads of its own (as
+    /// the software renderer does) starts on each part while the next is prepared.
     void Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawStats& stats);
 
 private:
@@ -37,7 +35,6 @@ private:
 
     std::map<std::string, Program> m_programs;
     std::vector<Vector4> m_rows;
-    bool m_handInParts;
     int m_trianglesHeld = 0;
 };
 
