@@ -329,6 +329,12 @@ void DrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(DrawnFrame)->DenseRange(1, kWorlds)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// Where the pictures of the windows go, if anywhere (--window-shots=DIR).
+std::string& WindowShotsFolder() {
+    static std::string folder;
+    return folder;
+}
+
 /// The buttons of the tower's top and of its first room that open a window.
 constexpr std::string_view kWindowButtons[] = {
     "signInBtn#btn",     "Backpack#btn",          "boostBtn#btn",       "matchBtn#btn",     "Bosschallenge#btn",
@@ -391,6 +397,10 @@ void Windows(benchmark::State& state) {
                     times.processor.push_back((ProcessorSeconds() - processor) * 1000);
                     byWindow[std::string{button}].push_back(milliseconds);
                     worst.Add(stats, std::string{button});
+                }
+                if (round == 0 && !WindowShotsFolder().empty()) {
+                    renderer->Capture(ComposeFrame(), fmt::format("{}/over-tower-{}.png", WindowShotsFolder(),
+                                                                  button.substr(0, button.find('#'))));
                 }
                 CloseWindows(game);
                 PlayComposed(game, 1);
@@ -589,12 +599,6 @@ LogicTimes OpenForTheFirstTime(Playthrough& game, const FirstOpening& opening) {
         throw PlayFailure(fmt::format("{} did not open in world {}", opening.window, opening.world));
     }
     return times;
-}
-
-/// Where the pictures of the first openings go, if anywhere (--window-shots=DIR).
-std::string& WindowShotsFolder() {
-    static std::string folder;
-    return folder;
 }
 
 /// Each window is opened in this many games, and the middle figures count.

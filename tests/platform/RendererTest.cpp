@@ -64,6 +64,23 @@ TEST_F(RendererTest, OutlinesSurroundAndEdgesAreSmooth) {
     EXPECT_EQ(At(40, 30), "#B00");
 }
 
+TEST_F(RendererTest, ADimmedSceneKeepsItsDepthButNotItsSmoothEdges) {
+    const std::string scene = R"(<node position="2.05 2 0"><Model><box size="2" glow="1"/></Model></node>
+        <node position="-2 -2 0"><Model><box size="2" color="#F00" glow="1"/></Model></node>
+        <node position="-2 -2 3"><Model><box size="2" color="#00F" glow="1"/></Model></node>)";
+    Show(scene);
+    EXPECT_EQ(At(60, 70), "#888");
+    Frame frame = ComposeFrame();
+    frame.dimmed = true;
+    offscreen.Draw(frame);
+    EXPECT_EQ(At(30, 30), "#F00");
+    EXPECT_EQ(At(70, 70), "#FFF");
+    EXPECT_TRUE(At(60, 70) == "#FFF" || At(60, 70) == "#000") << At(60, 70);
+    // And back to the smooth scene.
+    offscreen.Draw(ComposeFrame());
+    EXPECT_EQ(At(60, 70), "#888");
+}
+
 TEST_F(RendererTest, EveryCopyOfAMeshIsDrawnBeyondOneCallsWorth) {
     Show(
         R"(<repeat count="100"><node position="${i / 10 - 4.95} 0 0"><Model><plane size="0.1 1" glow="1"/></Model></node></repeat>)");

@@ -28,6 +28,7 @@ void Begin(Frame& frame) {
     frame.quads.clear();
     frame.batches.clear();
     frame.cover.reset();
+    frame.dimmed = false;
 }
 
 template <class Kind>

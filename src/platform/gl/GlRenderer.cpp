@@ -1,6 +1,7 @@
 #include "platform/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace ringside {
@@ -17,7 +18,8 @@ void Clear(const Color& color, GLbitfield more = 0) {
 }  // namespace
 
 /// The scene is drawn with several samples a pixel for smooth edges; the canvas, smooth by itself, goes on top of
-/// the finished picture.
+/// the finished picture. A dimmed scene is drawn straight into the picture, with a depth of its own made when first
+/// needed.
 struct GlRenderer::Targets {
     Targets(int width, int height) : width(width), height(height) {
         glBindFramebuffer(GL_FRAMEBUFFER, scene);
@@ -42,9 +44,17 @@ struct GlRenderer::Targets {
         glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 
+    void BindPictureWithDepth() {
+        glBindFramebuffer(GL_FRAMEBUFFER, picture);
+        if (pictureDepth) return;
+        pictureDepth.emplace();
+        Attach(*pictureDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
+    }
+
     int width, height;
     GlFramebuffer scene, picture;
     GlRenderbuffer sceneColor, sceneDepth, pictureColor;
+    std::optional<GlRenderbuffer> pictureDepth;
 };
 
 GlRenderer::GlRenderer() {
@@ -68,14 +78,14 @@ DrawStats GlRenderer::Draw(const Frame& frame) {
     if (frame.cover) {
         glBindFramebuffer(GL_FRAMEBUFFER, m_targets->picture);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, m_targets->scene);
+        frame.dimmed ? m_targets->BindPictureWithDepth() : glBindFramebuffer(GL_FRAMEBUFFER, m_targets->scene);
         glDepthMask(GL_TRUE);
         Clear(frame.background, GL_DEPTH_BUFFER_BIT);
         m_meshes.Draw(frame, MeshPainter::Layer::Scene, m_uploads, stats);
         m_quads.Draw(frame, QuadStyle::Space::World, m_uploads, stats);
         m_meshes.Draw(frame, MeshPainter::Layer::InFront, m_uploads, stats);
 
-        m_targets->Copy(m_targets->scene, m_targets->picture, 0, 0);
+        if (!frame.dimmed) m_targets->Copy(m_targets->scene, m_targets->picture, 0, 0);
         // The driver finishes the scene while the canvas is prepared.
         glFlush();
     }

@@ -144,6 +144,24 @@ TEST_F(CanvasDrawingTest, OnlyAnOpaquePlainRectangleOverTheWholeScreenCoversIt) 
     }
 }
 
+TEST_F(CanvasDrawingTest, OnlyADarkEnoughPlainVeilOverTheWholeScreenDimsIt) {
+    Screen::FitWindow(540, 960);
+    const std::pair<std::string, bool> cases[] = {
+        {R"(<node rect="fill" inset="-400"><Image color="#0B1030B8"/></node>)", true},
+        {R"(<node rect="fill"><CanvasGroup alpha="0.5"/><Image color="#0B1030"/></node>)", false},
+        {R"(<node rect="fill"><Image color="#0B103080"/></node>)", false},
+        {R"(<node rect="fill" inset="0 0 1 0"><Image color="#0B1030B8"/></node>)", false},
+        {R"(<node rect="fill"><Image sprite="Test/coin" color="#FFFFFFB8"/></node>)", false},
+        {R"(<node rect="fill"><Image/></node>)", false},
+    };
+    for (const auto& [nodes, dimmed] : cases) {
+        Show(R"(<node name="case" rect="fill">)" + nodes + "</node>");
+        EXPECT_EQ(ComposeFrame().dimmed, dimmed) << nodes;
+        Destroy(Named("case"));
+        Step();
+    }
+}
+
 TEST_F(CanvasDrawingTest, ASoftSpriteIsRasterisedAtItsShareOfThePixelsAndDrawnAtFullSize) {
     Screen::FitWindow(540, 960);
     AddResource("UI/Atlas/Test/glow.svg", R"(<svg width="100" height="100" data-detail="0.25"/>)");

@@ -71,7 +71,8 @@ void Painter::DrawImage(const SpriteRef& sprite, ImageShape shape, Color color, 
 }
 
 void Painter::NoteCover(Color color) {
-    if (m_placement.inScene || Color32{color * m_placement.tint}.a < 255) return;
+    const std::uint8_t alpha = Color32{color * m_placement.tint}.a;
+    if (m_placement.inScene || alpha < Color32::Byte(Frame::kDimming)) return;
     const Quad& quad = m_frame.quads.back();
     const auto corner = [&](int i) { return Vector2{quad[static_cast<std::size_t>(i)].position}; };
     const Vector2 a = corner(0), c = corner(2);
@@ -82,6 +83,10 @@ void Painter::NoteCover(Color color) {
     };
     if (!upright || !coversScreen({glm::min(a, c), glm::max(a, c)})) return;
     if (m_style.clip && !coversScreen(*m_style.clip)) return;
+    if (alpha < 255) {
+        m_frame.dimmed = true;
+        return;
+    }
     // Of two covers, the one drawn later hides the other.
     if (!m_frame.cover || m_frame.cover->order <= m_style.order) {
         m_frame.cover = Cover{static_cast<int>(m_frame.quads.size()) - 1, m_style.order};

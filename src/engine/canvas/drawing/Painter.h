@@ -47,7 +47,8 @@ private:
 
     void DrawLine(std::span<const Letter> letters, Vector2 pen, float fontSize, const Coat& coat);
     void DrawPiece(const Patch& patch, const ShapePiece& piece, Color color, bool grey);
-    /// Marks the quad just added as the frame's cover if it is opaque and hides the whole screen.
+    /// Marks the quad just added as the frame's cover if it is opaque and hides the whole screen, and the frame as
+    /// dimmed if it is dark enough to dim it.
     void NoteCover(Color color);
     /// Pixels a unit to rasterise at. It moves in coarse steps, so that a scale tween does not rasterise every frame.
     float Density() const;
