@@ -1,3 +1,6 @@
+#include "club/RoomManager.h"
+#include "club/rooms/RoomView.h"
+#include "club/tower/RoomGroup.h"
 #include "engine/scene/Templates.h"
 #include "framework/bus/MsgDispatcher.h"
 #include "framework/util/Util.h"
@@ -210,6 +213,48 @@ TEST_F(GuideSystemTest, HintsWaitWhileTheCoachSpeaksOrPoints) {
     Play("wait 0.1");
     ASSERT_EQ(State(32), Runing);
     EXPECT_TRUE(shown) << "a step without markers leaves the pointing to the hint";
+}
+
+TEST_F(GuideSystemTest, TheRoomsOwnArrowShowsOnlyWhileNothingElsePoints) {
+    // A line, arrows on marker 31, a line straight after them, and a step that leaves the pointing to the room.
+    Launch({{.id = 30, .kind = EGuide::Diglog, .text = "IDS_GUIDE_WELCOME", .endsOn = "DialogOver"},
+            {.id = 31, .numbers = "31", .opensOn = "30", .endsOn = "Tapped"},
+            {.id = 32, .kind = EGuide::Diglog, .text = "IDS_GUIDE_WELCOME", .opensOn = "31", .endsOn = "DialogOver"},
+            {.id = 33, .opensOn = "32", .endsOn = "Worked"}});
+    ShowButtons(31);
+    Play("give rooms 1\nwait 0.6");
+    const Node* arrow = RoomManager::Instance().CurrGroup()->RoomList().at(0)->view().GetNodeTransform("guideArrow");
+    ASSERT_TRUE(arrow);
+    const auto setModule = [](int id, bool on) {
+        GameManager::Instance().GetModuleStatu(id)->isopen = on;
+        MsgDispatcher::SendMessage(Channel(LogicEvent::Logic_ModuleOpen, id));
+    };
+
+    EXPECT_FALSE(arrow->ActiveSelf()) << "the coach is speaking";
+    GuideSystem::SendGuideEvent("DialogOver");
+    game.Step();
+    ASSERT_EQ(State(31), Runing);
+    EXPECT_FALSE(arrow->ActiveSelf()) << "the guide's own arrow points";
+
+    GuideSystem::SendGuideEvent("Tapped");
+    EXPECT_FALSE(arrow->ActiveSelf()) << "the next guide starts only at the end of the frame";
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Step();
+        EXPECT_FALSE(arrow->ActiveSelf()) << "the line follows the arrows, frame " << frame;
+    }
+    ASSERT_EQ(State(32), Runing);
+    GuideSystem::SendGuideEvent("DialogOver");
+    Play("wait 0.1");
+    ASSERT_EQ(State(33), Runing);
+    EXPECT_TRUE(arrow->ActiveSelf()) << "nothing else points";
+
+    setModule(ModuleOpenConst::OpenLoopGuid, true);
+    EXPECT_FALSE(arrow->ActiveSelf()) << "the repeating hints point instead";
+    setModule(ModuleOpenConst::OpenLoopGuid, false);
+    game.Step();
+    EXPECT_TRUE(arrow->ActiveSelf());
+    setModule(ModuleOpenConst::Employee2Guid, true);
+    EXPECT_FALSE(arrow->ActiveSelf()) << "rooms can have employees";
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "framework/audio/AudioDefine.h"
 #include "framework/audio/UIAudioManager.h"
 #include "framework/log/Log.h"
+#include "tutorial/GuideSystem.h"
+
+#include <utility>
 
 namespace ringside {
 
@@ -29,6 +32,8 @@ void RoomView::InitView(int RoomID, float PosY, float RoomHeight) {
     }
     ReadPanel();
     Listen(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::Employee2Guid), &RoomView::EnergyModule);
+    Listen(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::OpenLoopGuid), &RoomView::EnergyModule);
+    Listen(LogicEvent::Logic_GuideState, &RoomView::EnergyModule);
     EnergyModule();
 }
 
@@ -43,10 +48,29 @@ void RoomView::ReadPanel() {
     SetShown(GetNodeTransform("RoomLv"), false);
 }
 
-// The arrow asks for taps until rooms can have employees.
+// The arrow asks for taps until rooms can have employees, but only while nothing else points: the coach, a guide's
+// own arrows and the repeating hints each come first, so that the player is shown one thing at a time.
+bool RoomView::IsArrowDue() const {
+    const GameManager& game = GameManager::Instance();
+    const auto module = game.GetModuleStatu(ModuleOpenConst::Employee2Guid);
+    return module && !module->isopen && !game.IsModuleOpen(ModuleOpenConst::OpenLoopGuid) &&
+           !GuideSystem::Instance().IsGuiding();
+}
+
+// The end of one guide is told before the next starts at the end of the frame: the arrow hides at once, but shows
+// only in the next frame, so that it does not flash between two guides.
 void RoomView::EnergyModule() {
-    const auto module = GameManager::Instance().GetModuleStatu(ModuleOpenConst::Employee2Guid);
-    if (module) SetShown(GetNodeTransform("guideArrow"), !module->isopen);
+    if (!IsArrowDue()) {
+        SetShown(GetNodeTransform("guideArrow"), false);
+    } else if (!std::exchange(isShowPending, true)) {
+        StartRoutine(ShowNextFrame());
+    }
+}
+
+Routine RoomView::ShowNextFrame() {
+    co_await NextFrame{};
+    isShowPending = false;
+    SetShown(GetNodeTransform("guideArrow"), IsArrowDue());
 }
 
 void RoomView::ClickRoom() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "club/rooms/RoomData.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Node.h"
 #include "framework/bus/MsgDispatcher.h"
 
@@ -34,7 +35,9 @@ public:
 private:
     void AddStations(Node& node);
     void ReadPanel();
+    bool IsArrowDue() const;
     void EnergyModule();
+    Routine ShowNextFrame();
     void ClickRoom() const;
 
     std::string assetsName;
@@ -44,6 +47,7 @@ private:
     Handle<ModelOutlet> modelOutlet;
     Handle<ModelOutlet> UIRoolOutlet;
     std::vector<Handle<Node>> EnergyProductionParent;
+    bool isShowPending = false;
 };
 
 using IRoomView = RoomView;
