@@ -4,9 +4,13 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "data/ConstPath.h"
 #include "data/files/GamePath.h"
@@ -39,17 +43,87 @@ bool WriteWhole(const std::string& path, std::string_view bytes) {
     return close(descriptor) == 0 && written;
 }
 
-void SyncToDisk(const std::string& path) {
+/// False if the file is there but could not be forced onto the disk.
+bool SyncToDisk(const std::string& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    if (fsync(descriptor) != 0) Util::LogError("Could not flush", path);
+    if (descriptor < 0) return true;
+    const bool synced = fsync(descriptor) == 0;
     close(descriptor);
+    return synced;
 }
 
 }  // namespace
 
+/// Forces files onto the disk on a thread of its own, one after another in the order given. It touches nothing of
+/// the game: what it could not force is taken back on the game's thread.
+class FileManager::DiskSync {
+public:
+    DiskSync() : m_thread([this] { Run(); }) {}
+    DiskSync(const DiskSync&) = delete;
+    DiskSync& operator=(const DiskSync&) = delete;
+    ~DiskSync() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    void Add(std::vector<std::string> paths) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue.insert(m_queue.end(), std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
+        }
+        m_changed.notify_all();
+    }
+
+    /// Returns once all that was given is on the disk.
+    void Wait() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    }
+
+    std::vector<std::string> TakeFailures() {
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_failures, {});
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            // What was given before the end is still forced.
+            if (m_queue.empty()) return;
+            const std::string path = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_busy = true;
+            lock.unlock();
+            const bool synced = SyncToDisk(path);
+            lock.lock();
+            m_busy = false;
+            if (!synced) m_failures.push_back(path);
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::string> m_queue;
+    std::vector<std::string> m_failures;
+    bool m_busy = false;
+    bool m_stopping = false;
+    std::thread m_thread;  // Last, so that it starts once the rest is there.
+};
+
 FileManager::FileManager() {
     Runtime::Current().HookStepEnd(Unowned([] { Instance().EndStep(); }));
+}
+
+FileManager::~FileManager() {
+    if (m_sync) m_sync->Wait();
+    m_sync.reset();
 }
 
 FileManager& FileManager::Instance() {
@@ -88,14 +162,27 @@ void FileManager::SetAsideDamaged(const std::string& path) {
 
 void FileManager::Flush() {
     WriteWaiting();
+    SyncWritten();
+    if (m_sync) m_sync->Wait();
+    SyncWritten();
+}
+
+void FileManager::SyncWritten() {
     m_flushDue = false;
+    if (m_sync) {
+        for (const auto& path : m_sync->TakeFailures()) Util::LogError("Could not flush", path);
+    }
+    if (m_unflushed.empty()) return;
+    std::vector<std::string> paths;
     std::set<std::string> folders;
     for (const auto& path : std::exchange(m_unflushed, {})) {
-        SyncToDisk(path);
         folders.insert(FolderOf(path));
+        paths.push_back(path);
     }
     // The renames are entries of the folders.
-    for (const auto& folder : folders) SyncToDisk(folder);
+    paths.insert(paths.end(), folders.begin(), folders.end());
+    if (!m_sync) m_sync = std::make_unique<DiskSync>();
+    m_sync->Add(std::move(paths));
 }
 
 void FileManager::FlushAtStepEnd() {
@@ -107,11 +194,8 @@ void FileManager::FlushAtStepEnd() {
 }
 
 void FileManager::EndStep() {
-    if (m_flushDue) {
-        Flush();
-    } else {
-        WriteWaiting();
-    }
+    WriteWaiting();
+    if (m_flushDue) SyncWritten();
 }
 
 bool FileManager::IsWaiting(const std::string& path) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,10 +38,11 @@ public:
     void SetAsideDamaged(const std::string& path);
 
     /// Writes the save files that wait for the end of the step, and forces what was written since the last flush
-    /// onto the disk. It is slow, so only save points call it.
+    /// onto the disk before it returns. It is slow, so only save points call it.
     void Flush();
     /// A flush at the end of the step under way, after its writes, however many save points the step has; at once
-    /// outside a step.
+    /// outside a step. The files are written in the step, so that a kill finds them whole, and forced onto the disk
+    /// beside the game, in the order of the flushes, so that the step does not wait for the disk.
     void FlushAtStepEnd();
 
     bool IsFileExists(const std::string& path) const;
@@ -80,8 +82,14 @@ public:
     Paths GetSubFiles(const std::string& path, const std::string& exName) const;
     Paths GetSubFilesExcept(const std::string& path, const std::string& exName) const;
 
+    ~FileManager();
+
 private:
+    class DiskSync;
+
     void EndStep();
+    /// Hands what was written since the last flush to the disk's thread, and logs what it could not force.
+    void SyncWritten();
     void WriteWaiting();
     bool IsWaiting(const std::string& path) const;
 
@@ -91,6 +99,7 @@ private:
     std::set<std::string> m_unflushed;
     std::set<std::string> m_failing;
     bool m_flushDue = false;
+    std::unique_ptr<DiskSync> m_sync;
 };
 
 }  // namespace ringside::Tools
