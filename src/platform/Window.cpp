@@ -102,9 +102,8 @@ void Window::WaitForEvents(double seconds) {
 }
 
 DrawStats Window::Draw(const Frame& frame) {
-    const DrawStats stats = m_device->renderer.Draw(frame);
     const Vector2 size = PixelSize();
-    m_device->renderer.Present(static_cast<int>(size.x), static_cast<int>(size.y));
+    const DrawStats stats = m_device->renderer.DrawOnWindow(frame, static_cast<int>(size.x), static_cast<int>(size.y));
     SDL_GL_SwapWindow(m_device->window.Get());
     return stats;
 }

@@ -1,7 +1,9 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Drawing.h"
 #include "engine/scene/Scenes.h"
+#include "platform/GlWindow.h"
 #include "platform/Offscreen.h"
+#include "platform/gl/GlRenderer.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -195,6 +197,53 @@ TEST_F(RendererTest, ARendererToldWhatItUploadedAsksAgainForWhatWasLetGoBeforeIt
     late.Draw(frame);
     EXPECT_TRUE(page->wanted) << "a later renderer misses the first change";
     EXPECT_TRUE(picture->wanted) << "and the picture's pixels";
+}
+
+/// A window's back buffer of 64 by 64 pixels.
+class WindowDrawingTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AddResource("Scenes/Test.xml", R"(<scene><node tag="MainCamera"><Camera backgroundColor="#000"/></node>
+            <node position="-2 0 0"><Model><box size="2" color="#F00" glow="1"/></Model></node></scene>)");
+        LoadScene("Test");
+    }
+
+    /// The colour of the back buffer at a pixel counted from the lower left, as "#RGB".
+    static std::string At(int x, int y) {
+        std::uint8_t pixel[4] = {};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        const auto digit = [&](int channel) { return (pixel[channel] + 8) / 17; };
+        return fmt::format("#{:X}{:X}{:X}", digit(0), digit(1), digit(2));
+    }
+
+    GlWindow window{GlWindow::Display::None};
+    GlRenderer renderer;
+};
+
+TEST_F(WindowDrawingTest, APictureOfTheWindowsSizeGoesOnStraightAndANarrowerOneBetweenBars) {
+    Screen::SetSize(64, 64);
+    renderer.DrawOnWindow(ComposeFrame(), 64, 64);
+    EXPECT_EQ(At(22, 32), "#F00");
+    EXPECT_EQ(At(40, 32), "#000");
+
+    Frame dimmed = ComposeFrame();
+    dimmed.dimmed = true;
+    renderer.DrawOnWindow(dimmed, 64, 64);
+    EXPECT_EQ(At(22, 32), "#F00");
+    EXPECT_EQ(At(40, 32), "#000");
+
+    Screen::SetSize(32, 64);
+    for (const bool dim : {false, true}) {
+        Frame frame = ComposeFrame();
+        frame.dimmed = dim;
+        renderer.DrawOnWindow(frame, 64, 64);
+        EXPECT_EQ(At(4, 32), "#112") << "the bar on the left, dimmed: " << dim;
+        EXPECT_EQ(At(60, 32), "#112") << "the bar on the right, dimmed: " << dim;
+        EXPECT_EQ(At(21, 32), "#F00") << dim;
+        EXPECT_EQ(At(40, 32), "#000") << dim;
+    }
 }
 
 }  // namespace
