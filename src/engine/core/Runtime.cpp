@@ -11,10 +11,11 @@ namespace {
 constexpr std::size_t kMostErrorsKept = 100;
 /// A longer jump of the clock from one step to the next is a sleep of the machine, or a clock put forward.
 constexpr std::int64_t kLongestStepMilliseconds = 3000;
-/// Retired objects that hold only memory are freed this many a step, so that a club torn down at once does not cost
-/// its step the freeing of thousands of nodes; a longer queue goes faster, so that it never grows without end.
-constexpr std::size_t kFreedInAStep = 256;
-constexpr std::size_t kQueueShareFreedInAStep = 16;
+/// Retired objects that hold only memory are freed this many a step, so that a club torn down at once costs neither
+/// its step nor the steps in which the next window comes in the freeing of thousands of nodes: they go over a second
+/// or two, at a tenth of a millisecond a step. A longer queue goes faster, so that it never grows without end.
+constexpr std::size_t kFreedInAStep = 64;
+constexpr std::size_t kQueueShareFreedInAStep = 64;
 
 }  // namespace
 

@@ -151,7 +151,7 @@ TEST_F(SceneGraph, ATornDownTreeIsGoneAtOnceAndItsNodesAreFreedOverTheNextSteps)
 
     // Only the nodes' memory is left, and a slice of it goes in each of the next steps.
     std::vector<std::size_t> waiting{runtime->WaitingToBeFreed()};
-    while (waiting.back() > 0 && waiting.size() < 60) {
+    while (waiting.back() > 0 && waiting.size() < 300) {
         Step();
         waiting.push_back(runtime->WaitingToBeFreed());
     }
