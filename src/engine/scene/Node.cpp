@@ -14,6 +14,11 @@ namespace {
 /// Children and components given to any node so far. Only its changes are read, so no restart needs to reset it.
 std::uint64_t arrivals = 0;
 
+/// A list kept from one tear-down to the next, so that each does not grow one of thousands of components anew.
+struct SpareComponentList {
+    std::vector<Component*> components;
+};
+
 /// Divides axis by axis, taking `fallback` where the divisor is 0. Canvas nodes often have no depth.
 Vector3 Divide(Vector3 value, Vector3 divisor, Vector3 fallback) {
     for (int axis = 0; axis < 3; ++axis) {
@@ -253,12 +258,18 @@ void Node::Demolish() {
 }
 
 bool Node::EndComponents() {
+    // An OnDestroy that tears down another tree takes an empty list of its own.
+    std::vector<Component*> below = std::exchange(Shared<SpareComponentList>().components, {});
+    CollectComponents(below, true);
     bool endedAny = false;
-    for (Component* component : ComponentsBelow(true)) {
+    for (Component* component : below) {
         if (component->m_ended || !component->m_node->IsChildOf(*this)) continue;
         component->End();
         endedAny = true;
     }
+    below.clear();
+    std::vector<Component*>& spare = Shared<SpareComponentList>().components;
+    if (below.capacity() > spare.capacity()) spare = std::move(below);
     return endedAny;
 }
 
