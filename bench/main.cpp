@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -208,7 +209,7 @@ void Say(const std::string& name, double value) {
     std::fflush(stdout);
 }
 
-/// An empty OpenGL window, opened as the game opens its own.
+/// An empty OpenGL window, opened as the game opens its own, at its first picture and after a second of them.
 void EmptyWindow() {
     Window window{{.size = kWindowSize}};
     const Runtime empty;
@@ -216,6 +217,12 @@ void EmptyWindow() {
     window.Draw(ComposeFrame());
     Say("picture", Now());
     Say("resident", ResidentMegabytes());
+    // Only from the second picture on does the window hold the image through which the system shows them.
+    for (int frame = 1; frame < Time::kStepsPerSecond; ++frame) {
+        window.PollEvents();
+        window.Draw(ComposeFrame());
+    }
+    Say("resident_shown", ResidentMegabytes());
 }
 
 /// The game's own start, up to its first picture.
@@ -284,12 +291,16 @@ void FirstPicture(benchmark::State& state) {
 }
 BENCHMARK(FirstPicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// What the game needs on top of an empty window, after ten minutes and after two hours of play, and at most.
+/// What the game needs on top of an empty window that has shown pictures for a second, after ten minutes and after two
+/// hours of play, and at most.
 void Memory(benchmark::State& state) {
     if (!HasDisplay()) return state.SkipWithError("it needs a display: run it under xvfb-run");
     for ([[maybe_unused]] auto _ : state) {
         double started = 0;
-        const double empty = RunChild("empty-window", started)["resident"].at(0);
+        std::vector<double> emptyRuns;
+        for (int run = 0; run < kStarts; ++run)
+            emptyRuns.push_back(RunChild("empty-window", started)["resident_shown"].at(0));
+        const double empty = Median(emptyRuns);
         auto said = RunChild("game-memory", started);
         state.counters["empty_window_MB"] = empty;
         state.counters["MB_start"] = said["resident_0min"].at(0) - empty;
@@ -452,6 +463,26 @@ void BoxerOfTenLevels() {
     BoxerManager::Instance().CheckBoxerLockState();
 }
 
+/// A world whose boxers have all been signed has nobody left to sign; its last is put back among those to come, and
+/// the one before is in the ring again, as in a game a little younger. Then, as always, ten levels let the next sign.
+void ABoxerToSign() {
+    BoxerManager& boxers = BoxerManager::Instance();
+    const int world = GameManager::Instance().GetCurMatchId();
+    const std::vector<BoxerManager::Person> line = boxers.GetBoxersByWorldID(world);
+    if (line.size() > 1 && boxers.currBoxer() == line.back()) {
+        BoxerPersonData& last = *line.back();
+        last.boxerState = EBoxerState::Lock;
+        last.Level = 1;
+        last.IsMaxLevel = false;
+        last.isCanLv = false;
+        last.CurExp = 0;
+        last.RefreshLvConfig();
+        line[line.size() - 2]->boxerState = EBoxerState::Active;
+        boxers.EnterWorld(world);
+    }
+    BoxerOfTenLevels();
+}
+
 /// A club that has signed its world's last tier signs nothing more; it is put back to the tier before, as in a
 /// game a little younger, so that the next tier can be signed again.
 void ATierToSign() {
@@ -494,7 +525,7 @@ constexpr FirstOpening kFirstOpenings[] = {
      1,
      {kRosterOpen, R"(tap "HeadIcon#btn")", kSettle, R"(tap "rightBtn#btn")"},
      R"(tap "ReplaceBoxerPanel/signBtn#btn")",
-     BoxerOfTenLevels},
+     ABoxerToSign},
     {"ChangeBoxerPanel", 1, {kRosterOpen}, R"(tap "MessagePanel/bg#btn")"},
     {"ChangeBoxerPanel", 5, {kRosterOpen}, R"(tap "MessagePanel/bg#btn")"},
     {"ChangeBaseEffect",
@@ -732,8 +763,9 @@ void TapTheClub(Playthrough& game, int turn) {
 }
 
 /// One of the windows of the first openings, reached as it is there but in the same long game; false if it did not
-/// open. Its pictures are drawn while it comes in, and it is closed after.
-bool OpenAndClose(Playthrough& game, Renderer& renderer, const FirstOpening& opening, int& pictures) {
+/// open. Its pictures are drawn while it comes in, each followed by `drawn`, and it is closed after.
+bool OpenAndClose(Playthrough& game, Renderer& renderer, const FirstOpening& opening, int& pictures,
+                  const std::function<void()>& drawn) {
     bool opened = false;
     try {
         Play(game, "drag 540 900 0 800 1");
@@ -744,6 +776,7 @@ bool OpenAndClose(Playthrough& game, Renderer& renderer, const FirstOpening& ope
         for (int frame = 0; frame < kOpeningFrames; ++frame, ++pictures) {
             game.Step();
             renderer.Draw(ComposeFrame());
+            drawn();
         }
         opened = Sight::Find(opening.window) != nullptr;
         if (!opened) fmt::print(stderr, "{} did not open\n", opening.window);
@@ -766,8 +799,9 @@ bool OpenAndClose(Playthrough& game, Renderer& renderer, const FirstOpening& ope
     return opened;
 }
 
-/// The heavy scene in the game's window over two hours of play at the game's own rate (see kTurnSeconds).
-void GameMemory() {
+/// The heavy scene in the game's window over two hours of play at the game's own rate (see kTurnSeconds), or over as
+/// many minutes as asked for. Where the highest sample was taken goes to the standard error.
+void GameMemory(int playMinutes) {
     Window window{{.size = kWindowSize}};
     Playthrough game;
     // The logo and the loading are drawn picture by picture, as they are what the player first sees.
@@ -787,27 +821,43 @@ void GameMemory() {
     const std::int64_t begun = std::llround(game.PlayTime() * Time::kStepsPerSecond);
     const auto stepsPlayed = [&] { return std::llround(game.PlayTime() * Time::kStepsPerSecond) - begun; };
     std::size_t sampled = 0;
+    std::string highestWhere = "at the start";
+    std::string doing;
     const auto sample = [&] {
-        highest = std::max(highest, ResidentMegabytes());
+        if (const double resident = ResidentMegabytes(); resident > highest) {
+            highest = resident;
+            highestWhere =
+                fmt::format("at {:.1f} min, {}", static_cast<double>(stepsPlayed()) / kStepsPerMinute, doing);
+        }
         for (; sampled < std::size(kSampleMinutes) && stepsPlayed() >= kSampleMinutes[sampled] * kStepsPerMinute;
              ++sampled) {
             Say(fmt::format("resident_{}min", kSampleMinutes[sampled]), ResidentMegabytes());
         }
     };
     int pictures = 0, opened = 0, missed = 0;
+    // Play draws every picture that it composes, so the driver lets go of what the canvas let go of a picture later.
+    // Here most pictures are only composed, so one is drawn before memory is read.
+    const auto drawAndSample = [&] {
+        window.Draw(ComposeFrame());
+        ++pictures;
+        sample();
+    };
     Worst worst;
-    const std::int64_t end = std::int64_t{kPlayMinutes} * kStepsPerMinute;
+    const std::int64_t end = std::int64_t{playMinutes} * kStepsPerMinute;
     for (int turn = 0; stepsPlayed() < end; ++turn) {
         if (turn % kTurnsPerScroll == 0) {
+            doing = "after a scroll through the tower";
             ScrollTheTower(game, window, worst, "play");
             pictures += 240 + ScrollBackUp(game, window);
         } else if (turn % 2 == 1) {
             const FirstOpening& opening = *openings[(turn / 2) % openings.size()];
-            ++(OpenAndClose(game, window, opening, pictures) ? opened : missed);
+            doing = fmt::format("at {}", opening.window);
+            ++(OpenAndClose(game, window, opening, pictures, sample) ? opened : missed);
         } else {
+            doing = "after taps on the club";
             TapTheClub(game, turn / 2);
         }
-        sample();
+        drawAndSample();
         const std::int64_t turnEnd =
             std::min<std::int64_t>(std::llround((turn + 1) * kTurnSeconds * Time::kStepsPerSecond), end);
         while (stepsPlayed() < turnEnd) {
@@ -820,21 +870,22 @@ void GameMemory() {
             }
             if (stepsPlayed() % kBurstSteps == kBurstPictures) sample();
         }
-        sample();
+        drawAndSample();
     }
     Say("resident_highest", highest);
+    fmt::print(stderr, "highest resident {:.1f} MB {}\n", highest, highestWhere);
     Say("pictures", pictures);
     Say("windows_opened", opened);
     Say("windows_missed", missed);
 }
 
-int RunChildMode(const std::string& mode) {
+int RunChildMode(const std::string& mode, int playMinutes) {
     if (mode == "empty-window")
         EmptyWindow();
     else if (mode == "game-start")
         GameStart();
     else if (mode == "game-memory")
-        GameMemory();
+        GameMemory(playMinutes);
     else
         return 2;
     return 0;
@@ -853,7 +904,9 @@ int main(int argc, char** argv) {
         --argc;
         ++argv;
     }
-    if (first == "--child" && argc > 2) return ringside::RunChildMode(argv[2]);
+    // "--child game-memory 10" plays ten minutes instead of two hours, as when one looks into the memory.
+    if (first == "--child" && argc > 2)
+        return ringside::RunChildMode(argv[2], argc > 3 ? std::stoi(argv[3]) : ringside::kPlayMinutes);
     if (first == "--models") {
         ringside::PrintModels(argc > 2 ? std::stoi(argv[2]) : 1);
         return 0;
