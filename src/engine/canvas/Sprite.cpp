@@ -14,7 +14,7 @@ constexpr char kExtension[] = ".svg";
 
 struct LoadedSprites {
     std::map<std::string, SpriteRef> byPath;
-    std::map<SpriteRef, std::shared_ptr<const Texture>> textures;
+    std::map<SpriteRef, std::shared_ptr<Texture>> textures;
 };
 
 /// Only the opening tag of the drawing is read here; the rest waits for the rasteriser.
@@ -63,10 +63,15 @@ std::shared_ptr<const Texture> SpriteTexture(const SpriteRef& sprite) {
     Rasterizer* rasterizer = Runtime::Current().Find<Rasterizer>();
     if (!sprite || !rasterizer) return nullptr;
     auto& texture = Shared<LoadedSprites>().textures[sprite];
-    if (!texture) {
+    // Once the driver has the pixels, they are kept only there. A renderer that meets the texture without them asks
+    // for it again, and gets a new one.
+    if (!texture || texture->wanted) {
         Texture picture = rasterizer->DrawSvg(sprite->svg, static_cast<int>(sprite->size.x));
         picture.mipmaps = true;
         texture = std::make_shared<Texture>(std::move(picture));
+    } else if (texture->uploaded && !texture->pixelsLetGo) {
+        std::vector<std::uint8_t>().swap(texture->pixels);
+        texture->pixelsLetGo = true;
     }
     return texture;
 }

@@ -36,7 +36,8 @@ SpriteRef LoadSpriteFile(std::string_view path);
 /// Every sprite below a resource folder.
 std::vector<SpriteRef> LoadSpriteFolder(std::string_view folder);
 
-/// The sprite as a texture of its own at its native size, for models and particles; null without a rasteriser.
+/// The sprite as a texture of its own at its native size, for models and particles; null without a rasteriser. Its
+/// pixels go once a renderer has uploaded it.
 std::shared_ptr<const Texture> SpriteTexture(const SpriteRef& sprite);
 
 /// Reads "Atlas/name"; an empty text is no sprite.

@@ -315,6 +315,26 @@ TEST_F(CanvasDrawingTest, PixelsTheDriverHasAreLetGoAndDrawnAgainForARendererTha
     EXPECT_EQ(rasterizer->widths.size(), 4u) << "both sprites are drawn again";
 }
 
+TEST_F(CanvasDrawingTest, AModelsTextureLetsGoOfThePixelsTheDriverHasAndIsDrawnAgainForARendererThatMissedThem) {
+    const SpriteRef coin = LoadSpriteFile("UI/Atlas/Test/coin");
+    const std::shared_ptr<const Texture> texture = SpriteTexture(coin);
+    ASSERT_FALSE(texture->pixels.empty());
+    EXPECT_EQ(SpriteTexture(coin), texture);
+    EXPECT_FALSE(texture->pixels.empty()) << "nothing goes before the driver has it";
+
+    texture->uploaded = true;
+    EXPECT_EQ(SpriteTexture(coin), texture);
+    EXPECT_TRUE(texture->pixels.empty() && texture->pixelsLetGo);
+    EXPECT_EQ(rasterizer->widths.size(), 1u);
+
+    texture->wanted = true;
+    const std::shared_ptr<const Texture> again = SpriteTexture(coin);
+    EXPECT_NE(again, texture);
+    EXPECT_FALSE(again->pixels.empty());
+    EXPECT_EQ(SpriteTexture(coin), again);
+    EXPECT_EQ(rasterizer->widths.size(), 2u) << "drawn again once, for the renderer that asked";
+}
+
 TEST_F(CanvasDrawingTest, AButtonDarkensWhenPressedAndGreysItsImagesButNotItsPrice) {
     Show(R"(<node name="buy" size="200"><Image/><Button/><node><Text text="9" color="#FF0000"/></node></node>)");
     Press(kMiddle);
