@@ -3,6 +3,8 @@
 // The start and the memory are measured in fresh processes of this program, once as an empty OpenGL window and
 // once as the game, so that the game's figures are what it adds to the window.
 
+#include <GLES3/gl3.h>
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <spawn.h>
@@ -34,6 +36,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Node.h"
+#include "platform/GlWindow.h"
 #include "platform/MainLoop.h"
 #include "platform/Mixer.h"
 #include "platform/Offscreen.h"
@@ -209,19 +212,26 @@ void Say(const std::string& name, double value) {
     std::fflush(stdout);
 }
 
-/// An empty OpenGL window, opened as the game opens its own, at its first picture and after a second of them.
+/// An empty OpenGL window: a context as the game asks for, in a window of the game's size, cleared and shown, at its
+/// first picture and after a second of them. All that the game's renderer holds, its targets, programs and the
+/// driver's code for drawing them, counts against the game.
 void EmptyWindow() {
-    Window window{{.size = kWindowSize}};
-    const Runtime empty;
-    window.PollEvents();
-    window.Draw(ComposeFrame());
+    const GlWindow window{GlWindow::Display::Desktop};
+    SDL_SetWindowSize(window.Get(), static_cast<int>(kWindowSize.x), static_cast<int>(kWindowSize.y));
+    SDL_ShowWindow(window.Get());
+    SDL_GL_SetSwapInterval(1);
+    const auto show = [&] {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window.Get());
+    };
+    show();
     Say("picture", Now());
     Say("resident", ResidentMegabytes());
     // Only from the second picture on does the window hold the image through which the system shows them.
-    for (int frame = 1; frame < Time::kStepsPerSecond; ++frame) {
-        window.PollEvents();
-        window.Draw(ComposeFrame());
-    }
+    for (int frame = 1; frame < Time::kStepsPerSecond; ++frame) show();
     Say("resident_shown", ResidentMegabytes());
 }
 
