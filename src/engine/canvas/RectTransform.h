@@ -14,9 +14,6 @@ namespace ringside {
 ///   pivot="left" (as anchor; by default the centre)
 class RectTransform final : public Component {
 public:
-    /// It holds plain values only, so its freeing may wait some steps after it is gone.
-    RectTransform() { HoldOnlyMemory(true); }
-
     /// The rectangle in the node's own space.
     Rect GetRect() const { return {-m_pivot * m_size, (Vector2{1} - m_pivot) * m_size}; }
     Vector2 Size() const { return m_size; }

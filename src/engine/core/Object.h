@@ -39,7 +39,7 @@ public:
     Object* Target() const { return m_anchor ? m_anchor->object : nullptr; }
     /// True if it was ever given an object, even one that is gone now.
     bool IsSet() const { return m_anchor != nullptr; }
-    /// Makes the object gone for every handle and leaves its memory to the end of the frame, or to later steps.
+    /// Makes the object gone for every handle and leaves its memory to the end of the frame.
     void Retire() const;
     bool operator==(const Link&) const = default;
 
@@ -65,19 +65,12 @@ public:
     int GetInstanceID() const { return m_instanceId; }
     /// False once the owner has dropped it, although `this` stays usable to the end of the frame.
     bool IsAlive() const { return m_anchor->object != nullptr; }
-    /// True once nothing is left for its destructor but to let memory go, so that its freeing can wait some steps.
-    bool HoldsOnlyMemory() const { return m_onlyMemory; }
-
-protected:
-    /// Says whether the destructor now only lets memory go: it ends nothing, retires nothing and tells nobody.
-    void HoldOnlyMemory(bool onlyMemory) { m_onlyMemory = onlyMemory; }
 
 private:
     friend class detail::Link;
 
     detail::Anchor* m_anchor;
     int m_instanceId;
-    bool m_onlyMemory = false;
 };
 
 /// A reference that may outlive its object: it is false once the object is gone, and using it then throws.

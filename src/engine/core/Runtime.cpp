@@ -11,11 +11,6 @@ namespace {
 constexpr std::size_t kMostErrorsKept = 100;
 /// A longer jump of the clock from one step to the next is a sleep of the machine, or a clock put forward.
 constexpr std::int64_t kLongestStepMilliseconds = 3000;
-/// Retired objects that hold only memory are freed this many a step, so that a club torn down at once costs neither
-/// its step nor the steps in which the next window comes in the freeing of thousands of nodes: they go over a second
-/// or two, at a tenth of a millisecond a step. A longer queue goes faster, so that it never grows without end.
-constexpr std::size_t kFreedInAStep = 64;
-constexpr std::size_t kQueueShareFreedInAStep = 64;
 
 }  // namespace
 
@@ -27,7 +22,7 @@ Runtime::Runtime(RuntimeSettings settings)
 
 Runtime::~Runtime() {
     // Latest first. A destructor may still ask for a service, which is then made anew and goes in its turn.
-    for (FreeAll(); !m_services.empty(); FreeAll()) {
+    for (FreeRetired(); !m_services.empty(); FreeRetired()) {
         const std::shared_ptr<void> last = std::move(m_services.back());
         m_services.pop_back();
         std::ranges::replace(m_slots, last.get(), nullptr);
@@ -51,7 +46,6 @@ void Runtime::Step(const std::function<void()>& draw) {
         }
     }
     FreeRetired();
-    FreeSlice();
     m_lastStepClock = Clock().UtcMilliseconds();
     m_stepping = false;
     // By index, since one may hook another.
@@ -110,30 +104,8 @@ void* Runtime::Keep(std::size_t slot, std::shared_ptr<void> service) {
 }
 
 void Runtime::FreeRetired() {
-    // Freeing an object retires those that it owns. Both lists keep their room, as a large block given back costs
-    // the heap a sweep of all that was freed before it.
-    while (!m_retired.empty()) {
-        m_freeing.swap(m_retired);
-        for (auto& object : m_freeing) {
-            if (object->HoldsOnlyMemory()) {
-                m_onlyMemory.push_back(std::move(object));
-            } else {
-                object.reset();
-            }
-        }
-        m_freeing.clear();
-    }
-}
-
-void Runtime::FreeSlice() {
-    const std::size_t count =
-        std::min(m_onlyMemory.size(), std::max(kFreedInAStep, m_onlyMemory.size() / kQueueShareFreedInAStep));
-    for (std::size_t i = 0; i < count; ++i) m_onlyMemory.pop_front();
-}
-
-void Runtime::FreeAll() {
-    FreeRetired();
-    m_onlyMemory.clear();
+    // Freeing an object retires those that it owns.
+    while (!m_retired.empty()) std::exchange(m_retired, {}).clear();
 }
 
 void ReportCurrentException() {

@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,11 +109,7 @@ public:
     /// The failures reported since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
 
-    /// Frees a retired object at the end of the step; one that then holds only memory a few steps later, a slice of
-    /// them in each step.
     void FreeLater(std::unique_ptr<Object> retired) { m_retired.push_back(std::move(retired)); }
-    /// The retired objects whose memory is yet to be freed.
-    std::size_t WaitingToBeFreed() const { return m_retired.size() + m_onlyMemory.size(); }
 
     /// The counters behind the functions of Time.h.
     struct Steps {
@@ -134,8 +129,6 @@ private:
 
     void* Keep(std::size_t slot, std::shared_ptr<void> service);
     void FreeRetired();
-    void FreeSlice();
-    void FreeAll();
     void NoticeSleep();
 
     static inline Runtime* s_current = nullptr;
@@ -148,8 +141,6 @@ private:
     std::vector<Action> m_systems[static_cast<int>(Phase::Count)];
     std::vector<Action> m_stepEnds;
     std::vector<std::unique_ptr<Object>> m_retired;
-    std::vector<std::unique_ptr<Object>> m_freeing;
-    std::deque<std::unique_ptr<Object>> m_onlyMemory;  // Oldest first.
     std::vector<std::string> m_errors;
     bool m_hasFocus = true;
     bool m_stepping = false;

@@ -192,15 +192,12 @@ void Node::CollectComponents(std::vector<Component*>& found, bool includeInactiv
 }
 
 Node& Node::Adopt(Owned<Node> child) {
-    // A node given something after it went frees it with itself at the end of the frame.
-    HoldOnlyMemory(false);
     child->m_parent = this;
     ++arrivals;
     return *m_children.emplace_back(std::move(child));
 }
 
 Component& Node::Attach(Owned<Component> component) {
-    HoldOnlyMemory(false);
     component->m_node = this;
     ++arrivals;
     return *m_components.emplace_back(std::move(component));
@@ -279,8 +276,6 @@ void Node::RetireContents() {
     m_components.clear();
     m_parent = nullptr;
     m_activeInHierarchy = false;
-    // What is left are its names and empty lists, whose freeing may wait.
-    HoldOnlyMemory(true);
 }
 
 void Destroy(Handle<Node> node, float delay) {

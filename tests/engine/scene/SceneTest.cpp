@@ -7,13 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <functional>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace ringside {
 namespace {
 
@@ -53,12 +46,6 @@ private:
     void OnDestroy() override { Note("destroy"); }
 
     RINGSIDE_FIELDS(Tracer, (Script), target, friendly, number)
-};
-
-/// Notes when its destructor runs, which is where a listener's subscriptions end.
-class Farewell : public Component {
-public:
-    ~Farewell() override { Shared<Trace>().push_back("freed"); }
 };
 
 class SceneGraph : public EngineTest {
@@ -122,53 +109,6 @@ TEST_F(SceneGraph, DelayedDestructionTakesTheChildrenAlong) {
     EXPECT_TRUE(child);
     Step();
     EXPECT_FALSE(child);
-}
-
-TEST_F(SceneGraph, ATornDownTreeIsGoneAtOnceAndItsNodesAreFreedOverTheNextSteps) {
-    const auto build = [] {
-        Node& club = Node::Create("club");
-        for (int room = 0; room < 1000; ++room) {
-            Node::Create("wall", &Node::Create("room", &club)).AddComponent<Farewell>();
-        }
-        Add("boxer", &club.GetChild(0));
-        return Handle<Node>{club};
-    };
-    const Handle<Node> club = build();
-    const Handle<Node> room = club->GetChild(999);
-    Step();
-    TakeTrace();
-
-    Destroy(club);
-    Step();
-    EXPECT_FALSE(club);
-    EXPECT_FALSE(room);
-    EXPECT_EQ(FindNode("club"), nullptr);
-    EXPECT_EQ(SceneRoot().ChildCount(), 0);
-    Trace trace = TakeTrace();
-    EXPECT_THAT(std::vector(trace.begin(), trace.begin() + 4),
-                ElementsAre("boxer update", "boxer late", "boxer disable", "boxer destroy"));
-    EXPECT_EQ(std::ranges::count(trace, "freed"), 1000) << "Components are freed in the step that destroys them";
-
-    // Only the nodes' memory is left, and a slice of it goes in each of the next steps.
-    std::vector<std::size_t> waiting{runtime->WaitingToBeFreed()};
-    while (waiting.back() > 0 && waiting.size() < 300) {
-        Step();
-        waiting.push_back(runtime->WaitingToBeFreed());
-    }
-    EXPECT_GT(waiting.front(), 1000u);
-    EXPECT_GT(waiting.size(), 3u);
-    EXPECT_EQ(waiting.back(), 0u);
-    EXPECT_TRUE(std::ranges::is_sorted(waiting, std::greater<>{}));
-    EXPECT_THAT(TakeTrace(), IsEmpty());
-
-    // What still waits when the run ends is freed with it.
-    Destroy(build());
-    Step();
-    EXPECT_GT(runtime->WaitingToBeFreed(), 0u);
-    Kill();
-#if defined(__SANITIZE_ADDRESS__)
-    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
-#endif
 }
 
 TEST_F(SceneGraph, ReparentingKeepsWorldOrLocalPlacement) {
