@@ -8,6 +8,9 @@
 
 #include <fmt/core.h>
 
+#include <map>
+#include <set>
+
 namespace ringside {
 namespace {
 
@@ -56,31 +59,63 @@ TEST_F(RendererTest, DrawsModelsInTheirOrderAndColours) {
     }
 }
 
-TEST_F(RendererTest, OutlinesSurroundAndEdgesAreSmooth) {
+TEST_F(RendererTest, OutlinesSurround) {
     Show(R"(<node position="2.05 2 0"><Model><box size="2" glow="1"/></Model></node>
             <node position="-2 -2 0"><Highlighter constant="true" constantColor="#F00"/>
                 <Model><box size="2" round="0.2" color="#00F" glow="1"/></Model></node>)");
     EXPECT_EQ(At(70, 70), "#FFF");
-    EXPECT_EQ(At(60, 70), "#888");
     EXPECT_EQ(At(30, 30), "#00F");
-    EXPECT_EQ(At(40, 30), "#B00");
+    EXPECT_EQ(At(40, 30), "#F00");
 }
 
-TEST_F(RendererTest, ADimmedSceneKeepsItsDepthButNotItsSmoothEdges) {
-    const std::string scene = R"(<node position="2.05 2 0"><Model><box size="2" glow="1"/></Model></node>
-        <node position="-2 -2 0"><Model><box size="2" color="#F00" glow="1"/></Model></node>
-        <node position="-2 -2 3"><Model><box size="2" color="#00F" glow="1"/></Model></node>)";
-    Show(scene);
-    EXPECT_EQ(At(60, 70), "#888");
+/// The grey levels of the picture's pixels that are neither black nor white, with the rows they are in.
+std::map<int, std::set<int>> InBetween(const Texture& picture) {
+    std::map<int, std::set<int>> levels;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const int grey = picture.pixels[(y * picture.width + x) * 4 + 1];
+            if (grey > 4 && grey < 251) levels[grey].insert(y);
+        }
+    }
+    return levels;
+}
+
+TEST_F(RendererTest, ASlantedEdgeOfTheSceneIsSmoothedIntoARampButTheCanvasAndADimmedSceneAreNot) {
+    // A white box whose top edge climbs gently across the middle, on black.
+    const std::string slope =
+        R"(<node position="0 -10 0" rotation="0 0 6"><Model><box size="20" glow="1"/></Model></node>)";
+    Show(slope);
+    const std::map<int, std::set<int>> smoothed = InBetween(offscreen.Picture());
+    EXPECT_GE(smoothed.size(), 5u) << "more tones than the three that four samples a pixel can give";
+    for (const auto& [grey, rows] : smoothed) {
+        EXPECT_GE(*rows.begin(), 40) << grey;
+        EXPECT_LE(*rows.rbegin(), 60) << grey << ": only along the edge";
+    }
+
+    Frame frame = ComposeFrame();
+    frame.dimmed = true;
+    offscreen.Draw(frame);
+    EXPECT_TRUE(InBetween(offscreen.Picture()).empty());
+
+    // A slanted square on the canvas keeps its hard edges: the smoothing is done before the canvas goes on.
+    Show("");
+    frame = ComposeFrame();
+    const Color white{1, 1, 1, 1};
+    frame.Add(
+        {},
+        Quad{{{{50, 0, 0}, {}, white}, {{100, 50, 0}, {}, white}, {{50, 100, 0}, {}, white}, {{0, 50, 0}, {}, white}}});
+    offscreen.Draw(frame);
+    EXPECT_EQ(At(50, 50), "#FFF");
+    EXPECT_TRUE(InBetween(offscreen.Picture()).empty());
+}
+
+TEST_F(RendererTest, ADimmedSceneKeepsItsDepth) {
+    Show(R"(<node position="-2 -2 0"><Model><box size="2" color="#F00" glow="1"/></Model></node>
+            <node position="-2 -2 3"><Model><box size="2" color="#00F" glow="1"/></Model></node>)");
     Frame frame = ComposeFrame();
     frame.dimmed = true;
     offscreen.Draw(frame);
     EXPECT_EQ(At(30, 30), "#F00");
-    EXPECT_EQ(At(70, 70), "#FFF");
-    EXPECT_TRUE(At(60, 70) == "#FFF" || At(60, 70) == "#000") << At(60, 70);
-    // And back to the smooth scene.
-    offscreen.Draw(ComposeFrame());
-    EXPECT_EQ(At(60, 70), "#888");
 }
 
 TEST_F(RendererTest, EveryCopyOfAMeshIsDrawnBeyondOneCallsWorth) {

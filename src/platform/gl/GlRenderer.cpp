@@ -1,5 +1,7 @@
 #include "platform/gl/GlRenderer.h"
 
+#include "platform/gl/Shaders.h"
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -7,7 +9,6 @@
 namespace ringside {
 namespace {
 
-constexpr int kSamples = 4;
 /// Enough for a camera whose depth range is fitted to its scene, at half the memory of the usual 24 bits.
 constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT16;
 constexpr Color kBarColor{0.05f, 0.07f, 0.14f, 1};
@@ -20,42 +21,45 @@ void Clear(const Color& color, GLbitfield more = 0) {
 
 }  // namespace
 
-/// The scene is drawn with several samples a pixel for smooth edges; the canvas, smooth by itself, goes on top of
-/// the finished scene. On a window of the frame's size both go straight to its back buffer. A picture of one sample
-/// a pixel is made only where it is needed: to be read, to sit between bars, or to take a dimmed scene, which is
-/// drawn with one sample and needs a depth of its own; for a window, the dimmed scene's picture goes again with the
-/// dimming.
+/// The scene is drawn with one sample a pixel into a texture, and its edges are smoothed on the way to where the
+/// canvas goes; the canvas, smooth by itself, goes on top of the finished scene. On a window of the frame's size both
+/// go straight to its back buffer. A picture is made only where it is needed: to be read, or to sit between bars.
 struct GlRenderer::Targets {
     struct Picture {
         GlFramebuffer buffer;
         GlRenderbuffer color;
-        std::optional<GlRenderbuffer> depth;
     };
 
     Targets(int width, int height) : width(width), height(height) {
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        // The smoothing reads between pixels.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindFramebuffer(GL_FRAMEBUFFER, scene);
-        Attach(sceneColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
-        Attach(sceneDepth, GL_DEPTH_ATTACHMENT, kDepthFormat, kSamples);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+        Attach(sceneDepth, GL_DEPTH_ATTACHMENT, kDepthFormat);
     }
 
-    void Attach(GLuint buffer, GLenum attachment, GLenum format, int samples) const {
+    void Attach(GLuint buffer, GLenum attachment, GLenum format) const {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             throw std::runtime_error("the graphics driver cannot make a picture of this size");
         }
     }
 
-    /// Binds the picture, made if it is not there, with a depth if asked.
-    GLuint BindPicture(bool withDepth) {
+    /// Binds the picture, made if it is not there.
+    GLuint BindPicture() {
         if (!picture) {
             picture.emplace();
             glBindFramebuffer(GL_FRAMEBUFFER, picture->buffer);
-            Attach(picture->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+            Attach(picture->color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, picture->buffer);
-        if (withDepth && !picture->depth) Attach(picture->depth.emplace(), GL_DEPTH_ATTACHMENT, kDepthFormat, 0);
         return picture->buffer;
     }
 
@@ -68,11 +72,12 @@ struct GlRenderer::Targets {
 
     int width, height;
     GlFramebuffer scene;
-    GlRenderbuffer sceneColor, sceneDepth;
+    GlTexture sceneColor;
+    GlRenderbuffer sceneDepth;
     std::optional<Picture> picture;
 };
 
-GlRenderer::GlRenderer() {
+GlRenderer::GlRenderer() : m_smoothing(Shaders::kSmoothingVertex, Shaders::kSmoothingFragment, "") {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
 }
@@ -97,26 +102,26 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
     m_quads.Prepare(frame);
     DrawStats stats;
 
-    // A multisampled scene can be copied only to the same place in a picture of the same size, and some drivers
-    // want the same format too.
-    const bool sameSize = windowWidth == frame.width && windowHeight == frame.height;
-    const bool betweenBars = !ownPicture && (!sameSize || !WindowTakesScene());
-    const bool dimmed = frame.dimmed && !frame.cover;
-    if (!ownPicture && !betweenBars && !dimmed) targets.picture.reset();
-    const GLuint canvas = ownPicture || betweenBars ? targets.BindPicture(false) : kWindowBuffer;
+    const bool betweenBars = !ownPicture && (windowWidth != frame.width || windowHeight != frame.height);
+    if (!ownPicture && !betweenBars) targets.picture.reset();
+    const GLuint canvas = ownPicture || betweenBars ? targets.BindPicture() : kWindowBuffer;
 
     glViewport(0, 0, frame.width, frame.height);
     // Under a window that hides the whole screen, the scene would be drawn only to be painted over.
     if (!frame.cover) {
-        const GLuint scene = dimmed ? targets.BindPicture(true) : static_cast<GLuint>(targets.scene);
-        glBindFramebuffer(GL_FRAMEBUFFER, scene);
+        glBindFramebuffer(GL_FRAMEBUFFER, targets.scene);
         glDepthMask(GL_TRUE);
         Clear(frame.background, GL_DEPTH_BUFFER_BIT);
         m_meshes.Draw(frame, MeshPainter::Layer::Scene, m_uploads, stats);
         m_quads.Draw(frame, QuadStyle::Space::World, m_uploads, stats);
         m_meshes.Draw(frame, MeshPainter::Layer::InFront, m_uploads, stats);
 
-        if (scene != canvas) targets.Copy(scene, canvas, 0);
+        // Beneath a dimming backdrop the edges are too faint to need smoothing.
+        if (frame.dimmed) {
+            targets.Copy(targets.scene, canvas, 0);
+        } else {
+            Smooth(targets.sceneColor, canvas, stats);
+        }
         // The driver finishes the scene while the canvas is prepared.
         glFlush();
     }
@@ -132,14 +137,19 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
     return stats;
 }
 
-bool GlRenderer::WindowTakesScene() {
-    if (!m_windowTakesScene) {
-        while (glGetError() != GL_NO_ERROR) {
-        }
-        m_targets->Copy(m_targets->scene, kWindowBuffer, 0);
-        m_windowTakesScene = glGetError() == GL_NO_ERROR;
-    }
-    return *m_windowTakesScene;
+void GlRenderer::Smooth(GLuint scene, GLuint canvas, DrawStats& stats) {
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    m_smoothing.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene);
+    glBindVertexArray(m_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
 }
 
 Texture GlRenderer::ReadPicture() const {

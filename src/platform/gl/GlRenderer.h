@@ -5,7 +5,6 @@
 #include "platform/gl/QuadPainter.h"
 
 #include <memory>
-#include <optional>
 
 namespace ringside {
 
@@ -26,14 +25,15 @@ private:
     struct Targets;
 
     DrawStats DrawFrame(const Frame& frame, bool ownPicture, int windowWidth, int windowHeight);
-    /// Whether the driver copies the scene's samples straight onto the window; tried once.
-    bool WindowTakesScene();
+    /// Draws the scene onto the canvas's target with its edges smoothed.
+    void Smooth(GLuint scene, GLuint canvas, DrawStats& stats);
 
     std::unique_ptr<Targets> m_targets;
     Uploads m_uploads;
     MeshPainter m_meshes;
     QuadPainter m_quads;
-    std::optional<bool> m_windowTakesScene;
+    Program m_smoothing;
+    GlVertexArray m_noVertices;
 };
 
 }  // namespace ringside

@@ -145,4 +145,70 @@ void main() {
 }
 )";
 
+// Smooths the edges of a scene drawn with one sample a pixel. Where the luminance around a pixel changes sharply, the
+// direction along the edge is found from the four neighbours, stretched so that a shallow edge is followed over several
+// pixels, and the pixel takes the average of the scene along it: a step of the staircase blends with the steps
+// beside it.
+inline constexpr std::string_view kSmoothingVertex = R"(
+out vec2 vUv;
+
+void main() {
+    // One triangle over the whole screen.
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0;
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr std::string_view kSmoothingFragment = R"(
+uniform sampler2D scene;
+
+in vec2 vUv;
+out vec4 result;
+
+// Contrast below which a pixel is left alone: as an absolute step, and as a share of its brightest neighbour.
+const float kLeastContrast = 0.0312;
+const float kContrastShare = 0.125;
+// How far along the edge, in pixels, the average reaches at most.
+const float kReach = 8.0;
+
+float Luma(vec4 color) {
+    return dot(color.rgb, vec3(0.299, 0.587, 0.114));
+}
+
+vec4 At(vec2 uv) {
+    return textureLod(scene, uv, 0.0);
+}
+
+#define Beside(offset) Luma(texelFetchOffset(scene, pixel, 0, offset))
+
+void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 centre = texelFetch(scene, pixel, 0);
+    float m = Luma(centre);
+    float n = Beside(ivec2(0, 1));
+    float s = Beside(ivec2(0, -1));
+    float e = Beside(ivec2(1, 0));
+    float w = Beside(ivec2(-1, 0));
+    float darkest = min(m, min(min(n, s), min(e, w)));
+    float brightest = max(m, max(max(n, s), max(e, w)));
+    if (brightest - darkest < max(kLeastContrast, brightest * kContrastShare)) {
+        result = centre;
+        return;
+    }
+
+    // Square to the change in luminance.
+    vec2 texel = 1.0 / vec2(textureSize(scene, 0));
+    vec2 along = vec2(s - n, e - w);
+    float shortest = min(abs(along.x), abs(along.y)) + max((n + s + e + w) * 0.03125, 0.0078125);
+    along = clamp(along / shortest, -kReach, kReach) * texel;
+
+    vec4 near = 0.5 * (At(vUv - along / 6.0) + At(vUv + along / 6.0));
+    vec4 wide = 0.5 * near + 0.25 * (At(vUv - along * 0.5) + At(vUv + along * 0.5));
+    // Reaching far may cross another edge; the nearer average is kept then.
+    float wideLuma = Luma(wide);
+    result = wideLuma < darkest || wideLuma > brightest ? near : wide;
+}
+)";
+
 }  // namespace ringside::Shaders
