@@ -148,6 +148,9 @@ void GlRenderer::Smooth(GLuint scene, GLuint canvas, DrawStats& stats) {
     glBindTexture(GL_TEXTURE_2D, scene);
     glBindVertexArray(m_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Left bound, the texture would have the software driver set aside a copy of it each time the next scene is drawn
+    // into it, at a cost of a few milliseconds.
+    glBindTexture(GL_TEXTURE_2D, 0);
     ++stats.drawCalls;
     ++stats.triangles;
 }
