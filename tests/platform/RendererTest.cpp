@@ -109,6 +109,15 @@ TEST_F(RendererTest, ASlantedEdgeOfTheSceneIsSmoothedIntoARampButTheCanvasAndADi
     EXPECT_TRUE(InBetween(offscreen.Picture()).empty());
 }
 
+TEST_F(RendererTest, TheSmoothingReadsNothingBeyondThePicturesBorder) {
+    // An upright edge from the bottom to the top has no staircase, so no row of it is smoothed, not even the rows at
+    // the border, whose neighbours beyond it are not there.
+    Show(R"(<node position="-10 0 0"><Model><box size="20" glow="1"/></Model></node>)");
+    const Texture picture = offscreen.Picture();
+    EXPECT_TRUE(InBetween(picture).empty());
+    for (const int y : {0, 50, 99}) EXPECT_EQ(At(45, y) + At(55, y), "#FFF#000") << y;
+}
+
 TEST_F(RendererTest, ADimmedSceneKeepsItsDepth) {
     Show(R"(<node position="-2 -2 0"><Model><box size="2" color="#F00" glow="1"/></Model></node>
             <node position="-2 -2 3"><Model><box size="2" color="#00F" glow="1"/></Model></node>)");

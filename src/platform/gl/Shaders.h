@@ -180,10 +180,12 @@ vec4 At(vec2 uv) {
     return textureLod(scene, uv, 0.0);
 }
 
-#define Beside(offset) Luma(texelFetchOffset(scene, pixel, 0, offset))
+// A neighbour beyond the border is the border's own pixel: there is nothing to read there.
+#define Beside(offset) Luma(texelFetch(scene, clamp(pixel + offset, ivec2(0), last), 0))
 
 void main() {
     ivec2 pixel = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(scene, 0) - 1;
     vec4 centre = texelFetch(scene, pixel, 0);
     float m = Luma(centre);
     float n = Beside(ivec2(0, 1));
