@@ -113,8 +113,8 @@ struct Frame {
     std::vector<QuadBatch> batches;
     /// The last cover to be drawn, if any; the scene and the screen quads drawn before it are left out.
     std::optional<Cover> cover;
-    /// A see-through plain colour over the whole screen darkens the scene by at least `kDimming`, as behind a window:
-    /// its edges are then too faint to need smoothing.
+    /// A see-through plain colour over the whole screen, at least `kDimming` opaque, veils the scene, as behind a
+    /// window: its edges are then too faint to need smoothing.
     bool dimmed = false;
     static constexpr float kDimming = 0.6f;
 

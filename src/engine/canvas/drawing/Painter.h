@@ -48,7 +48,7 @@ private:
     void DrawLine(std::span<const Letter> letters, Vector2 pen, float fontSize, const Coat& coat);
     void DrawPiece(const Patch& patch, const ShapePiece& piece, Color color, bool grey);
     /// Marks the quad just added as the frame's cover if it is opaque and hides the whole screen, and the frame as
-    /// dimmed if it is dark enough to dim it.
+    /// dimmed if it is opaque enough to veil it.
     void NoteCover(Color color);
     /// Pixels a unit to rasterise at. It moves in coarse steps, so that a scale tween does not rasterise every frame.
     float Density() const;
