@@ -905,15 +905,18 @@ int RunChildMode(const std::string& mode, int playMinutes) {
 }  // namespace ringside
 
 int main(int argc, char** argv) {
-    const std::string_view first = argc > 1 ? argv[1] : "";
+    // Wherever it stands, the folder of pictures is taken out before the benchmark library reads the rest.
     constexpr std::string_view kShots = "--window-shots=";
-    if (first.starts_with(kShots)) {
-        ringside::WindowShotsFolder() = first.substr(kShots.size());
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (!argument.starts_with(kShots)) continue;
+        ringside::WindowShotsFolder() = argument.substr(kShots.size());
         std::filesystem::create_directories(ringside::WindowShotsFolder());
-        argv[1] = argv[0];
+        std::copy(argv + i + 1, argv + argc + 1, argv + i);  // with the closing null
         --argc;
-        ++argv;
+        break;
     }
+    const std::string_view first = argc > 1 ? argv[1] : "";
     // "--child game-memory 10" plays ten minutes instead of two hours, as when one looks into the memory.
     if (first == "--child" && argc > 2)
         return ringside::RunChildMode(argv[2], argc > 3 ? std::stoi(argv[3]) : ringside::kPlayMinutes);
