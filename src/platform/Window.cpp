@@ -59,7 +59,8 @@ KeyCode ToKeyCode(SDL_Keycode key, bool letters) {
 
 struct Window::Device {
     GlWindow window{GlWindow::Display::Desktop};
-    GlRenderer renderer;
+    // The window alone draws its game, so the meshes need not keep their vertices beside the driver's copy.
+    GlRenderer renderer{Uploads::MeshData::LetGo};
     TapSteadier steadier;
 
     void PushPointer(const PointerInput& input) {

@@ -290,5 +290,25 @@ TEST_F(WindowDrawingTest, APictureOfTheWindowsSizeGoesOnStraightAndANarrowerOneB
     }
 }
 
+TEST_F(WindowDrawingTest, ARendererThatDrawsItsGameAloneLetsGoOfTheVerticesAndDrawsFromTheDriversCopy) {
+    GlRenderer alone{Uploads::MeshData::LetGo};
+    Screen::SetSize(64, 64);
+    const Frame frame = ComposeFrame();
+    const std::shared_ptr<const Mesh> mesh = frame.meshes.at(0).mesh;
+    ASSERT_FALSE(mesh->vertices.empty());
+    alone.DrawOnWindow(frame, 64, 64);
+    EXPECT_TRUE(mesh->vertices.empty() && mesh->indices.empty());
+    EXPECT_EQ(At(22, 32), "#F00");
+
+    Frame empty = frame;
+    empty.meshes.clear();
+    alone.DrawOnWindow(empty, 64, 64);
+    EXPECT_EQ(At(22, 32), "#000");
+    alone.DrawOnWindow(frame, 64, 64);
+    EXPECT_EQ(At(22, 32), "#F00") << "drawn again without its vertices";
+
+    EXPECT_THROW(renderer.DrawOnWindow(frame, 64, 64), std::logic_error) << "a renderer that never had them";
+}
+
 }  // namespace
 }  // namespace ringside

@@ -43,19 +43,23 @@ struct MeshPart {
     Vector3 halfSize{};
 };
 
-/// A model's triangles, clockwise when seen from outside. Shared by all its instances and never changed.
+/// A model's triangles, clockwise when seen from outside. Shared by all its instances and never changed, but for
+/// the vertices and indices: a renderer that alone draws the meshes of its game lets go of them once it holds its own
+/// copy, as the game's window does.
 struct Mesh {
     static constexpr int kMaxParts = 32;
     static constexpr int kMaxColors = 16;
 
-    std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    mutable std::vector<MeshVertex> vertices;
+    mutable std::vector<std::uint32_t> indices;
     std::vector<MeshSection> sections;
     std::vector<MeshPart> parts;
     /// The path of each material's texture; empty for none.
     std::vector<std::string> materials;
     std::vector<std::string> colorNames;
     std::vector<Color> colors;
+    /// Whether a renderer has let go of the vertices and indices; no other renderer can draw the mesh then.
+    mutable bool dataLetGo = false;
 };
 
 }  // namespace ringside

@@ -77,7 +77,8 @@ struct GlRenderer::Targets {
     std::optional<Picture> picture;
 };
 
-GlRenderer::GlRenderer() : m_smoothing(Shaders::kSmoothingVertex, Shaders::kSmoothingFragment, "") {
+GlRenderer::GlRenderer(Uploads::MeshData meshData)
+    : m_uploads(meshData), m_smoothing(Shaders::kSmoothingVertex, Shaders::kSmoothingFragment, "") {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
 }

@@ -12,7 +12,7 @@ namespace ringside {
 /// current context.
 class GlRenderer final : public Renderer {
 public:
-    GlRenderer();
+    explicit GlRenderer(Uploads::MeshData meshData = Uploads::MeshData::Kept);
     ~GlRenderer() override;
 
     /// Into the picture, to be read.

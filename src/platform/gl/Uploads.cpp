@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <stdexcept>
 
 namespace ringside {
 namespace {
@@ -82,6 +83,9 @@ void Uploads::Bind(const std::shared_ptr<const Texture>& texture, GLint wrap) {
 }
 
 void Uploads::Bind(const std::shared_ptr<const Mesh>& mesh) {
+    if (mesh->dataLetGo && !m_meshes.contains(mesh)) {
+        throw std::logic_error("a mesh is drawn by a second renderer after the first let go of its vertices");
+    }
     const auto [entry, added] = m_meshes.try_emplace(mesh);
     const MeshCopy& copy = entry->second;
     glBindVertexArray(copy.layout);
@@ -96,6 +100,12 @@ void Uploads::Bind(const std::shared_ptr<const Mesh>& mesh) {
     SetAttribute<MeshVertex>(4, 4, GL_UNSIGNED_BYTE, true, offsetof(MeshVertex, color));
     SetAttribute<MeshVertex>(5, 4, GL_UNSIGNED_BYTE, false, offsetof(MeshVertex, paletteIndex));
     SetAttribute<MeshVertex>(6, 4, GL_UNSIGNED_BYTE, false, offsetof(MeshVertex, part));
+    if (m_meshData == MeshData::LetGo) {
+        // The driver has its copy, and the sections, parts and materials are all that the painters read.
+        mesh->vertices = {};
+        mesh->indices = {};
+        mesh->dataLetGo = true;
+    }
 }
 
 void Uploads::DropUnused() {
