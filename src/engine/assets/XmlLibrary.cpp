@@ -4,6 +4,8 @@
 #include "engine/assets/Substitution.h"
 #include "engine/core/Runtime.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -17,6 +19,12 @@ constexpr int kDeepestUse = 32;
 /// The folder of a path, with its slash.
 std::string_view FolderOf(std::string_view path) {
     return path.substr(0, path.rfind('/') + 1);
+}
+
+/// The path of an entry of a library, from its `id` (which is taken off) or else its `name`.
+std::string TakeEntryPath(std::string_view library, Element& entry) {
+    const auto id = entry.Take("id");
+    return std::string{FolderOf(library)} + (id ? id->value : entry.Require<std::string>("name"));
 }
 
 bool Holds(std::string_view condition) {
@@ -171,31 +179,47 @@ private:
 
 }  // namespace
 
+bool XmlLibrary::Has(std::string_view path) {
+    return m_entries.contains(ResourceKey(path)) || Find(path) != nullptr;
+}
+
 std::optional<Element> XmlLibrary::Load(std::string_view path) {
-    const Element* source = Source(path);
-    if (!source) return std::nullopt;
-    return Expander{}.Resource(*source, {});
+    Entry* entry = Find(path);
+    if (!entry) return std::nullopt;
+    Element built = Expander{}.Resource(*entry->source, {});
+    if (!entry->kept) entry->source.reset();
+    return built;
 }
 
 std::vector<std::string> XmlLibrary::List() {
-    for (const std::string& file : Resources().List("", kExtension)) Source(file);
+    for (const std::string& file : Resources().List("", kExtension)) Find(file);
     std::vector<std::string> paths;
     for (const auto& [key, entry] : m_entries) paths.push_back(entry.path);
     return paths;
 }
 
 const Element* XmlLibrary::Source(std::string_view path) {
+    Entry* entry = Find(path);
+    if (!entry) return nullptr;
+    entry->kept = true;
+    return &*entry->source;
+}
+
+XmlLibrary::Entry* XmlLibrary::Find(std::string_view path) {
     const std::string key = ResourceKey(path);
     if (!m_entries.contains(key)) {
         const auto text = key.ends_with(".lib") ? std::nullopt : Resources().Read(path, kExtension);
         if (text) {
-            m_entries[key] = {std::string{path}, ParseXml(*text, std::string{path}.append(kExtension))};
+            m_entries[key] = {.path = std::string{path},
+                              .source = ParseXml(*text, std::string{path}.append(kExtension))};
         } else {
             ReadLibraries(FolderOf(path));
         }
     }
     const auto found = m_entries.find(key);
-    return found == m_entries.end() ? nullptr : &found->second.source;
+    if (found == m_entries.end()) return nullptr;
+    if (!found->second.source) ReadAgain(found->second);
+    return &found->second;
 }
 
 void XmlLibrary::ReadLibraries(std::string_view folder) {
@@ -206,14 +230,29 @@ void XmlLibrary::ReadLibraries(std::string_view folder) {
         m_readLibraries.insert(file);
 
         for (Element& entry : library.children) {
-            const auto id = entry.Take("id");
-            const std::string path =
-                std::string{FolderOf(file)} + (id ? id->value : entry.Require<std::string>("name"));
+            const std::string path = TakeEntryPath(file, entry);
             if (m_entries.contains(ResourceKey(path)) || Resources().Has(path, kExtension)) {
                 entry.Fail("\"" + path + "\" is defined twice");
             }
-            m_entries[ResourceKey(path)] = {path, std::move(entry)};
+            m_entries[ResourceKey(path)] = {.path = path, .library = file, .source = std::move(entry)};
         }
+    }
+}
+
+void XmlLibrary::ReadAgain(Entry& entry) {
+    const std::string_view extension = entry.library.empty() ? kExtension : kLibraryExtension;
+    const std::string& file = entry.library.empty() ? entry.path : entry.library;
+    const std::optional<std::string> text = Resources().Read(file, extension);
+    if (!text) throw ContentError(fmt::format("{}{}: can no longer be read", file, extension));
+    Element parsed = ParseXml(*text, file + std::string{extension});
+    if (entry.library.empty()) {
+        entry.source = std::move(parsed);
+        return;
+    }
+    // Only what was let go of: a source that stays may be in use.
+    for (Element& child : parsed.children) {
+        const auto found = m_entries.find(ResourceKey(TakeEntryPath(file, child)));
+        if (found != m_entries.end() && !found->second.source) found->second.source = std::move(child);
     }
 }
 

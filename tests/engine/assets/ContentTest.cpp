@@ -75,6 +75,26 @@ TEST_F(Content, TemplatesBuildOnTemplates) {
     EXPECT_EQ(Outline(*Xml().Load("Mine")), "Mine(back)(title#text=fancy(inner))(star)(dot0=1.5)(dot1=3)");
 }
 
+TEST_F(Content, WhatIsOnlyLoadedIsParsedAgainOnTheNextLoadButWhatOthersUseStays) {
+    const auto write = [](const std::string& version) {
+        AddResource("Test/parts.lib.xml", "<library><node name=\"Base\" tag=\"" + version +
+                                              "\"/><node name=\"Other\" tag=\"" + version + "\"/></library>");
+        AddResource("Mine.xml", "<node name=\"Mine\" tag=\"" + version + "\"><node use=\"Test/Base\"/></node>");
+    };
+    write("old");
+    EXPECT_EQ(Outline(*Xml().Load("Mine")), "Mine=old(Base=old)");
+    EXPECT_EQ(Outline(*Xml().Load("Test/Other")), "Other=old");
+    // A changed file shows which sources were let go of.
+    write("new");
+    EXPECT_TRUE(Xml().Has("Test/Other"));
+    EXPECT_EQ(Outline(*Xml().Load("Test/Other")), "Other=new");
+    EXPECT_EQ(Outline(*Xml().Load("Mine")), "Mine=new(Base=old)") << "a used entry is not read again with its library";
+    EXPECT_EQ(Xml().Source("Test/Base")->Get<std::string>("tag"), "old");
+
+    AddResource("Mine.xml", "<node");
+    EXPECT_THROW(Xml().Load("Mine"), ContentError) << "read again, and mended in the meantime";
+}
+
 TEST_F(Content, AMistakeIsReportedWithFileLineAndCause) {
     const std::pair<std::string, std::string> cases[] = {
         {"<node><open></node>", "mismatch"},
