@@ -91,12 +91,14 @@ void SetUpHeavyScene(Playthrough& game, int world = 1) {
     Play(game, fmt::format("give employee {}\ngive employee {}\ngive energy 1e9\nwait 30", 1000 + world, 2000 + world));
 }
 
-/// A renderer that has drawn an empty picture, as any OpenGL program's has.
+/// A renderer that has drawn an empty picture, as any OpenGL program's has, and has had the driver prepare every
+/// state of drawing, as the game's does while its logo and loading show.
 std::unique_ptr<Offscreen> WarmRenderer() {
     auto renderer = std::make_unique<Offscreen>();
     const Runtime empty;
     Screen::FitWindow(static_cast<int>(kWindowSize.x), static_cast<int>(kWindowSize.y));
     renderer->Draw(ComposeFrame());
+    renderer->WarmUp(static_cast<int>(kWindowSize.x), static_cast<int>(kWindowSize.y));
     return renderer;
 }
 

@@ -26,6 +26,11 @@ DrawStats Offscreen::Draw(const Frame& frame) {
     return stats;
 }
 
+void Offscreen::WarmUp(int width, int height) {
+    m_device->renderer.WarmUp(width, height);
+    glFinish();
+}
+
 Texture Offscreen::Picture() const {
     return m_device->renderer.ReadPicture();
 }

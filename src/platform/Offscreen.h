@@ -15,6 +15,9 @@ public:
 
     /// Returns when the picture is finished.
     DrawStats Draw(const Frame& frame) override;
+    /// Has the driver prepare every state of drawing, as the game's window does over its first pictures, so that
+    /// no picture of this size after it waits for that.
+    void WarmUp(int width, int height);
     /// The last picture drawn.
     Texture Picture() const;
     /// Draws the frame and writes it as a PNG file.

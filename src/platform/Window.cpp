@@ -25,6 +25,9 @@ constexpr int kMouseFinger = -1;
 /// How far a press may wander and still be a tap, in the design's units.
 constexpr float kMouseSlop = 10;
 constexpr float kFingerSlop = 22;
+/// Of each picture after the first, while the logo and the loading show, the renderer spends about this long having
+/// the driver prepare the states of drawing that play will ask for.
+constexpr double kWarmUpMilliseconds = 6;
 
 Vector2 SizeForDesktop() {
     SDL_Rect desktop{};
@@ -106,6 +109,8 @@ DrawStats Window::Draw(const Frame& frame) {
     const Vector2 size = PixelSize();
     const DrawStats stats = m_device->renderer.DrawOnWindow(frame, static_cast<int>(size.x), static_cast<int>(size.y));
     SDL_GL_SwapWindow(m_device->window.Get());
+    // Nothing comes before the first picture.
+    m_device->renderer.WarmUpWithin(kWarmUpMilliseconds);
     return stats;
 }
 

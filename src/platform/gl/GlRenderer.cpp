@@ -3,6 +3,8 @@
 #include "platform/gl/Shaders.h"
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -17,6 +19,26 @@ constexpr GLuint kWindowBuffer = 0;
 void Clear(const Color& color, GLbitfield more = 0) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | more);
+}
+
+double Milliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// A small texture of each kind that the driver tells apart: with and without mipmaps, each side a power of two or
+/// not. Square ones come first, as most of the game's are.
+std::vector<std::shared_ptr<const Texture>> StandInTextures() {
+    std::vector<std::shared_ptr<const Texture>> textures;
+    for (const auto& [width, height] : {std::pair{4, 4}, {3, 3}, {4, 3}, {3, 4}}) {
+        for (const bool mipmaps : {false, true}) {
+            const std::size_t bytes = std::size_t(width) * height * 4;
+            textures.push_back(std::make_shared<const Texture>(Texture{.width = width,
+                                                                       .height = height,
+                                                                       .pixels = std::vector<std::uint8_t>(bytes, 255),
+                                                                       .mipmaps = mipmaps}));
+        }
+    }
+    return textures;
 }
 
 }  // namespace
@@ -93,19 +115,70 @@ DrawStats GlRenderer::DrawOnWindow(const Frame& frame, int windowWidth, int wind
     return DrawFrame(frame, false, windowWidth, windowHeight);
 }
 
-DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowWidth, int windowHeight) {
-    if (!m_targets || m_targets->width != frame.width || m_targets->height != frame.height) {
+void GlRenderer::WarmUpWithin(double milliseconds) {
+    if (!m_warmUp) m_warmUp.emplace();
+    m_warmUp->milliseconds = milliseconds;
+}
+
+void GlRenderer::WarmUp(int width, int height) {
+    if (!m_warmUp) m_warmUp.emplace();
+    if (m_warmUp->done) return;
+    DrawStandIns(PrepareTargets(width, height, true, false), width, height, std::numeric_limits<double>::infinity());
+}
+
+GLuint GlRenderer::PrepareTargets(int width, int height, bool ownPicture, bool betweenBars) {
+    if (!m_targets || m_targets->width != width || m_targets->height != height) {
         m_targets.reset();
-        m_targets = std::make_unique<Targets>(frame.width, frame.height);
+        m_targets = std::make_unique<Targets>(width, height);
     }
+    if (!ownPicture && !betweenBars) m_targets->picture.reset();
+    return ownPicture || betweenBars ? m_targets->BindPicture() : kWindowBuffer;
+}
+
+void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milliseconds) {
+    WarmUpState& warmUp = *m_warmUp;
+    if (warmUp.standIns.empty()) {
+        // The painters say what they tell apart; the world's quads are drawn into the scene, the screen's onto the
+        // canvas.
+        warmUp.textures = StandInTextures();
+        for (Frame& frame : MeshPainter::EveryKindOfDraw(warmUp.textures))
+            warmUp.standIns.push_back({std::move(frame)});
+        for (Frame& frame : QuadPainter::EveryKindOfBatch(warmUp.textures, QuadStyle::Space::World, width, height)) {
+            warmUp.standIns.push_back({std::move(frame)});
+        }
+        for (Frame& frame : QuadPainter::EveryKindOfBatch(warmUp.textures, QuadStyle::Space::Screen, width, height)) {
+            warmUp.standIns.push_back({std::move(frame), true});
+        }
+    }
+    const double start = Milliseconds();
+    DrawStats stats;
+    // One pixel of the scene, cleared before it is drawn, or of the canvas, which the picture covers whole.
+    glViewport(0, 0, 1, 1);
+    for (; warmUp.next < warmUp.standIns.size() && Milliseconds() - start < milliseconds; ++warmUp.next) {
+        const StandIn& standIn = warmUp.standIns[warmUp.next];
+        glBindFramebuffer(GL_FRAMEBUFFER, standIn.onCanvas ? canvas : static_cast<GLuint>(m_targets->scene));
+        m_meshes.Draw(standIn.frame, MeshPainter::Layer::Scene, m_uploads, stats);
+        m_quads.Prepare(standIn.frame);
+        m_quads.Draw(standIn.frame, standIn.onCanvas ? QuadStyle::Space::Screen : QuadStyle::Space::World, m_uploads,
+                     stats);
+    }
+    if (warmUp.next < warmUp.standIns.size()) return;
+    // The stand-ins and their textures go with the next picture.
+    warmUp.done = true;
+    warmUp.standIns = {};
+    warmUp.textures = {};
+}
+
+DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowWidth, int windowHeight) {
+    const bool betweenBars = !ownPicture && (windowWidth != frame.width || windowHeight != frame.height);
+    const GLuint canvas = PrepareTargets(frame.width, frame.height, ownPicture, betweenBars);
     Targets& targets = *m_targets;
     m_uploads.DropUnused();
+    if (m_warmUp && m_warmUp->milliseconds > 0 && !m_warmUp->done) {
+        DrawStandIns(canvas, frame.width, frame.height, m_warmUp->milliseconds);
+    }
     m_quads.Prepare(frame);
     DrawStats stats;
-
-    const bool betweenBars = !ownPicture && (windowWidth != frame.width || windowHeight != frame.height);
-    if (!ownPicture && !betweenBars) targets.picture.reset();
-    const GLuint canvas = ownPicture || betweenBars ? targets.BindPicture() : kWindowBuffer;
 
     glViewport(0, 0, frame.width, frame.height);
     // Under a window that hides the whole screen, the scene would be drawn only to be painted over.

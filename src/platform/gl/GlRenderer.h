@@ -5,6 +5,8 @@
 #include "platform/gl/QuadPainter.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace ringside {
 
@@ -21,10 +23,34 @@ public:
     DrawStats DrawOnWindow(const Frame& frame, int windowWidth, int windowHeight);
     Texture ReadPicture() const;
 
+    /// The driver prepares its code for a state of drawing the first time that it meets it, in the middle of a
+    /// picture. So the renderer meets every program with every state that its painters set, each in a stand-in
+    /// frame drawn into one pixel that the picture then covers: from the next picture on, for about this long of
+    /// each, until all are done.
+    void WarmUpWithin(double milliseconds);
+    /// Draws the stand-ins that are left at once, as for pictures of this size into a picture of its own.
+    void WarmUp(int width, int height);
+    bool IsWarm() const { return m_warmUp && m_warmUp->done; }
+
 private:
     struct Targets;
+    struct StandIn {
+        Frame frame;
+        /// Else into the scene.
+        bool onCanvas = false;
+    };
+    struct WarmUpState {
+        double milliseconds = 0;
+        std::vector<std::shared_ptr<const Texture>> textures;
+        std::vector<StandIn> standIns;
+        std::size_t next = 0;
+        bool done = false;
+    };
 
     DrawStats DrawFrame(const Frame& frame, bool ownPicture, int windowWidth, int windowHeight);
+    /// The targets for a frame of this size, and where its canvas goes.
+    GLuint PrepareTargets(int width, int height, bool ownPicture, bool betweenBars);
+    void DrawStandIns(GLuint canvas, int width, int height, double milliseconds);
     /// Draws the scene onto the canvas's target with its edges smoothed.
     void Smooth(GLuint scene, GLuint canvas, DrawStats& stats);
 
@@ -34,6 +60,7 @@ private:
     QuadPainter m_quads;
     Program m_smoothing;
     GlVertexArray m_noVertices;
+    std::optional<WarmUpState> m_warmUp;
 };
 
 }  // namespace ringside

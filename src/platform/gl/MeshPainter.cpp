@@ -56,7 +56,49 @@ void SetOutline(Program& program, const Frame& frame, const MeshDraw& draw) {
     program.Set("outlineColor", draw.outline);
 }
 
+/// One triangle over the whole of clip space, clockwise as it faces the camera, in a section that can be covered and
+/// one that is seen through.
+std::shared_ptr<const Mesh> StandInMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    for (const Vector2 corner : {Vector2{-1, -1}, Vector2{-1, 3}, Vector2{3, -1}}) {
+        mesh->vertices.push_back({.position = {corner, 0.5f}, .uv = corner, .normal = {0, 0, -127, 0}});
+    }
+    mesh->indices = {0, 1, 2, 0, 1, 2};
+    mesh->sections = {{.firstIndex = 0, .indexCount = 3}, {.translucent = true, .firstIndex = 3, .indexCount = 3}};
+    mesh->parts.emplace_back();
+    mesh->colors = {Color{1, 1, 1, 1}};
+    return mesh;
+}
+
 }  // namespace
+
+std::vector<Frame> MeshPainter::EveryKindOfDraw(std::span<const std::shared_ptr<const Texture>> textures) {
+    const std::shared_ptr<const Mesh> mesh = StandInMesh();
+    std::vector<std::shared_ptr<const Texture>> eachTexture{nullptr};
+    eachTexture.insert(eachTexture.end(), textures.begin(), textures.end());
+    std::vector<Frame> frames;
+    for (const std::shared_ptr<const Texture>& texture : eachTexture) {
+        for (const Shader shader : {Shader::Lit, Shader::Unlit, Shader::Sweep}) {
+            for (const int section : {0, 1}) {
+                for (const float alpha : {1.0f, 0.5f}) {
+                    for (const float outline : {0.0f, 1.0f}) {
+                        Frame& frame = frames.emplace_back(Frame{.width = 1, .height = 1});
+                        frame.poses = {Matrix{1}};
+                        frame.palettes = mesh->colors;
+                        frame.meshes.push_back({.mesh = mesh,
+                                                .section = section,
+                                                .shader = shader,
+                                                .tint = Color{1, 1, 1, alpha},
+                                                .texture = texture,
+                                                .outline = Color{1, 1, 1, outline},
+                                                .radius = 1});
+                    }
+                }
+            }
+        }
+    }
+    return frames;
+}
 
 void MeshPainter::Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawStats& stats) {
     std::vector<const MeshDraw*> solid, seeThrough;

@@ -5,6 +5,8 @@
 #include "platform/gl/Uploads.h"
 
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,11 @@ public:
     /// A long frame goes to the driver in parts as it is drawn, so that a driver drawing on threads of its own (as
     /// the software renderer does) starts on each part while the next is prepared.
     void Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawStats& stats);
+
+    /// A frame of one draw for each kind that the painter tells apart: each shader, solid, fading and see-through,
+    /// with and without an outline, plain and with each of the textures. Drawn, they meet every program with every
+    /// state that the painter sets. Their camera sees clip space, and the triangle covers all of it.
+    static std::vector<Frame> EveryKindOfDraw(std::span<const std::shared_ptr<const Texture>> textures);
 
 private:
     enum class Style { Surface, Outline };
