@@ -7,7 +7,10 @@
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -241,6 +244,88 @@ TEST_F(RendererTest, ARendererToldWhatItUploadedAsksAgainForWhatWasLetGoBeforeIt
     late.Draw(frame);
     EXPECT_TRUE(page->wanted) << "a later renderer misses the first change";
     EXPECT_TRUE(picture->wanted) << "and the picture's pixels";
+}
+
+/// The software driver keeps the code that it prepares for each state of drawing in a folder, so that a new file there
+/// says that a picture had it prepare more.
+class WarmUpTest : public EngineTest {
+protected:
+    WarmUpTest() {
+        setenv("MESA_SHADER_CACHE_DIR", folder.c_str(), 1);
+        setenv("MESA_SHADER_CACHE_DISABLE", "false", 1);
+    }
+    ~WarmUpTest() override {
+        unsetenv("MESA_SHADER_CACHE_DIR");
+        unsetenv("MESA_SHADER_CACHE_DISABLE");
+        std::filesystem::remove_all(folder);
+    }
+
+    int FilesKept() const {
+        int files = 0;
+        if (!std::filesystem::exists(folder)) return 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            files += entry.is_regular_file();
+        return files;
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("ringside-driver-code-{}", getpid());
+};
+
+TEST_F(WarmUpTest, AfterItNoKindOfDrawHasTheDriverPrepareMore) {
+    // Textures of other sizes than the warm-up's, on meshes solid, fading, seen through and outlined, and on quads
+    // in the world and on the screen, clipped or not, in a scene drawn smoothed, dimmed and under a cover.
+    std::vector<std::shared_ptr<const Texture>> textures{nullptr};
+    for (const auto& [width, height] : {std::pair{16, 8}, {6, 10}, {8, 5}, {7, 32}}) {
+        for (const bool mipmaps : {false, true}) {
+            textures.push_back(std::make_shared<const Texture>(
+                Texture{.width = width,
+                        .height = height,
+                        .pixels = std::vector<std::uint8_t>(std::size_t(width) * height * 4, 200),
+                        .mipmaps = mipmaps}));
+        }
+    }
+    AddResource("Scenes/Kinds.xml", R"(<scene><node tag="MainCamera"><Camera backgroundColor="#000"/></node>
+        <node position="2 2 0"><Highlighter constant="true" constantColor="#F00"/><Model><box size="2"/></Model></node>
+        <node position="-2 2 0"><Model color="#FFFFFF55"><box size="2"/></Model></node>
+        <node position="2 -2 0"><Model><plane color="#0F0" additive="true"/></Model></node>
+        <node position="-2 -2 0"><Model><box size="2" glow="1"/></Model></node></scene>)");
+    Screen::SetSize(100, 100);
+    LoadScene("Kinds");
+    const Quad whole{{{{0, 0, 0}, {0, 1}}, {{100, 0, 0}, {1, 1}}, {{100, 100, 0}, {1, 0}}, {{0, 100, 0}, {0, 0}}}};
+    const Quad inWorld{{{{-1, -1, 0}, {0, 1}}, {{1, -1, 0}, {1, 1}}, {{1, 1, 0}, {1, 0}}, {{-1, 1, 0}, {0, 0}}}};
+    const auto drawEveryKind = [&](Offscreen& renderer) {
+        for (const std::shared_ptr<const Texture>& texture : textures) {
+            Frame frame = ComposeFrame();
+            for (MeshDraw& draw : frame.meshes) draw.texture = texture;
+            frame.Add({.texture = texture, .space = QuadStyle::Space::World}, inWorld);
+            frame.Add({.texture = texture, .space = QuadStyle::Space::World, .depthTest = true}, inWorld);
+            frame.Add({.texture = texture}, whole);
+            frame.Add({.texture = texture, .clip = Rect{{10, 10}, {50, 50}}}, whole);
+            for (const bool dimmed : {false, true}) {
+                frame.dimmed = dimmed;
+                renderer.Draw(frame);
+            }
+            frame.cover = Cover{static_cast<int>(frame.quads.size()) - 2};
+            renderer.Draw(frame);
+        }
+    };
+    // As in the game's window: a first picture, then the warm-up. The driver has written what it kept once it has
+    // closed, and a driver that opens again may add a little of its own, the same each time.
+    const auto filesAfter = [&](bool everyKind) {
+        {
+            Offscreen renderer;
+            renderer.Draw(ComposeFrame());
+            renderer.WarmUp(100, 100);
+            if (everyKind) drawEveryKind(renderer);
+        }
+        return FilesKept();
+    };
+    const int first = filesAfter(false);
+    if (first == 0) GTEST_SKIP() << "this driver keeps nothing of what it prepares";
+    const int second = filesAfter(false);
+    const int third = filesAfter(true);
+    EXPECT_EQ(third - second, second - first);
 }
 
 /// A window's back buffer of 64 by 64 pixels.

@@ -177,6 +177,7 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
     if (m_warmUp && m_warmUp->milliseconds > 0 && !m_warmUp->done) {
         DrawStandIns(canvas, frame.width, frame.height, m_warmUp->milliseconds);
     }
+    UploadTextures(frame);
     m_quads.Prepare(frame);
     DrawStats stats;
 
@@ -209,6 +210,15 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
         targets.Copy(canvas, kWindowBuffer, (windowWidth - frame.width) / 2);
     }
     return stats;
+}
+
+void GlRenderer::UploadTextures(const Frame& frame) {
+    for (const MeshDraw& draw : frame.meshes) {
+        if (draw.texture) m_uploads.Bind(draw.texture, MeshPainter::kWrap);
+    }
+    for (const QuadBatch& batch : frame.batches) {
+        if (batch.style.texture) m_uploads.Bind(batch.style.texture, QuadPainter::kWrap);
+    }
 }
 
 void GlRenderer::Smooth(GLuint scene, GLuint canvas, DrawStats& stats) {

@@ -51,6 +51,9 @@ private:
     /// The targets for a frame of this size, and where its canvas goes.
     GLuint PrepareTargets(int width, int height, bool ownPicture, bool betweenBars);
     void DrawStandIns(GLuint canvas, int width, int height, double milliseconds);
+    /// What is new to the driver goes to it, and has its mipmaps made, before anything is drawn: in the middle of the
+    /// scene, making each level would wait for all that was drawn before it.
+    void UploadTextures(const Frame& frame);
     /// Draws the scene onto the canvas's target with its edges smoothed.
     void Smooth(GLuint scene, GLuint canvas, DrawStats& stats);
 

@@ -158,7 +158,7 @@ void MeshPainter::DrawSection(const Job& job, const MeshDraw& draw, Style style)
     program.Set("tint", draw.tint);
     style == Style::Outline ? SetOutline(program, frame, draw) : SetSurface(program, frame, draw);
     job.uploads.Bind(draw.mesh);
-    if (draw.texture) job.uploads.Bind(draw.texture, GL_REPEAT);
+    if (draw.texture) job.uploads.Bind(draw.texture, kWrap);
     glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
 
     const MeshSection& section = SectionOf(draw);

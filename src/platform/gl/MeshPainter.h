@@ -16,6 +16,8 @@ namespace ringside {
 class MeshPainter {
 public:
     enum class Layer { Scene, InFront };
+    /// A mesh's texture repeats beyond its edges.
+    static constexpr GLint kWrap = GL_REPEAT;
 
     /// A long frame goes to the driver in parts as it is drawn, so that a driver drawing on threads of its own (as
     /// the software renderer does) starts on each part while the next is prepared.

@@ -80,7 +80,7 @@ void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uplo
         Program& program = ProgramFor(style);
         program.Use();
         program.Set("toClip", toClip);
-        if (style.texture) uploads.Bind(style.texture, GL_CLAMP_TO_EDGE);
+        if (style.texture) uploads.Bind(style.texture, kWrap);
         SetEnabled(GL_DEPTH_TEST, inWorld && style.depthTest);
         SetClip(style.clip);
         glDrawElements(GL_TRIANGLES, batch->count * kIndicesPerQuad, GL_UNSIGNED_INT,

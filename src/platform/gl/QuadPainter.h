@@ -15,6 +15,9 @@ namespace ringside {
 /// Draws a frame's flat pictures: the canvas, sprites and particles.
 class QuadPainter {
 public:
+    /// Nothing lies beyond a quad's picture.
+    static constexpr GLint kWrap = GL_CLAMP_TO_EDGE;
+
     QuadPainter();
 
     /// Hands all the frame's quads to the driver; once before drawing any of them.
