@@ -25,11 +25,12 @@ double Milliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// A small texture of each kind that the driver tells apart: with and without mipmaps, each side a power of two or
-/// not. Square ones come first, as most of the game's are.
+/// No texture, and a small one of each kind that the driver tells apart: with and without mipmaps, each side a power
+/// of two or not, with enough levels that making the mipmaps meets every size of level. Square ones come first, as
+/// the game's are.
 std::vector<std::shared_ptr<const Texture>> StandInTextures() {
-    std::vector<std::shared_ptr<const Texture>> textures;
-    for (const auto& [width, height] : {std::pair{4, 4}, {3, 3}, {4, 3}, {3, 4}}) {
+    std::vector<std::shared_ptr<const Texture>> textures{nullptr};
+    for (const auto& [width, height] : {std::pair{16, 16}, {24, 24}, {16, 24}, {24, 16}}) {
         for (const bool mipmaps : {false, true}) {
             const std::size_t bytes = std::size_t(width) * height * 4;
             textures.push_back(std::make_shared<const Texture>(Texture{.width = width,
@@ -141,13 +142,14 @@ void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milli
         // The painters say what they tell apart; the world's quads are drawn into the scene, the screen's onto the
         // canvas.
         warmUp.textures = StandInTextures();
-        for (Frame& frame : MeshPainter::EveryKindOfDraw(warmUp.textures))
-            warmUp.standIns.push_back({std::move(frame)});
-        for (Frame& frame : QuadPainter::EveryKindOfBatch(warmUp.textures, QuadStyle::Space::World, width, height)) {
-            warmUp.standIns.push_back({std::move(frame)});
-        }
-        for (Frame& frame : QuadPainter::EveryKindOfBatch(warmUp.textures, QuadStyle::Space::Screen, width, height)) {
-            warmUp.standIns.push_back({std::move(frame), true});
+        for (const std::shared_ptr<const Texture>& texture : warmUp.textures) {
+            for (Frame& frame : MeshPainter::EveryKindOfDraw(texture)) warmUp.standIns.push_back({std::move(frame)});
+            for (Frame& frame : QuadPainter::EveryKindOfBatch(texture, QuadStyle::Space::World, width, height)) {
+                warmUp.standIns.push_back({std::move(frame)});
+            }
+            for (Frame& frame : QuadPainter::EveryKindOfBatch(texture, QuadStyle::Space::Screen, width, height)) {
+                warmUp.standIns.push_back({std::move(frame), true});
+            }
         }
     }
     const double start = Milliseconds();

@@ -72,27 +72,23 @@ std::shared_ptr<const Mesh> StandInMesh() {
 
 }  // namespace
 
-std::vector<Frame> MeshPainter::EveryKindOfDraw(std::span<const std::shared_ptr<const Texture>> textures) {
+std::vector<Frame> MeshPainter::EveryKindOfDraw(const std::shared_ptr<const Texture>& texture) {
     const std::shared_ptr<const Mesh> mesh = StandInMesh();
-    std::vector<std::shared_ptr<const Texture>> eachTexture{nullptr};
-    eachTexture.insert(eachTexture.end(), textures.begin(), textures.end());
     std::vector<Frame> frames;
-    for (const std::shared_ptr<const Texture>& texture : eachTexture) {
-        for (const Shader shader : {Shader::Lit, Shader::Unlit, Shader::Sweep}) {
-            for (const int section : {0, 1}) {
-                for (const float alpha : {1.0f, 0.5f}) {
-                    for (const float outline : {0.0f, 1.0f}) {
-                        Frame& frame = frames.emplace_back(Frame{.width = 1, .height = 1});
-                        frame.poses = {Matrix{1}};
-                        frame.palettes = mesh->colors;
-                        frame.meshes.push_back({.mesh = mesh,
-                                                .section = section,
-                                                .shader = shader,
-                                                .tint = Color{1, 1, 1, alpha},
-                                                .texture = texture,
-                                                .outline = Color{1, 1, 1, outline},
-                                                .radius = 1});
-                    }
+    for (const Shader shader : {Shader::Lit, Shader::Unlit, Shader::Sweep}) {
+        for (const int section : {0, 1}) {
+            for (const float alpha : {1.0f, 0.5f}) {
+                for (const float outline : {0.0f, 1.0f}) {
+                    Frame& frame = frames.emplace_back(Frame{.width = 1, .height = 1});
+                    frame.poses = {Matrix{1}};
+                    frame.palettes = mesh->colors;
+                    frame.meshes.push_back({.mesh = mesh,
+                                            .section = section,
+                                            .shader = shader,
+                                            .tint = Color{1, 1, 1, alpha},
+                                            .texture = texture,
+                                            .outline = Color{1, 1, 1, outline},
+                                            .radius = 1});
                 }
             }
         }

@@ -6,7 +6,6 @@
 
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,10 @@ public:
     /// the software renderer does) starts on each part while the next is prepared.
     void Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawStats& stats);
 
-    /// A frame of one draw for each kind that the painter tells apart: each shader, solid, fading and see-through,
-    /// with and without an outline, plain and with each of the textures. Drawn, they meet every program with every
-    /// state that the painter sets. Their camera sees clip space, and the triangle covers all of it.
-    static std::vector<Frame> EveryKindOfDraw(std::span<const std::shared_ptr<const Texture>> textures);
+    /// A frame of one draw for each kind that the painter tells apart, with the texture or none: each shader, solid,
+    /// fading and see-through, with and without an outline. Drawn, they meet every program with every state that
+    /// the painter sets. Their camera sees clip space, and the triangle covers all of it.
+    static std::vector<Frame> EveryKindOfDraw(const std::shared_ptr<const Texture>& texture);
 
 private:
     enum class Style { Surface, Outline };

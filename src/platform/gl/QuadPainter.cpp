@@ -91,8 +91,8 @@ void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uplo
     SetClip(std::nullopt);
 }
 
-std::vector<Frame> QuadPainter::EveryKindOfBatch(std::span<const std::shared_ptr<const Texture>> textures,
-                                                 QuadStyle::Space space, int width, int height) {
+std::vector<Frame> QuadPainter::EveryKindOfBatch(const std::shared_ptr<const Texture>& texture, QuadStyle::Space space,
+                                                 int width, int height) {
     const bool inWorld = space == QuadStyle::Space::World;
     // The world's camera sees clip space; the screen is counted in pixels.
     const Vector2 low = inWorld ? Vector2{-1, -1} : Vector2{0, 0};
@@ -101,17 +101,13 @@ std::vector<Frame> QuadPainter::EveryKindOfBatch(std::span<const std::shared_ptr
                       {{high.x, low.y, 0}, {1, 1}},
                       {{high.x, high.y, 0}, {1, 0}},
                       {{low.x, high.y, 0}, {0, 0}}}};
-    std::vector<std::shared_ptr<const Texture>> eachTexture{nullptr};
-    eachTexture.insert(eachTexture.end(), textures.begin(), textures.end());
     std::vector<Frame> frames;
-    for (const std::shared_ptr<const Texture>& texture : eachTexture) {
-        for (const bool other : {false, true}) {
-            QuadStyle style{.texture = texture, .space = space};
-            if (inWorld) style.depthTest = other;
-            if (!inWorld && other) style.clip = Rect{{0, 0}, {width, height}};
-            Frame& frame = frames.emplace_back(Frame{.width = width, .height = height});
-            frame.Add(style, whole);
-        }
+    for (const bool other : {false, true}) {
+        QuadStyle style{.texture = texture, .space = space};
+        if (inWorld) style.depthTest = other;
+        if (!inWorld && other) style.clip = Rect{{0, 0}, {width, height}};
+        Frame& frame = frames.emplace_back(Frame{.width = width, .height = height});
+        frame.Add(style, whole);
     }
     return frames;
 }

@@ -6,7 +6,6 @@
 
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -24,11 +23,11 @@ public:
     void Prepare(const Frame& frame);
     void Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats);
 
-    /// A frame of one batch for each kind that the painter tells apart in the space: in the world with and without
-    /// depth, on the screen with and without a clip, plain and with each of the textures. Drawn, they meet every
-    /// program with every state that the painter sets. The quad covers the whole frame, of the size given.
-    static std::vector<Frame> EveryKindOfBatch(std::span<const std::shared_ptr<const Texture>> textures,
-                                               QuadStyle::Space space, int width, int height);
+    /// A frame of one batch for each kind that the painter tells apart in the space, with the texture or none: in
+    /// the world with and without depth, on the screen with and without a clip. Drawn, they meet every program with
+    /// every state that the painter sets. The quad covers the whole frame, of the size given.
+    static std::vector<Frame> EveryKindOfBatch(const std::shared_ptr<const Texture>& texture, QuadStyle::Space space,
+                                               int width, int height);
 
 private:
     Program& ProgramFor(const QuadStyle& style);
