@@ -218,7 +218,11 @@ XmlLibrary::Entry* XmlLibrary::Find(std::string_view path) {
     }
     const auto found = m_entries.find(key);
     if (found == m_entries.end()) return nullptr;
-    if (!found->second.source) ReadAgain(found->second);
+    if (!found->second.source) {
+        ReadAgain(found->second);
+        // What is loaded twice may well be loaded again, so it is parsed twice at most.
+        found->second.kept = true;
+    }
     return &found->second;
 }
 

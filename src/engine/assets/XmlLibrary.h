@@ -21,7 +21,8 @@ namespace ringside {
 ///
 /// A file is parsed on first use. What is only loaded is built into a template, a scene, a model, a clip or a
 /// controller, each kept by a cache of its own, so its parsed source is let go of after the load and parsed again
-/// should it be loaded once more. A source that other resources use, or that was asked for as it is written, stays.
+/// should it be loaded once more. A source that other resources use, that was asked for as it is written or that was
+/// parsed again, stays.
 class XmlLibrary {
 public:
     bool Has(std::string_view path);

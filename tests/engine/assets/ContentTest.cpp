@@ -90,9 +90,13 @@ TEST_F(Content, WhatIsOnlyLoadedIsParsedAgainOnTheNextLoadButWhatOthersUseStays)
     EXPECT_EQ(Outline(*Xml().Load("Test/Other")), "Other=new");
     EXPECT_EQ(Outline(*Xml().Load("Mine")), "Mine=new(Base=old)") << "a used entry is not read again with its library";
     EXPECT_EQ(Xml().Source("Test/Base")->Get<std::string>("tag"), "old");
+    write("newer");
+    EXPECT_EQ(Outline(*Xml().Load("Test/Other")), "Other=new") << "what was parsed twice stays";
 
-    AddResource("Mine.xml", "<node");
-    EXPECT_THROW(Xml().Load("Mine"), ContentError) << "read again, and mended in the meantime";
+    AddResource("Test/Third.xml", "<node/>");
+    Xml().Load("Test/Third");
+    AddResource("Test/Third.xml", "<node");
+    EXPECT_THROW(Xml().Load("Test/Third"), ContentError) << "parsed again, and broken in the meantime";
 }
 
 TEST_F(Content, AMistakeIsReportedWithFileLineAndCause) {
