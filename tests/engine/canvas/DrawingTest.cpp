@@ -8,6 +8,7 @@
 #include "support/CanvasTest.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <set>
@@ -222,6 +223,22 @@ TEST_F(CanvasDrawingTest, AClosedWindowLeavesRoomOnThePageForTheNextOne) {
     Named("next").SetActive(true);
     EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
     EXPECT_TRUE(firstPage.expired()) << "the full page went before the next window needed another";
+}
+
+TEST_F(CanvasDrawingTest, APageStartedAfreshKeepsTheLargeSpritesThatHaveTexturesOfTheirOwn) {
+    Screen::FitWindow(540, 960);
+    Show(R"(<node name="first" rect="fill">)" + Squares("first", 4, 1000) + R"(</node>
+            <node name="next" rect="fill" active="false">)" +
+         Squares("next", 3, 1000) + R"(</node>
+            <node size="1100" position="0 700"><Image sprite="Test/coin"/></node>)");
+    const std::weak_ptr<const Texture> firstPage = ComposeFrame().batches.at(0).style.texture;
+    Named("first").SetActive(false);
+    ComposeFrame();
+    Named("next").SetActive(true);
+    ComposeFrame();
+    ASSERT_TRUE(firstPage.expired()) << "the page started afresh";
+    EXPECT_EQ(rasterizer->widths.size(), 8u) << "each window's squares and the large sprite, each once: "
+                                             << fmt::format("{}", fmt::join(rasterizer->widths, " "));
 }
 
 TEST_F(CanvasDrawingTest, ASecondPageLastsOnePictureWhenWhatIsDrawnFitsOnOne) {

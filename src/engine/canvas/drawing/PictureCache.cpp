@@ -113,8 +113,16 @@ void PictureCache::Tidy() {
     if (pageWanted || splitsBatches || (nearlyFull && mostlyIdle)) {
         // Pictures that take less than a page may still not fit on one; the next picture tells.
         const int repacked = m_pageCount > 1 && fitsOnePage ? m_usedArea : std::numeric_limits<int>::max();
+        // A sprite with a texture of its own shares no page, so it need not be rasterised again with the rest.
+        std::map<std::pair<SpriteRef, int>, Entry> ownTextures;
+        for (auto& [key, entry] : m_sprites) {
+            if (entry.own) ownTextures.emplace(key, std::move(entry));
+        }
+        const int picture = m_picture;
         *this = {};
         m_unpackedArea = repacked;
+        m_sprites = std::move(ownTextures);
+        m_picture = picture;
     }
     ++m_picture;
     m_usedArea = 0;
