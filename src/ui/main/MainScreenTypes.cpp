@@ -1,5 +1,6 @@
 #include "ui/main/MainScreenTypes.h"
 
+#include "engine/scene/ComponentTypes.h"
 #include "ui/framework/ViewTypes.h"
 #include "ui/main/facility/BioLabMessagePanel.h"
 #include "ui/main/facility/BioLabPanel.h"
@@ -17,6 +18,7 @@ namespace ringside {
 void RegisterMainScreenTypes() {
     RegisterViews<Background, BusinessPanel, MessagePanel, GlobaBuffInfoItem, ChangeBaseEffect, ClosedVenuePanel>();
     RegisterViews<BioLabMessagePanel, BioLabPanel, EnergyDevicePanel, EnergyValue>();
+    RegisterComponents<GaugeClearance>();
 }
 
 }  // namespace ringside

@@ -251,5 +251,31 @@ TEST_F(OverlayTest, TheGaugeShowsTheElevatorsLoadAndPickup) {
     EXPECT_EQ(fill(), 1.0f);
 }
 
+TEST_F(OverlayTest, TheGaugeKeepsClearOfTheSideButtonsWhereverTheTowerIsScrolled) {
+    Play("give rooms 4");
+    OpenModule(ModuleOpenConst::energyDeviceModule);
+    Play(R"(until visible "EnergyValue/value#text"
+            expect visible "luckyWheelBtn#btn"
+            expect visible "surperEmployeeBtn#btn")");
+    const Node& gauge = *Sight::Find("EnergyValue/Canvas");
+    // At the top of the tower the car waits below the buttons, and its gauge hangs under it.
+    EXPECT_EQ(gauge.LocalPosition(), Vector3{});
+
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    // Step by step the car rises past the buttons and out of the view.
+    for (int step = 1; step <= 10; ++step) {
+        Play("drag 540 1200 0 -60 0.2\nwait 0.5");
+        const std::optional<Rect> shown = VisibleScreenRect(gauge);
+        ASSERT_TRUE(shown) << "step " << step;
+        for (const char* button : {"luckyWheelBtn#btn", "surperEmployeeBtn#btn", "upArrow#btn/Disc"}) {
+            const Node* part = Sight::Find(button);
+            ASSERT_TRUE(part) << button;
+            EXPECT_FALSE(overlap(*shown, *VisibleScreenRect(*part))) << button << ", step " << step;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ringside

@@ -1,15 +1,27 @@
 #include "ui/main/facility/EnergyValue.h"
 
 #include "data/save/FacilityRecords.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "framework/util/Util.h"
+#include "ui/main/common/SideColumn.h"
 #include "ui/main/common/ViewHelpers.h"
 #include "ui/main/facility/FacilityLevels.h"
 
 #include <algorithm>
 
 namespace ringside {
+namespace {
+
+/// Between the gauge and the lowest button, in canvas units.
+constexpr float kClearance = 8;
+
+}  // namespace
 
 void EnergyValue::OnAwake() {
+    GetNode().GetOrAddComponent<GaugeClearance>();
     Listen(LogicEvent::Logic_SingleSaveE,
            [this](const Args& args) { m_SaveProgress_Img.SetFillAmount(args.Get<float>(0)); });
     Listen(LogicEvent::Logic_RefreshMatchId, [this] { ShowEnergyIcon(m_Shandian_Img); });
@@ -25,6 +37,27 @@ void EnergyValue::RefreshData(const Args& arg) {
     const BigInteger capacity =
         Util::MulityWithFloat(Util::GetPowByString(data->totalEnergyAbsorption, true, true), FacilityMultiplier());
     m_Progress_Img.SetFillAmount(std::min(Util::Division(saveE, capacity), 1.0f));
+}
+
+// The car and the view have moved by now, and the buttons stand where the last layout put them.
+void GaugeClearance::LateUpdate() {
+    Node* gauge = GetNode().Find("Canvas");
+    const Handle<Camera> camera = Camera::Main();
+    if (!gauge || !camera) return;
+    const std::optional<Rect> band = Shared<SideColumn>().ScreenBand();
+    const std::optional<Rect> drawn = ScreenRect(*gauge);
+    Vector3 point = camera->WorldToScreenPoint(GetNode().Position());
+    if (band && drawn) {
+        const Vector2 half = drawn->Size() * 0.5f;
+        const bool besideBand = point.x - half.x < band->max.x && point.x + half.x > band->min.x;
+        const float highest = band->min.y - kClearance * Screen::Scale() - half.y;
+        if (besideBand && point.y > highest) {
+            point.y = highest;
+            gauge->SetPosition(camera->ScreenToWorldPoint(point));
+            return;
+        }
+    }
+    gauge->SetLocalPosition({});
 }
 
 }  // namespace ringside

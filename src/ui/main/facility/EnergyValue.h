@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Script.h"
 #include "ui/framework/View.h"
 
 namespace ringside {
@@ -16,6 +17,13 @@ private:
     BoundText m_Value_Text = Bind("Canvas/shandian#img/value#text");
     BoundImage m_Progress_Img = Bind("Canvas/bg/Progress#img");
     BoundImage m_SaveProgress_Img = Bind("Canvas/bg2/saveProgress#img");
+};
+
+/// Holds the gauge just beneath the buttons down the left edge of the screen whenever the car would carry it up among
+/// them or past them, so that neither hides the other at any height of the car or of the view.
+class GaugeClearance final : public Script {
+private:
+    void LateUpdate() override;
 };
 
 }  // namespace ringside

@@ -2,10 +2,12 @@
 
 #include "economy/GameManager.h"
 #include "economy/superemployees/SuperEmployeeManager.h"
+#include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "framework/resource/ResPathDefine.h"
 #include "services/analytics/ReporterEventDefine.h"
 #include "ui/framework/UITools.h"
+#include "ui/main/common/SideColumn.h"
 #include "ui/main/common/ViewHelpers.h"
 
 namespace ringside {
@@ -37,6 +39,10 @@ void BusinessPanel::OnAwake() {
     m_gates->Show(ModuleOpenConst::LuckyWheel, {m_LuckyWheelBtn_Btn});
     m_gates->Show(ModuleOpenConst::roomUnLock, {m_Task_Go});
     RefreshTask();
+
+    // The closed row of heads lies outside its mask, so it shows only while it is open.
+    Shared<SideColumn>().parts = {m_LuckyWheelBtn_Btn.GetNode(), m_SurperEmployeeBtn_Btn.GetNode(),
+                                  m_UpArrow_Btn->Find("Disc"), m_HeadList_Go.GetNode()};
 }
 
 // Windows.
