@@ -22,6 +22,14 @@ namespace ringside {
 /// What the coins of a fly effect are worth.
 enum class FlyingCoin { Money, Diamond };
 
+/// What the coins of a fly effect pass over.
+enum class CoinLayer {
+    /// The bars only, as the counters that they fly to do: coins from the tower, the bars or a window that closes.
+    BeneathWindows,
+    /// The windows open now, but not one opened after: the reward of a window that stays open.
+    OverOpenWindows,
+};
+
 /// The state of the economy: the wallet and each world's records. Amounts are hundredths, "stone" means diamonds,
 /// a "match" is a world and the "pipe" is the elevator. Records are shared with the caller, who may change them.
 /// A world id must be one of the table's. Each group below has a file of its own in manager/.
@@ -80,9 +88,11 @@ public:
     double GetSaveTime() const { return m_prefData.saveTime; }
 
     /// Flies `num` coins to their counter on the main screen; nothing happens while there is no such counter. Each
-    /// coin that arrives calls `action`, or without one is worth a diamond or its share of `getMoney`.
+    /// coin that arrives calls `action`, or without one is worth a diamond or its share of `getMoney`. Beneath the
+    /// windows the coins need the main screen's layer for them, and fly over everything without it.
     void CreateMoneyFlyEffect(Vector3 originalPos, FlyingCoin type, int num, const BigInteger& getMoney = 0,
-                              Action action = nullptr, bool IsAddExp = true) const;
+                              Action action = nullptr, bool IsAddExp = true,
+                              CoinLayer layer = CoinLayer::BeneathWindows) const;
 
     // The day gift and the lucky wheel's pot. They reach the file with the next change of the wallet.
 

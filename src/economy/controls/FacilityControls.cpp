@@ -28,7 +28,9 @@ bool SellLevels(const Facility<Record, Band>& facility, const Args& arg) {
     const int bat = std::min(arg.Get<int>(1), (game.*facility.lastBand)()->maxLv - record->level);
 
     for (; band && band->maxLv < record->level + bat; band = (game.*facility.bandOf)(band->maxLv + 1)) {
-        game.CreateMoneyFlyEffect(arg.Get<Vector3>(2), FlyingCoin::Diamond, band->reward);
+        // From the facility's window, which stays open.
+        game.CreateMoneyFlyEffect(arg.Get<Vector3>(2), FlyingCoin::Diamond, band->reward, 0, nullptr, true,
+                                  CoinLayer::OverOpenWindows);
         PlaySound(AudioDefine::LvStage);
     }
 

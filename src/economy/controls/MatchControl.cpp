@@ -174,7 +174,9 @@ void MatchControl::GainOffLineMoney(const Args& arg) {
         GameManager::Instance().AddMoney(share, true);
         moneyBgDo.Restart();
     };
-    game.CreateMoneyFlyEffect(arg.Get<Vector3>(1), FlyingCoin::Money, kGatheredCoins, sum, {this, creditCoin});
+    // From the world map, which stays open.
+    game.CreateMoneyFlyEffect(arg.Get<Vector3>(1), FlyingCoin::Money, kGatheredCoins, sum, {this, creditCoin}, true,
+                              CoinLayer::OverOpenWindows);
     MsgDispatcher::SendMessage(Logic_RefreshGainOffLineMoney);
 }
 

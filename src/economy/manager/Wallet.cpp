@@ -133,12 +133,15 @@ void GameManager::ChangeSaveE(const BigInteger& E) {
 }
 
 void GameManager::CreateMoneyFlyEffect(Vector3 originalPos, FlyingCoin type, int num, const BigInteger& getMoney,
-                                       Action action, bool IsAddExp) const {
+                                       Action action, bool IsAddExp, CoinLayer layer) const {
     namespace Path = ResPathDefine::WidgetPath;
     const bool diamonds = type == FlyingCoin::Diamond;
     const Node* counter = FindNodeWithTag(diamonds ? "stone" : "money");
     if (!counter || num <= 0) return;
-    Node* effect = Instantiate(diamonds ? Path::GetSuperMoneyEffect : Path::moneyEffect, FindNode("UI Group - Top"));
+    // Last in the windows' group, the coins cover the windows open now, and a window opened later covers them.
+    Node* parent = FindNode(layer == CoinLayer::BeneathWindows ? "CoinLayer" : "UI Group - Window");
+    if (!parent) parent = FindNode("UI Group - Top");
+    Node* effect = Instantiate(diamonds ? Path::GetSuperMoneyEffect : Path::moneyEffect, parent);
     if (!effect) return;
     effect->GetOrAddComponent<MoneyEffect>().SetOrignal(originalPos, counter->Position(), 0, kFullCircle, num, getMoney,
                                                         std::move(action), IsAddExp);

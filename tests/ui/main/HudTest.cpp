@@ -2,6 +2,7 @@
 #include "economy/superemployees/SuperEmployeeFactors.h"
 #include "engine/animation/Animation.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/drawing/CanvasSystem.h"
 #include "services/ads/LocalAds.h"
 #include "ui/framework/UIManager.h"
 #include "ui/main/MainScreenTest.h"
@@ -50,6 +51,42 @@ TEST_F(HudTest, CreditsFlyingCoinsAsTheyArriveEvenWhileTheirCounterIsLocked) {
     game.Step();
     EXPECT_EQ(TextAt("playerMoney#text"), "12.3K");
     EXPECT_EQ(TextAt("stoneLbl#text"), std::to_string(diamonds + 7));
+}
+
+TEST_F(HudTest, CoinsFlyBeneathAnOpenWindowUnlessTheyAreItsOwnReward) {
+    OpenModule(ModuleOpenConst::shopRechargeTopMoneyModule);
+    game.Tap("Backpack#btn");
+    game.Wait(0.5);
+    const Node& window = *Sight::Find("BoostPanel/bg");
+    const Node& counter = *Sight::Find("stoneLbl#text");
+    Economy().CreateMoneyFlyEffect({}, FlyingCoin::Diamond, 3);
+    const Node& beneath = *Sight::Named("GetSuperMoneyEffect").back();
+    Economy().CreateMoneyFlyEffect({}, FlyingCoin::Diamond, 3, 0, nullptr, true, CoinLayer::OverOpenWindows);
+    const Node& over = *Sight::Named("GetSuperMoneyEffect").back();
+    ASSERT_NE(&beneath, &over);
+    game.Step(10);
+
+    // Where each first appears among the pictures, from the back to the front.
+    std::vector<CanvasSystem::Placed> placed = Shared<CanvasSystem>().Collect();
+    const auto depth = [&placed](const Node& root) {
+        for (std::size_t index = 0; index < placed.size(); ++index) {
+            for (const Node* node = &placed[index].element->GetNode(); node; node = node->Parent()) {
+                if (node == &root) return static_cast<int>(index);
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(depth(counter), 0);
+    EXPECT_LT(depth(counter), depth(beneath));
+    EXPECT_LT(depth(beneath), depth(window));
+    EXPECT_LT(depth(window), depth(over));
+
+    // A window that comes in while they fly covers them too.
+    Play(R"(open "Prefabs/UI/Room/ClubSummary"
+            wait 0.2)");
+    const Node& next = *Sight::Find("ClubSummary");
+    placed = Shared<CanvasSystem>().Collect();
+    EXPECT_LT(depth(over), depth(next));
 }
 
 TEST_F(HudTest, BoostsAddUpAndEndOneByOne) {

@@ -67,8 +67,8 @@ void RoomLvUI::OnAwake() {
 
 void RoomLvUI::OnOpen() {
     Listen(Logic_PlayRoomLvStageEffect, [this](const Args& args) {
-        GameManager::Instance().CreateMoneyFlyEffect(m_TxtReward_Text.Position(), FlyingCoin::Diamond,
-                                                     args.Get<int>(0));
+        GameManager::Instance().CreateMoneyFlyEffect(m_TxtReward_Text.Position(), FlyingCoin::Diamond, args.Get<int>(0),
+                                                     0, nullptr, true, CoinLayer::OverOpenWindows);
     });
     Listen(GlobalEventType::AndroidBackKey, &RoomLvUI::Close);
     Listen(Logic_RefreshMoney, &RoomLvUI::SetTextColor);
