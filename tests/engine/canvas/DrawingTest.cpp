@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <set>
@@ -251,7 +252,9 @@ TEST_F(CanvasDrawingTest, ASecondPageLastsOnePictureWhenWhatIsDrawnFitsOnOne) {
     Named("old").SetActive(false);
     ComposeFrame();
     Named("new").SetActive(true);
-    EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 2u) << "the new square needs a second page";
+    const std::set<const Texture*> pages = TexturesOf(ComposeFrame());
+    ASSERT_EQ(pages.size(), 2u) << "the new square needs a second page";
+    EXPECT_THAT(pages, testing::Contains(testing::Field(&Texture::height, 640))) << "half as high as the first";
     EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u) << "the four in use go onto one page again";
 }
 

@@ -105,10 +105,10 @@ void PictureCache::Tidy() {
     if (m_pageCount <= 1) m_unpackedArea = std::numeric_limits<int>::max();
     const bool fitsOnePage = m_usedArea < pageArea * kRepackedShare && m_usedArea < m_unpackedArea;
     const bool splitsBatches = m_pageCount > 1 && (fitsOnePage || idleArea > std::min(m_keptArea / 2, pageArea / 4));
-    // A second page is as large as the first, and for a picture or two both are in the driver. So a page with little
-    // room left starts afresh as soon as much of it is out of use, such as when a window has closed, and the next
-    // window finds room on it.
-    const bool nearlyFull = m_page && FreeArea() < pageArea * kRoomKept;
+    // A second page is half as large as the first, and for a picture or two both are in the driver. So a page with
+    // little room left starts afresh as soon as much of it is out of use, such as when a window has closed, and the
+    // next window finds room on it.
+    const bool nearlyFull = m_page && FreeArea() < m_page->width * m_page->height * kRoomKept;
     const bool mostlyIdle = idleArea > pageArea * kIdleShare;
     if (pageWanted || splitsBatches || (nearlyFull && mostlyIdle)) {
         // Pictures that take less than a page may still not fit on one; the next picture tells.
@@ -211,7 +211,10 @@ std::pair<int, int> PictureCache::Place(int width, int height) {
         return found;
     }();
     if (!best) {
-        m_page = std::make_shared<Texture>(Texture{.width = PageSide(), .height = PageSide()});
+        // A page after the first mostly holds what a window adds until the pictures in use are packed onto one page
+        // afresh, a picture later; as it is in the driver beside the first, it is half as high.
+        const int pageHeight = m_pageCount == 0 ? PageSide() : PageSide() / 2;
+        m_page = std::make_shared<Texture>(Texture{.width = PageSide(), .height = pageHeight});
         m_skyline = {{0, 0, m_page->width}};
         m_pages.push_back(m_page);
         ++m_pageCount;
