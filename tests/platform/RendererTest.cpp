@@ -9,10 +9,12 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace ringside {
 namespace {
@@ -260,11 +262,23 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
+    /// Once the driver has stopped writing: it may write for a moment after it has closed.
     int FilesKept() const {
-        int files = 0;
-        if (!std::filesystem::exists(folder)) return 0;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            files += entry.is_regular_file();
+        const auto count = [&] {
+            int files = 0;
+            if (!std::filesystem::exists(folder)) return 0;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                files += entry.is_regular_file();
+            }
+            return files;
+        };
+        int files = count();
+        for (int settled = 0; settled < 3;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const int now = count();
+            settled = now == files ? settled + 1 : 0;
+            files = now;
+        }
         return files;
     }
 
@@ -274,9 +288,10 @@ protected:
 
 TEST_F(WarmUpTest, AfterItNoKindOfDrawHasTheDriverPrepareMore) {
     // Textures of other sizes than the warm-up's, on meshes solid, fading, seen through and outlined, and on quads
-    // in the world and on the screen, clipped or not, in a scene drawn smoothed, dimmed and under a cover.
+    // in the world and on the screen, clipped or not, in a scene drawn smoothed, dimmed and under a cover. As in the
+    // game, what the scene draws has mipmaps.
     std::vector<std::shared_ptr<const Texture>> textures{nullptr};
-    for (const auto& [width, height] : {std::pair{16, 8}, {6, 10}, {8, 5}, {7, 32}}) {
+    for (const auto& [width, height] : {std::pair{16, 8}, {6, 10}, {32, 4}, {7, 33}}) {
         for (const bool mipmaps : {false, true}) {
             textures.push_back(std::make_shared<const Texture>(
                 Texture{.width = width,
@@ -297,9 +312,10 @@ TEST_F(WarmUpTest, AfterItNoKindOfDrawHasTheDriverPrepareMore) {
     const auto drawEveryKind = [&](Offscreen& renderer) {
         for (const std::shared_ptr<const Texture>& texture : textures) {
             Frame frame = ComposeFrame();
-            for (MeshDraw& draw : frame.meshes) draw.texture = texture;
-            frame.Add({.texture = texture, .space = QuadStyle::Space::World}, inWorld);
-            frame.Add({.texture = texture, .space = QuadStyle::Space::World, .depthTest = true}, inWorld);
+            const auto inScene = !texture || texture->mipmaps ? texture : nullptr;
+            for (MeshDraw& draw : frame.meshes) draw.texture = inScene;
+            frame.Add({.texture = inScene, .space = QuadStyle::Space::World}, inWorld);
+            frame.Add({.texture = inScene, .space = QuadStyle::Space::World, .depthTest = true}, inWorld);
             frame.Add({.texture = texture}, whole);
             frame.Add({.texture = texture, .clip = Rect{{10, 10}, {50, 50}}}, whole);
             for (const bool dimmed : {false, true}) {
@@ -311,7 +327,8 @@ TEST_F(WarmUpTest, AfterItNoKindOfDrawHasTheDriverPrepareMore) {
         }
     };
     // As in the game's window: a first picture, then the warm-up. The driver has written what it kept once it has
-    // closed, and a driver that opens again may add a little of its own, the same each time.
+    // closed; a driver that opens again adds a file or two of its own, and from the third time on the same each
+    // time.
     const auto filesAfter = [&](bool everyKind) {
         {
             Offscreen renderer;
@@ -324,8 +341,9 @@ TEST_F(WarmUpTest, AfterItNoKindOfDrawHasTheDriverPrepareMore) {
     const int first = filesAfter(false);
     if (first == 0) GTEST_SKIP() << "this driver keeps nothing of what it prepares";
     const int second = filesAfter(false);
-    const int third = filesAfter(true);
-    EXPECT_EQ(third - second, second - first);
+    const int third = filesAfter(false);
+    const int fourth = filesAfter(true);
+    EXPECT_EQ(fourth - third, third - second);
 }
 
 /// A window's back buffer of 64 by 64 pixels.

@@ -25,12 +25,13 @@ double Milliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// No texture, and a small one of each kind that the driver tells apart: with and without mipmaps, each side a power
-/// of two or not, with enough levels that making the mipmaps meets every size of level. Square ones come first, as
-/// the game's are.
+/// No texture, and a small one of each kind that the driver tells apart among the game's: with and without mipmaps,
+/// the sides powers of two or neither, with enough levels that making the mipmaps meets every size of level. Each
+/// kind costs the driver's code for every state of every painter, held for good, so the kinds that the game never
+/// draws are left out: a texture whose sides differ so gets its states prepared when it is first drawn.
 std::vector<std::shared_ptr<const Texture>> StandInTextures() {
     std::vector<std::shared_ptr<const Texture>> textures{nullptr};
-    for (const auto& [width, height] : {std::pair{16, 16}, {24, 24}, {16, 24}, {24, 16}}) {
+    for (const auto& [width, height] : {std::pair{16, 16}, {24, 24}}) {
         for (const bool mipmaps : {false, true}) {
             const std::size_t bytes = std::size_t(width) * height * 4;
             textures.push_back(std::make_shared<const Texture>(Texture{.width = width,
@@ -143,8 +144,13 @@ void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milli
         // canvas.
         warmUp.textures = StandInTextures();
         for (const std::shared_ptr<const Texture>& texture : warmUp.textures) {
-            for (Frame& frame : MeshPainter::EveryKindOfDraw(texture)) warmUp.standIns.push_back({std::move(frame)});
-            for (Frame& frame : QuadPainter::EveryKindOfBatch(texture, QuadStyle::Space::World, width, height)) {
+            // Models, sprites in the world and particles draw sprites' own textures, which all have mipmaps.
+            const bool inScene = !texture || texture->mipmaps;
+            for (Frame& frame : inScene ? MeshPainter::EveryKindOfDraw(texture) : std::vector<Frame>{}) {
+                warmUp.standIns.push_back({std::move(frame)});
+            }
+            for (Frame& frame : inScene ? QuadPainter::EveryKindOfBatch(texture, QuadStyle::Space::World, width, height)
+                                        : std::vector<Frame>{}) {
                 warmUp.standIns.push_back({std::move(frame)});
             }
             for (Frame& frame : QuadPainter::EveryKindOfBatch(texture, QuadStyle::Space::Screen, width, height)) {
