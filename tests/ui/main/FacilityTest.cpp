@@ -265,16 +265,21 @@ TEST_F(OverlayTest, TheGaugeKeepsClearOfTheSideButtonsWhereverTheTowerIsScrolled
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     };
     // Step by step the car rises past the buttons and out of the view.
+    int heldBeneath = 0;
     for (int step = 1; step <= 10; ++step) {
         Play("drag 540 1200 0 -60 0.2\nwait 0.5");
         const std::optional<Rect> shown = VisibleScreenRect(gauge);
-        ASSERT_TRUE(shown) << "step " << step;
+        if (!shown) continue;
+        heldBeneath += gauge.LocalPosition() != Vector3{};
         for (const char* button : {"luckyWheelBtn#btn", "surperEmployeeBtn#btn", "upArrow#btn/Disc"}) {
             const Node* part = Sight::Find(button);
             ASSERT_TRUE(part) << button;
             EXPECT_FALSE(overlap(*shown, *VisibleScreenRect(*part))) << button << ", step " << step;
         }
     }
+    EXPECT_GE(heldBeneath, 3);
+    // With the car far above the view, its gauge has gone with it.
+    EXPECT_FALSE(VisibleScreenRect(gauge));
 }
 
 }  // namespace

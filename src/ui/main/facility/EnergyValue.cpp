@@ -51,7 +51,9 @@ void GaugeClearance::LateUpdate() {
         const Vector2 half = drawn->Size() * 0.5f;
         const bool besideBand = point.x - half.x < band->max.x && point.x + half.x > band->min.x;
         const float highest = band->min.y - kClearance * Screen::Scale() - half.y;
-        if (besideBand && point.y > highest) {
+        // Once the car has left the view at the top, its gauge goes with it rather than wait alone.
+        const bool carInView = point.y < Screen::Size().y;
+        if (besideBand && carInView && point.y > highest) {
             point.y = highest;
             gauge->SetPosition(camera->ScreenToWorldPoint(point));
             return;

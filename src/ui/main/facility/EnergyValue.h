@@ -20,7 +20,7 @@ private:
 };
 
 /// Holds the gauge just beneath the buttons down the left edge of the screen whenever the car would carry it up among
-/// them or past them, so that neither hides the other at any height of the car or of the view.
+/// them or past them while in view, so that neither hides the other at any height of the car or of the view.
 class GaugeClearance final : public Script {
 private:
     void LateUpdate() override;
