@@ -705,6 +705,25 @@ void FirstOpenings(benchmark::State& state) {
 }
 BENCHMARK(FirstOpenings)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// Opens only the windows of this name, each in as many new games, and prints every game's figures: for looking
+/// into one opening, or timing a change to it, without the others.
+void OpenOnly(std::string_view window, int games) {
+    const auto renderer = WarmRenderer();
+    for (const FirstOpening& opening : kFirstOpenings) {
+        if (opening.window != window) continue;
+        std::vector<double> wall, processor;
+        for (int game = 0; game < games; ++game) {
+            const LogicTimes times = OpenInANewGame(opening, *renderer, game == games - 1);
+            wall.push_back(times.milliseconds);
+            processor.push_back(times.processorMilliseconds);
+            fmt::print("{} in world {}, game {}: {:.2f} ms, {:.2f} on the processor\n", window, opening.world, game + 1,
+                       times.milliseconds, times.processorMilliseconds);
+        }
+        fmt::print("{} in world {}: median {:.2f} ms, {:.2f} on the processor\n", window, opening.world, Median(wall),
+                   Median(processor));
+    }
+}
+
 /// Where the triangles and the draw calls of the dearest picture of a world go, model by model.
 void PrintModels(int world) {
     const auto renderer = WarmRenderer();
@@ -922,6 +941,11 @@ int main(int argc, char** argv) {
     // "--child game-memory 10" plays ten minutes instead of two hours, as when one looks into the memory.
     if (first == "--child" && argc > 2)
         return ringside::RunChildMode(argv[2], argc > 3 ? std::stoi(argv[3]) : ringside::kPlayMinutes);
+    // "--opening ChangeBaseEffect 10" opens that window in ten new games.
+    if (first == "--opening" && argc > 2) {
+        ringside::OpenOnly(argv[2], argc > 3 ? std::stoi(argv[3]) : ringside::kGamesPerWindow);
+        return 0;
+    }
     if (first == "--models") {
         ringside::PrintModels(argc > 2 ? std::stoi(argv[2]) : 1);
         return 0;
