@@ -16,10 +16,8 @@ Rect AreaOf(const Node& node) {
 }
 
 Node* FindHit(Vector2 screenPoint) {
-    const auto placed = Shared<CanvasSystem>().Collect();
-    for (auto item = placed.rbegin(); item != placed.rend(); ++item) {
-        const auto area = item->element->HitArea();
-        if (!area || !item->placement.blocksRaycasts || !item->placement.Covers(*area, screenPoint)) continue;
+    const auto taking = Shared<CanvasSystem>().CollectTaking(screenPoint);
+    for (auto item = taking.rbegin(); item != taking.rend(); ++item) {
         Node& node = item->element->GetNode();
         // A label over a figure's head must not keep taps from the figure.
         if (!item->placement.inScene || NearestHandler<IPressHandler>(&node)) return &node;

@@ -104,7 +104,9 @@ TEST_F(PointerTest, AButtonMayDestroyItsCanvasWhenClicked) {
 TEST_F(PointerTest, HitsFollowSortingMasksAndGroups) {
     Show(R"(<node name="mask" size="100"><RectMask/><node name="target" size="300"><Image/></node></node>
             <node name="dim" rect="fill" active="false"><Canvas overrideSorting="true" sortingOrder="10"/><Image/></node>
-            <node name="toast" rect="fill"><CanvasGroup blocksRaycasts="false"/><Image/></node>
+            <node name="toast" rect="fill"><CanvasGroup blocksRaycasts="false"/><Image/>
+              <node name="toastIcon" size="50"><CanvasGroup/><Image/></node>
+            </node>
             <node name="label" rect="fill"><Text text="Hello"/></node>)");
     const Vector2 outsideMask = kMiddle + Vector2{100, 0};
     EXPECT_EQ(HitAt(kMiddle), "target");

@@ -50,6 +50,36 @@ void Walk(const Node& node, Placement placement, std::vector<Placed>& found) {
     }
 }
 
+/// As Walk, but keeps only the elements that take the pointer at the point. Below a node that lets the pointer
+/// through, none can take it, as no element below gives that back.
+void WalkTaking(const Node& node, Placement placement, Vector2 screenPoint, std::vector<Placed>& found) {
+    const auto& components = node.Components();
+    bool anyElement = false;
+    for (const auto& component : components) {
+        if (CanvasElement* element = AsEnabledElement(component)) {
+            element->Affect(placement);
+            anyElement = true;
+        }
+    }
+    if (!placement.blocksRaycasts) return;
+    if (anyElement) {
+        for (const auto& component : components) {
+            CanvasElement* element = AsEnabledElement(component);
+            if (!element) continue;
+            const auto area = element->HitArea();
+            if (area && placement.Covers(*area, screenPoint)) found.push_back({element, placement});
+        }
+    }
+    for (const auto& child : node.Children()) {
+        if (child->ActiveSelf()) WalkTaking(*child, ChildPlacement(placement, *child), screenPoint, found);
+    }
+}
+
+/// The order in which the canvas draws, from the back: screen canvases over scene canvases, then by sorting order.
+auto LayerOf(const Placed& item) {
+    return std::pair{!item.placement.inScene, item.placement.order};
+}
+
 bool IsNearScreen(const Rect& bounds) {
     const Vector2 margin{Screen::Size().x * kSceneMargin};
     return HasArea(Intersection({bounds.min - margin, bounds.max + margin}, {{}, Screen::Size()}));
@@ -83,7 +113,7 @@ void CanvasSystem::FitScreenCanvases() {
     for (const Handle<Canvas>& canvas : m_onScreen) canvas->FitScreen();
 }
 
-std::vector<Placed> CanvasSystem::Collect() const {
+std::vector<Placed> CanvasSystem::RootsInView() const {
     std::vector<Placed> inView;
     for (const Handle<Canvas>& canvas : m_inScene) {
         const auto placement = canvas->RootPlacement();
@@ -91,11 +121,21 @@ std::vector<Placed> CanvasSystem::Collect() const {
     }
     std::ranges::stable_sort(inView, std::greater{}, [](const Placed& root) { return root.placement.toScreen[3].z; });
     for (const Handle<Canvas>& canvas : m_onScreen) inView.push_back({canvas.Get(), *canvas->RootPlacement()});
+    return inView;
+}
 
+std::vector<Placed> CanvasSystem::Collect() const {
     std::vector<Placed> found;
-    for (const Placed& root : inView) Walk(root.element->GetNode(), root.placement, found);
-    const auto layer = [](const Placed& item) { return std::pair{!item.placement.inScene, item.placement.order}; };
-    if (!std::ranges::is_sorted(found, {}, layer)) std::ranges::stable_sort(found, {}, layer);
+    for (const Placed& root : RootsInView()) Walk(root.element->GetNode(), root.placement, found);
+    if (!std::ranges::is_sorted(found, {}, LayerOf)) std::ranges::stable_sort(found, {}, LayerOf);
+    return found;
+}
+
+std::vector<Placed> CanvasSystem::CollectTaking(Vector2 screenPoint) const {
+    // A stable sort keeps the order that these have among all that Collect gives.
+    std::vector<Placed> found;
+    for (const Placed& root : RootsInView()) WalkTaking(root.element->GetNode(), root.placement, screenPoint, found);
+    if (!std::ranges::is_sorted(found, {}, LayerOf)) std::ranges::stable_sort(found, {}, LayerOf);
     return found;
 }
 

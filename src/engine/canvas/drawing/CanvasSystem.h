@@ -24,10 +24,15 @@ public:
 
     /// Every running element of the canvases in view, from the back to the front.
     std::vector<Placed> Collect() const;
+    /// Those of them that take the pointer at this screen point, in the same order: with a hit area that covers it,
+    /// not clipped away there, and not letting the pointer through.
+    std::vector<Placed> CollectTaking(Vector2 screenPoint) const;
     /// How any node below a canvas appears, active or not.
     static std::optional<Placement> PlacementOf(const Node& node);
 
 private:
+    /// The outermost canvases near the screen, from the back to the front, and where each stands.
+    std::vector<Placed> RootsInView() const;
     void Draw();
 
     std::vector<Handle<Canvas>> m_onScreen;
