@@ -124,6 +124,15 @@ public:
     }
     ~Owned() { this->m_link.Retire(); }
 
+    // Only the owner retires its object, so while it holds one the object is there: unlike a handle, it need not ask.
+    T* Get() const { return this->m_pointer; }
+    explicit operator bool() const { return this->m_pointer != nullptr; }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        if (!this->m_pointer) detail::ThrowGone(typeid(Handle<T>));
+        return *this->m_pointer;
+    }
+
     void Reset() { *this = nullptr; }
 
 private:
