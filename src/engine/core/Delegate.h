@@ -106,7 +106,8 @@ private:
 
     template <class F>
     void Store(F function) {
-        m_callable.reset(static_cast<Callable*>(new Closure<F>(std::move(function))));
+        // One block for the closure and its count, as thousands of delegates come and go with a club.
+        m_callable = std::make_shared<Closure<F>>(std::move(function));
     }
 
     detail::Link m_owner;
@@ -123,15 +124,22 @@ public:
     using Listener = Delegate<void(A...)>;
 
     void Add(Listener listener) {
-        std::erase_if(m_listeners, [](const Listener& old) { return !old; });
+        // Listeners that were removed or whose object is gone are swept out once the list has doubled since the
+        // last sweep, so that a long list is not gone through at every addition.
+        if (m_listeners.size() >= m_sweepAt) {
+            std::erase_if(m_listeners, [](const Listener& old) { return !old; });
+            m_sweepAt = std::max(kFewestSwept, 2 * m_listeners.size());
+        }
         m_listeners.push_back(std::move(listener));
     }
 
-    /// Removes the latest listener that equals this one.
+    /// Removes the latest listener that equals this one. Its place stays empty until a sweep, so that the listeners
+    /// after it in a long list need not move up.
     void Remove(const Listener& listener) {
         for (auto at = m_listeners.end(); at != m_listeners.begin();) {
             if (*--at == listener) {
-                m_listeners.erase(at);
+                *at = nullptr;
+                while (!m_listeners.empty() && !m_listeners.back()) m_listeners.pop_back();
                 return;
             }
         }
@@ -141,7 +149,8 @@ public:
 
     /// Whether the object of any listener still exists.
     bool Any() const {
-        return std::ranges::any_of(m_listeners, [](const Listener& listener) { return bool(listener); });
+        // From the back, where the empty places have been taken off.
+        return std::any_of(m_listeners.rbegin(), m_listeners.rend(), [](const Listener& l) { return bool(l); });
     }
 
     /// The number of listeners whose object still exists.
@@ -169,7 +178,10 @@ public:
     }
 
 private:
+    static constexpr std::size_t kFewestSwept = 8;
+
     std::vector<Listener> m_listeners;
+    std::size_t m_sweepAt = kFewestSwept;
 };
 
 }  // namespace ringside

@@ -140,6 +140,45 @@ TEST_F(Lifetime, AFailureEndsOnlyItsOwnListener) {
     EXPECT_THAT(runtime->TakeErrors(), ElementsAre("deaf"));
 }
 
+TEST_F(Lifetime, ARemovedListenerLeavesTheOthersInTheirOrder) {
+    using Listener = Event<int>::Listener;
+    Event<int> event;
+    const auto says = [this](std::string word) {
+        return Listener{probe.Get(), [this, word](int) { trace.push_back(word); }};
+    };
+    const Listener hear{probe.Get(), &Probe::Hear};
+    const Listener middle = says("middle");
+    event.Add(says("first"));
+    event.Add(hear);
+    event.Add(middle);
+    event.Add(hear);
+    event.Add(says("last"));
+
+    // The latest of two equal ones goes, and one from the middle.
+    event.Remove(hear);
+    event.Remove(middle);
+    event.Remove(says("never added"));
+    event(1);
+    EXPECT_THAT(trace, ElementsAre("first", "heard", "last"));
+    EXPECT_EQ(event.Count(), 3);
+
+    // Many come and go, and those whose object is gone are not counted; the first ones still hear first.
+    Owned<Probe> brief = Make<Probe>(trace);
+    for (int i = 0; i < 100; ++i) {
+        const Listener passing = says(std::to_string(i));
+        event.Add(passing);
+        event.Add({brief.Get(), &Probe::Hear});
+        if (i != 50) event.Remove(passing);
+    }
+    EXPECT_EQ(event.Count(), 104);
+    trace.clear();
+    brief.Reset();
+    event(2);
+    EXPECT_THAT(trace, ElementsAre("first", "heard", "last", "50"));
+    EXPECT_EQ(event.Count(), 4);
+    EXPECT_TRUE(event.Any());
+}
+
 TEST_F(Lifetime, ANewRuntimeCarriesNothingOver) {
     Shared<Owned<Probe>>() = std::move(probe);
     StartRoutine(Shared<Owned<Probe>>()->Steps());
