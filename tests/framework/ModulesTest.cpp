@@ -116,6 +116,21 @@ TEST_F(FsmTest, NewStateIsEnteredAtOnceAndUpdatedNextFrame) {
     EXPECT_THAT(TakeNotes(), ElementsAre("!b", "~a", "~b"));
 }
 
+TEST_F(FsmTest, ANameIsFreeAgainOnceItsMachineIsDestroyed) {
+    Create("first");
+    IFsm<Worker>& second = Create("second");
+    EXPECT_THROW(Create("second"), std::exception);
+    EXPECT_EQ(Machines().GetFsm<Worker>("second"), &second);
+    EXPECT_FALSE(Machines().HasFsm<Worker>("third"));
+
+    EXPECT_TRUE(Machines().DestroyFsm<Worker>("second"));
+    EXPECT_FALSE(Machines().HasFsm<Worker>("second"));
+    IFsm<Worker>& again = Create("second");
+    EXPECT_EQ(Machines().GetFsm<Worker>("second"), &again);
+    EXPECT_TRUE(Machines().HasFsm<Worker>("first"));
+    EXPECT_EQ(Machines().Count(), 2);
+}
+
 TEST_F(FsmTest, DestroyedAndOwnerlessMachinesAreSkipped) {
     Create("first").Start<State<'a'>>();
     Create("second").Start<State<'b'>>();

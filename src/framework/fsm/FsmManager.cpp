@@ -14,20 +14,22 @@ void FsmManager::Shutdown() {
     for (const Handle<FsmBase>& fsm : GetAllFsms()) {
         if (fsm) fsm->Shutdown();
     }
+    m_byName.clear();
     m_Fsms.clear();
 }
 
 FsmBase* FsmManager::GetFsm(const std::type_info& ownerType, std::string_view name) const {
-    for (const Owned<FsmBase>& fsm : m_Fsms) {
-        if (fsm->Name() == name && fsm->OwnerType() == ownerType) return fsm.Get();
-    }
-    return nullptr;
+    const auto found = m_byName.find(Key{ownerType, name});
+    return found == m_byName.end() ? nullptr : found->second;
 }
 
 bool FsmManager::DestroyFsm(const std::type_info& ownerType, std::string_view name) {
     FsmBase* fsm = GetFsm(ownerType, name);
     if (!fsm) return false;
     fsm->Shutdown();
+    // The key's name lies in the machine, which goes below. A shutdown that made a new machine of the name keeps it.
+    if (const auto found = m_byName.find(Key{ownerType, fsm->Name()}); found != m_byName.end() && found->second == fsm)
+        m_byName.erase(found);
     std::erase_if(m_Fsms, [&](const Owned<FsmBase>& owned) { return owned.Get() == fsm; });
     return true;
 }

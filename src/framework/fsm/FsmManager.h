@@ -3,6 +3,10 @@
 #include "framework/fsm/Fsm.h"
 #include "framework/module/GameFrameModule.h"
 
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
 namespace ringside::GameFramework {
 
 /// Owns every state machine and advances them each frame, in the order of their creation. A machine is known by its
@@ -33,7 +37,9 @@ public:
     IFsm<T>& CreateFsm(std::string name, Handle<T> owner, std::vector<Owned<FsmState<T>>> states) {
         RequireFreeName(typeid(T), name);
         Owned<Fsm<T>> fsm = Make<Fsm<T>>(std::move(name), std::move(owner), std::move(states));
-        return static_cast<IFsm<T>&>(*m_Fsms.emplace_back(std::move(fsm)));
+        FsmBase& made = *m_Fsms.emplace_back(std::move(fsm));
+        m_byName.emplace(Key{typeid(T), made.Name()}, &made);
+        return static_cast<IFsm<T>&>(made);
     }
     /// `CreateFsm<Worker>("FSM+7", this, Make<Ready>(), Make<Work>())`.
     template <class T, class... States>
@@ -53,9 +59,23 @@ public:
     bool DestroyFsm(Handle<FsmBase> fsm);
 
 private:
+    /// The owner's class and the name, which lies in the machine itself.
+    struct Key {
+        std::type_index ownerType;
+        std::string_view name;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return key.ownerType.hash_code() ^ std::hash<std::string_view>{}(key.name);
+        }
+    };
+
     void RequireFreeName(const std::type_info& ownerType, std::string_view name) const;
 
     std::vector<Owned<FsmBase>> m_Fsms;
+    /// The same machines, to be found without going through all of them.
+    std::unordered_map<Key, FsmBase*, KeyHash> m_byName;
 };
 
 using IFsmManager = FsmManager;
