@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 #include <thread>
@@ -390,6 +391,31 @@ TEST_F(WindowDrawingTest, APictureOfTheWindowsSizeGoesOnStraightAndANarrowerOneB
         EXPECT_EQ(At(60, 32), "#112") << "the bar on the right, dimmed: " << dim;
         EXPECT_EQ(At(21, 32), "#F00") << dim;
         EXPECT_EQ(At(40, 32), "#000") << dim;
+    }
+}
+
+TEST_F(WindowDrawingTest, APictureThatWarmsUpTheDriverLooksAsItWouldWithoutAndSoDoesTheNext) {
+    const auto window = [] {
+        std::vector<std::uint8_t> pixels(std::size_t(64) * 64 * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    // Straight onto the window, dimmed, and between bars.
+    for (const auto& [width, dimmed] : {std::pair{64, false}, {64, true}, {32, false}}) {
+        Screen::SetSize(width, 64);
+        Frame frame = ComposeFrame();
+        frame.dimmed = dimmed;
+        renderer.DrawOnWindow(frame, 64, 64);
+        const std::vector<std::uint8_t> cold = window();
+
+        GlRenderer warming;
+        warming.WarmUpWithin(std::numeric_limits<double>::infinity());
+        warming.DrawOnWindow(frame, 64, 64);
+        ASSERT_TRUE(warming.IsWarm());
+        EXPECT_EQ(window(), cold) << "while warming up, " << width << " wide, dimmed: " << dimmed;
+        warming.DrawOnWindow(frame, 64, 64);
+        EXPECT_EQ(window(), cold) << "after it, " << width << " wide, dimmed: " << dimmed;
     }
 }
 
