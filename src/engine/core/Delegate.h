@@ -145,7 +145,10 @@ public:
         }
     }
 
-    void Clear() { m_listeners.clear(); }
+    void Clear() {
+        m_listeners.clear();
+        m_sweepAt = kFewestSwept;
+    }
 
     /// Whether the object of any listener still exists.
     bool Any() const {

@@ -212,8 +212,9 @@ std::pair<int, int> PictureCache::Place(int width, int height) {
     }();
     if (!best) {
         // A page after the first mostly holds what a window adds until the pictures in use are packed onto one page
-        // afresh, a picture later; as it is in the driver beside the first, it is half as high.
-        const int pageHeight = m_pageCount == 0 ? PageSide() : PageSide() / 2;
+        // afresh, a picture later; as it is in the driver beside the first, it is half as high, or as high as the
+        // picture that starts it.
+        const int pageHeight = m_pageCount == 0 ? PageSide() : std::max(PageSide() / 2, height);
         m_page = std::make_shared<Texture>(Texture{.width = PageSide(), .height = pageHeight});
         m_skyline = {{0, 0, m_page->width}};
         m_pages.push_back(m_page);
