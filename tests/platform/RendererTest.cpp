@@ -340,7 +340,7 @@ TEST_F(WarmUpTest, AfterItNoKindOfDrawHasTheDriverPrepareMore) {
         return FilesKept();
     };
     const int first = filesAfter(false);
-    if (first == 0) GTEST_SKIP() << "this driver keeps nothing of what it prepares";
+    ASSERT_GT(first, 0) << "the software driver keeps what it prepares in MESA_SHADER_CACHE_DIR";
     const int second = filesAfter(false);
     const int third = filesAfter(false);
     const int fourth = filesAfter(true);

@@ -52,6 +52,24 @@ protected:
         return nodes;
     }
 
+    /// Two windows that each fill most of the page, the second closed, and the coin at `coinSize` over them.
+    void ShowTwoWindowsAndACoin(int coinSize) {
+        Screen::FitWindow(540, 960);
+        Show(R"(<node name="first" rect="fill">)" + Squares("first", 4, 1000) + R"(</node>
+                <node name="next" rect="fill" active="false">)" +
+             Squares("next", 3, 1000) +
+             fmt::format(R"(</node>
+                <node size="{}" position="0 700"><Image sprite="Test/coin"/></node>)",
+                         coinSize));
+    }
+
+    /// Closes the first window, and opens the next a picture later.
+    void GoOnToTheNextWindow() {
+        Named("first").SetActive(false);
+        ComposeFrame();
+        Named("next").SetActive(true);
+    }
+
     std::shared_ptr<RecordingRasterizer> rasterizer = std::make_shared<RecordingRasterizer>();
 };
 
@@ -211,31 +229,19 @@ TEST_F(CanvasDrawingTest, PicturesOfMixedSizesFillAPageBeforeAnotherIsMade) {
 }
 
 TEST_F(CanvasDrawingTest, AClosedWindowLeavesRoomOnThePageForTheNextOne) {
-    Screen::FitWindow(540, 960);
-    Show(R"(<node name="first" rect="fill">)" + Squares("first", 4, 1000) + R"(</node>
-            <node name="next" rect="fill" active="false">)" +
-         Squares("next", 3, 1000) + R"(</node>
-            <node size="100" position="0 700"><Image sprite="Test/coin"/></node>)");
+    ShowTwoWindowsAndACoin(100);
     ASSERT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
     const std::weak_ptr<const Texture> firstPage = ComposeFrame().batches.at(0).style.texture;
 
-    Named("first").SetActive(false);
-    ComposeFrame();
-    Named("next").SetActive(true);
+    GoOnToTheNextWindow();
     EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
     EXPECT_TRUE(firstPage.expired()) << "the full page went before the next window needed another";
 }
 
 TEST_F(CanvasDrawingTest, APageStartedAfreshKeepsTheLargeSpritesThatHaveTexturesOfTheirOwn) {
-    Screen::FitWindow(540, 960);
-    Show(R"(<node name="first" rect="fill">)" + Squares("first", 4, 1000) + R"(</node>
-            <node name="next" rect="fill" active="false">)" +
-         Squares("next", 3, 1000) + R"(</node>
-            <node size="1100" position="0 700"><Image sprite="Test/coin"/></node>)");
+    ShowTwoWindowsAndACoin(1100);
     const std::weak_ptr<const Texture> firstPage = ComposeFrame().batches.at(0).style.texture;
-    Named("first").SetActive(false);
-    ComposeFrame();
-    Named("next").SetActive(true);
+    GoOnToTheNextWindow();
     ComposeFrame();
     ASSERT_TRUE(firstPage.expired()) << "the page started afresh";
     EXPECT_EQ(rasterizer->widths.size(), 8u) << "each window's squares and the large sprite, each once: "

@@ -39,9 +39,13 @@ void EnergyValue::RefreshData(const Args& arg) {
     m_Progress_Img.SetFillAmount(std::min(Util::Division(saveE, capacity), 1.0f));
 }
 
+void GaugeClearance::Start() {
+    m_gauge = GetNode().Find("Canvas");
+}
+
 // The car and the view have moved by now, and the buttons stand where the last layout put them.
 void GaugeClearance::LateUpdate() {
-    Node* gauge = GetNode().Find("Canvas");
+    Node* gauge = m_gauge.Get();
     const Handle<Camera> camera = Camera::Main();
     if (!gauge || !camera) return;
     const std::optional<Rect> band = Shared<SideColumn>().ScreenBand();

@@ -23,7 +23,10 @@ private:
 /// them or past them while in view, so that neither hides the other at any height of the car or of the view.
 class GaugeClearance final : public Script {
 private:
+    void Start() override;
     void LateUpdate() override;
+
+    Handle<Node> m_gauge;
 };
 
 }  // namespace ringside
