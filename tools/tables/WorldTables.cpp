@@ -146,12 +146,13 @@ TableFile Goals(const Curves& curves) {
     return table;
 }
 
+/// The roster writes it straight after what the skill does now, so it stands in brackets of its own.
 std::string NextSkillLevelText(int skill) {
     switch (skill) {
-        case kOfflineHoursSkill: return "Next level: {0} h";
-        case kCooldownSkill: return "Next level: -{0}%";
-        case kAdvertisementMinutesSkill: return "Next level: {0} min";
-        default: return "Next level: +{0}%";
+        case kOfflineHoursSkill: return "(next level: {0} h)";
+        case kCooldownSkill: return "(next level: -{0}%)";
+        case kAdvertisementMinutesSkill: return "(next level: {0} min)";
+        default: return "(next level: +{0}%)";
     }
 }
 
@@ -163,7 +164,7 @@ TableFile SuperSkillLevels(const Curves& curves) {
         for (int level = 1; level <= maxLv; ++level) {
             table.Add({{"id", skill * kLevelIdsPerSkill + level},
                        {"GuideType", Scaled(curves.Nth(name, 1) + curves.Nth(name, 2) * (level - 1), 100)},
-                       {"Des", level == maxLv ? "Top level reached" : NextSkillLevelText(skill)}});
+                       {"Des", level == maxLv ? "(top level reached)" : NextSkillLevelText(skill)}});
         }
     }
     return table;
