@@ -100,6 +100,8 @@ void CheckRooms(Report& report) {
     const GameTables& tables = Tables();
     CheckRoomLevels(report);
     ExpectIds(report, tables.RoomConfigs, 1, kRoomKinds);
+    ForEachRow(report, tables.RoomConfigs,
+               [&](const auto& row, const Rules& rules) { report.ExpectText(rules.Place(), row.roomName); });
 
     for (int world = 1; world <= kWorlds; ++world) {
         ExpectIds(report, tables.GroupRoomConfigs, world * kIdsPerWorld + 1, world * kIdsPerWorld + kRoomsPerWorld);

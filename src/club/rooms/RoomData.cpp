@@ -1,6 +1,7 @@
 #include "club/rooms/RoomData.h"
 
 #include "club/rooms/RoomDataManager.h"
+#include "data/localization/Localization.h"
 #include "data/tables/ConfisHelper.h"
 #include "economy/GameManager.h"
 #include "economy/formulas/IncomeFormulas.h"
@@ -9,6 +10,10 @@
 #include <algorithm>
 
 namespace ringside {
+
+std::string RoomData::Name() const {
+    return Localization::Get(roomName);
+}
 
 void RoomData::RefreshData() {
     RoomLv = std::min(RoomLv, RoomDataManager::MaxLv);

@@ -29,10 +29,13 @@ struct RoomData {
     std::string ToLocalData() const;
     /// False when the text is no room record.
     bool ReadLocalData(std::string_view text);
+    /// The name of the room's kind in the current language.
+    std::string Name() const;
 
     int worldID = 0;
     int SID = 0;
     ERoom eRoom = ERoom::R1;
+    /// The language key of the kind's name.
     std::string roomName;
     int RoomLv = 1;
     /// Which variant of the interior it has.

@@ -89,7 +89,7 @@ void Room::EmployeeUseSkill(const Args& args) {
 
 void Room::OpenEmployeeBag() const {
     MsgDispatcher::SendMessage(LogicEvent::Logic_OpenEmployeeBagUI,
-                               {EEmployeeType::roomEmployee, m_data->SID, m_data->roomName});
+                               {EEmployeeType::roomEmployee, m_data->SID, m_data->Name()});
 }
 
 void Room::ShowHireButton(bool show) const {

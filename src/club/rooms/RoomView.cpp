@@ -79,7 +79,7 @@ void RoomView::ClickRoom() const {
 }
 
 void RoomView::Refresh(const RoomData& Data) {
-    if (Text* name = GetNodeComponent<Text>("RoomName")) name->SetText(Data.roomName);
+    if (Text* name = GetNodeComponent<Text>("RoomName")) name->SetText(Data.Name());
     if (Text* number = GetNodeComponent<Text>("RoomNo")) {
         number->SetText(fmt::format("NO.{}", Data.SID - Data.worldID * kRoomIdsPerWorld));
     }

@@ -86,7 +86,7 @@ void ClubSummary::RefreshItem() {
     const auto& rooms = RoomManager::Instance().CurrGroup()->RoomList();
     Items.Show(rooms.size(), [&](ClubRoomItem& row, std::size_t index) {
         const auto& room = rooms[index]->Data();
-        row.SetData({fmt::format("NO.{0} {1}", room->SID % kRoomIdsPerWorld, room->roomName), room->RoomLv,
+        row.SetData({fmt::format("NO.{0} {1}", room->SID % kRoomIdsPerWorld, room->Name()), room->RoomLv,
                      EmployeeOf(room->HaveEmployee), room});
     });
     m_NoRooms_Go.SetActive(rooms.empty());
