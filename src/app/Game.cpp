@@ -36,6 +36,7 @@
 #include "ui/main/rooms/RoomWindowTypes.h"
 #include "ui/panels/PanelTypes.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
@@ -108,17 +109,17 @@ void KeepLargeBlocksApart() {
 #endif
 }
 
-/// The first table that the controllers would load and cannot read, as a file name; empty when all are there. Content
-/// with none of the tables is not the game's, but a scene of its own, as the window's test brings.
-std::string FirstUnreadableTable() {
+/// What is wrong with the tables that the controllers load, said for the player; empty when all are there.
+std::string TableProblem() {
 #define RINGSIDE_TABLE_PATH(Table, path) path,
     static constexpr std::string_view kTables[] = {RINGSIDE_FOR_EACH_TABLE(RINGSIDE_TABLE_PATH)};
 #undef RINGSIDE_TABLE_PATH
     constexpr std::string_view kExtension = ".json";
     const auto isThere = [&](std::string_view table) { return !table.empty() && Resources().Has(table, kExtension); };
-    if (std::ranges::none_of(kTables, isThere)) return {};
+    if (std::ranges::none_of(kTables, isThere)) return "it has none of the game's tables";
     for (const std::string_view table : kTables) {
-        if (!table.empty() && !Resources().CanRead(table, kExtension)) return std::string{table}.append(kExtension);
+        if (!table.empty() && !Resources().CanRead(table, kExtension))
+            return fmt::format("the table {}{} is not there or cannot be read", table, kExtension);
     }
     return {};
 }
@@ -147,9 +148,8 @@ void StartGame() {
     // Without the tables that the build makes, the controllers would start on nothing.
     if (const auto& missing = Resources().MissingFolders(); !missing.empty())
         throw std::runtime_error("The game's content is missing: there is no folder " + missing.front() + ".");
-    if (const std::string table = FirstUnreadableTable(); !table.empty())
-        throw std::runtime_error("The game's content is missing: the table " + table +
-                                 " is not there or cannot be read.");
+    if (const std::string problem = TableProblem(); !problem.empty())
+        throw std::runtime_error("The game's content is missing: " + problem + ".");
     if (!LoadScene(SceneName::Startup))
         throw std::runtime_error("The game's content is missing: there is no start scene.");
 }

@@ -160,8 +160,8 @@ TEST_F(GameTest, TheClubsSceneWithoutTheGameReportsWhatItLacksInsteadOfCrashing)
 }
 
 // An installation that lacks one table, or loses one after the content was listed, says which instead of starting on
-// nothing. With every table there it goes on to the scenes, of which this content has none; so does content with no
-// table at all, which is not the game's but a scene of its own.
+// nothing, and content with no table at all says so. With every table there it goes on to the scenes, of which this
+// content has none.
 TEST_F(GameTest, DoesNotStartWithoutEveryTable) {
     namespace fs = std::filesystem;
     const fs::path content = fs::path{dataFolder} / "content";
@@ -180,7 +180,7 @@ TEST_F(GameTest, DoesNotStartWithoutEveryTable) {
         {"jsonData/std_pipe.json", "", "the table jsonData/std_pipe.json is not there or cannot be read"},
         {"", "jsonData/std_room.json", "the table jsonData/std_room.json is not there or cannot be read"},
         {"", "", "there is no start scene"},
-        {"*", "", "there is no start scene"},
+        {"*", "", "it has none of the game's tables"},
     };
     for (const Case& test : cases) {
         fs::remove_all(content);

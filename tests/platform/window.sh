@@ -27,6 +27,11 @@ is_idle() { local before; before=$(cpu_ticks); sleep 1; (($(cpu_ticks) - before 
 program=$work/bin/ringside
 mkdir -p "$work/bin" "$work/share/ringside/assets/Scenes" "$work/share/ringside/generated"
 cp "$1" "$program"
+# The game does not start without its tables, though this scene reads none of them.
+built=$(dirname "$1")/../share/ringside
+for folder in assets/jsonData assets/JsonConfig generated/jsonData generated/JsonConfig; do
+    cp -RL "$built/$folder" "$work/share/ringside/$(dirname $folder)/"
+done
 cat > "$work/share/ringside/assets/Scenes/Startup.xml" <<'XML'
 <scene>
   <node rect="fill">
