@@ -290,7 +290,7 @@ protected:
 TEST_F(WarmUpTest, AfterItNoKindOfDrawHasTheDriverPrepareMore) {
     // Textures of other sizes than the warm-up's, on meshes solid, fading, seen through and outlined, and on quads
     // in the world and on the screen, clipped or not, in a scene drawn smoothed, dimmed and under a cover. As in the
-    // game, what the scene draws has mipmaps.
+    // game, what the scene draws has mipmaps, and every quad has a picture.
     std::vector<std::shared_ptr<const Texture>> textures{nullptr};
     for (const auto& [width, height] : {std::pair{16, 8}, {6, 10}, {32, 4}, {7, 33}}) {
         for (const bool mipmaps : {false, true}) {
@@ -315,14 +315,19 @@ TEST_F(WarmUpTest, AfterItNoKindOfDrawHasTheDriverPrepareMore) {
             Frame frame = ComposeFrame();
             const auto inScene = !texture || texture->mipmaps ? texture : nullptr;
             for (MeshDraw& draw : frame.meshes) draw.texture = inScene;
-            frame.Add({.texture = inScene, .space = QuadStyle::Space::World}, inWorld);
-            frame.Add({.texture = inScene, .space = QuadStyle::Space::World, .depthTest = true}, inWorld);
-            frame.Add({.texture = texture}, whole);
-            frame.Add({.texture = texture, .clip = Rect{{10, 10}, {50, 50}}}, whole);
+            if (inScene) {
+                frame.Add({.texture = inScene, .space = QuadStyle::Space::World}, inWorld);
+                frame.Add({.texture = inScene, .space = QuadStyle::Space::World, .depthTest = true}, inWorld);
+            }
+            if (texture) {
+                frame.Add({.texture = texture}, whole);
+                frame.Add({.texture = texture, .clip = Rect{{10, 10}, {50, 50}}}, whole);
+            }
             for (const bool dimmed : {false, true}) {
                 frame.dimmed = dimmed;
                 renderer.Draw(frame);
             }
+            if (!texture) continue;
             frame.cover = Cover{static_cast<int>(frame.quads.size()) - 2};
             renderer.Draw(frame);
         }

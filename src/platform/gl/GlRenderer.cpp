@@ -149,6 +149,9 @@ void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milli
             for (Frame& frame : inScene ? MeshPainter::EveryKindOfDraw(texture) : std::vector<Frame>{}) {
                 warmUp.standIns.push_back({std::move(frame)});
             }
+            // Every quad that the game draws has a picture: a sprite's or particle's own, or the canvas's page, on
+            // which even a plain colour is a white patch. So the quads' program without one is never prepared.
+            if (!texture) continue;
             for (Frame& frame : inScene ? QuadPainter::EveryKindOfBatch(texture, QuadStyle::Space::World, width, height)
                                         : std::vector<Frame>{}) {
                 warmUp.standIns.push_back({std::move(frame)});
