@@ -163,6 +163,32 @@ TEST_F(Panels, TheFirstBoostIsFreeAndNothingIsBoughtWithoutItsDiamonds) {
     EXPECT_LE(Economy().GetBoostItemDataById(2)->param, seconds);
 }
 
+// Its diamonds would go for nothing. Once the club earns by itself, the same row, shown again, sells.
+TEST_F(Panels, AMoneyPackIsNotSoldWhileItWouldPayNothing) {
+    Economy().SetStone(1000);
+    const auto canBuy = [] {
+        return Sight::Find("BoostByMoneyItem/stoneBg#btn")->GetComponent<Button>()->Interactable();
+    };
+    Play(R"(tap "Backpack#btn"
+            wait 0.5
+            expect text "BoostByMoneyItem/moneyLbl#text" "+0")");
+    EXPECT_FALSE(canBuy());
+    Play(R"(tap "BoostPanel/closeBtn#btn"
+            wait 0.5
+            give rooms 1
+            give employee 101
+            give employee 1001
+            give employee 2001
+            tap "Backpack#btn"
+            wait 0.5)");
+    ASSERT_GT(Economy().GetAllSecondMoney(1), 0);
+    EXPECT_TRUE(canBuy());
+    Play(R"(tap "BoostByMoneyItem/stoneBg#btn"
+            wait 0.5
+            tap "enter#btn")");
+    EXPECT_EQ(Economy().GetStone(), 1000 - Economy().GetBuyMoneyDic().at(1)->price);
+}
+
 TEST_F(Panels, TheBoostCardFitsTheBoostsThatRunAndThenTheLineForNone) {
     const auto rectOf = [](std::string_view selector) { return ScreenRect(*Sight::Find(selector)).value(); };
     const auto inside = [](const Rect& inner, const Rect& outer) {

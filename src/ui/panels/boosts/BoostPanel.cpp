@@ -28,7 +28,7 @@ void Fill(RowList<Row>& rows, const Goods& goods) {
 }  // namespace
 
 void ShopRow::EnterBuy() {
-    if (GameManager::Instance().GetStone() >= Price()) Buy();
+    if (BringsSomething() && GameManager::Instance().GetStone() >= Price()) Buy();
 }
 
 void ShopRow::ShowIcon(const std::string& icon) const {
@@ -43,7 +43,7 @@ void ShopRow::ShowPrice() const {
     } else {
         m_StoneLbl_Text.SetNumber(Price());
     }
-    m_StoneBg_Btn.SetInteractable(GameManager::Instance().GetStone() >= Price());
+    m_StoneBg_Btn.SetInteractable(BringsSomething() && GameManager::Instance().GetStone() >= Price());
 }
 
 void ShopRow::AskToConfirm(const std::string& describe, const std::string& icon, const std::string& gain) {
@@ -81,7 +81,9 @@ void BoostItem::Buy() {
 void BoostByMoneyItem::OnAwake() {
     ShopRow::OnAwake();
     Listen(Logic_EmployeeUseSkill, [this](const Args& args) {
-        if (args.Find<bool>(3) == false) m_MoneyLbl_Text.SetText(GainText());
+        if (args.Find<bool>(3) != false) return;
+        m_MoneyLbl_Text.SetText(GainText());
+        ShowPrice();
     });
 }
 
@@ -99,6 +101,10 @@ void BoostByMoneyItem::OnStoneBgClick() {
 void BoostByMoneyItem::Buy() {
     MsgDispatcher::SendMessage(Logic_BuyMoney, {data});
     GameRepoter::Instance().Repoterfirst_Shop_Buy(data->id + kPackLabels);
+}
+
+bool BoostByMoneyItem::BringsSomething() const {
+    return GameManager::Instance().GetAllSecondMoney(data->moneyTime) > 0;
 }
 
 std::string BoostByMoneyItem::GainText() const {

@@ -10,12 +10,14 @@ namespace ringside::GameFramework::UI {
 class ShopRow : public Widget, public ITips {
 public:
     void OnAwake() override { Listen(LogicEvent::Logic_RefreshBoostItem, &ShopRow::ShowPrice); }
-    /// Buys nothing unless the price is still covered.
+    /// Buys nothing unless the price is still covered and the goods still bring something.
     void EnterBuy() final;
 
 protected:
     /// In diamonds.
     virtual int Price() const = 0;
+    /// False while the goods would bring nothing, so that no diamonds go for them.
+    virtual bool BringsSomething() const { return true; }
     virtual void OnStoneBgClick() = 0;
     virtual void Buy() = 0;
 
@@ -52,6 +54,8 @@ public:
 
 private:
     int Price() const override { return data->price; }
+    /// A pack pays hours of the income that the worlds make by themselves, which is nothing until they are staffed.
+    bool BringsSomething() const override;
     void OnStoneBgClick() override;
     void Buy() override;
     std::string GainText() const;
