@@ -1,5 +1,7 @@
+#include "engine/canvas/drawing/Rasterizer.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Drawing.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "platform/GlWindow.h"
 #include "platform/Offscreen.h"
@@ -247,6 +249,103 @@ TEST_F(RendererTest, ARendererToldWhatItUploadedAsksAgainForWhatWasLetGoBeforeIt
     late.Draw(frame);
     EXPECT_TRUE(page->wanted) << "a later renderer misses the first change";
     EXPECT_TRUE(picture->wanted) << "and the picture's pixels";
+}
+
+TEST_F(RendererTest, ARegionOfAnotherTexturesIsCopiedFromTheDriversCopyOfItWhereTheRendererHasIt) {
+    // Blue at half its opacity, whose colour the driver holds multiplied by it.
+    const auto drawn = std::make_shared<Texture>(Texture{.width = 2, .height = 1});
+    drawn->changes.push_back({0, 0, 1, 1, {255, 0, 0, 255}});
+    drawn->changes.push_back({1, 0, 1, 1, {0, 0, 255, 128}});
+    const auto at = [](float u) {
+        return Quad{
+            {{{0, 0, 0}, {u, 0.5f}}, {{100, 0, 0}, {u, 0.5f}}, {{100, 100, 0}, {u, 0.5f}}, {{0, 100, 0}, {u, 0.5f}}}};
+    };
+    Frame frame{.width = 100, .height = 100};
+    frame.Add({.texture = drawn}, at(0.25f));
+    offscreen.Draw(frame);
+    drawn->changes.clear();
+    drawn->changesLetGo = 2;
+    // One that no renderer has met yet, with its pixels still there.
+    const auto unseen = std::make_shared<Texture>(Texture{.width = 1, .height = 1});
+    unseen->changes.push_back({0, 0, 1, 1, {0, 255, 0, 255}});
+
+    const auto page = std::make_shared<Texture>(Texture{.width = 2, .height = 1});
+    page->changes.push_back({0, 0, 1, 1, {}, drawn, 1, 0});
+    page->changes.push_back({1, 0, 1, 1, {}, unseen, 0, 0});
+    for (const auto& [u, color] : {std::pair{0.25f, "#008"}, {0.75f, "#0F0"}}) {
+        frame = {.width = 100, .height = 100};
+        frame.Add({.texture = page}, at(u));
+        offscreen.Draw(frame);
+        EXPECT_EQ(At(50, 50), color) << u;
+    }
+    EXPECT_FALSE(page->wanted);
+
+    Offscreen late;
+    late.Draw(frame);
+    EXPECT_TRUE(page->wanted) << "a later renderer lacks what was let go of the texture it is copied from";
+}
+
+/// Draws each sprite as a pattern of its own, so that a picture taken from the wrong place shows.
+struct PatternRasterizer final : Rasterizer {
+    Texture DrawSvg(std::string_view svg, int width) override {
+        ++drawn[width];
+        Texture picture{.width = width, .height = width};
+        for (int y = 0; y < width; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto byte = [](std::size_t value) { return static_cast<std::uint8_t>(value % 256); };
+                picture.pixels.insert(picture.pixels.end(),
+                                      {byte(x * 37), byte(y * 59), byte(svg.size()), byte(y < width / 2 ? 255 : 160)});
+            }
+        }
+        return picture;
+    }
+    float Advance(char32_t) override { return 0.5f; }
+    GlyphPicture DrawGlyph(char32_t, float, float) override { return {}; }
+
+    std::map<int, int> drawn;
+};
+
+TEST_F(RendererTest, APageStartedAfreshDrawsThePicturesThatItTookFromTheOldOneAsBefore) {
+    const auto rasterizer = std::make_shared<PatternRasterizer>();
+    runtime->Provide<Rasterizer>(rasterizer);
+    // A coin and a stretched frame over a window of four squares that fill a page; at 540x960 the coin is 50 pixels.
+    AddResource("UI/Atlas/Test/coin.svg", R"(<svg width="100" height="100"/>)");
+    AddResource("UI/Atlas/Test/frame.svg", R"(<svg width="60" height="60" data-border="20"><rect/></svg>)");
+    std::string squares;
+    for (int i = 0; i < 4; ++i) {
+        AddResource(fmt::format("UI/Atlas/Test/square{}.svg", i), R"(<svg width="1000" height="1000"/>)");
+        squares += fmt::format(R"(<node size="1000"><Image sprite="Test/square{}"/></node>)", i);
+    }
+    AddResource("Scenes/Pages.xml", R"(<scene><node tag="MainCamera"><Camera backgroundColor="#000"/></node>
+        <node size="1080 1920"><Canvas/>
+            <node name="window" rect="fill" active="false">)" +
+                                        squares + R"(</node>
+            <node size="100" position="-200 700"><Image sprite="Test/coin"/></node>
+            <node size="300 90" position="200 700"><Image sprite="Test/frame"/></node>
+        </node></scene>)");
+    Screen::FitWindow(540, 960);
+    LoadScene("Pages");
+    Step();
+    const auto draw = [&] {
+        const Frame& frame = ComposeFrame();
+        offscreen.Draw(frame);
+        return frame.batches.at(0).style.texture;
+    };
+    const std::shared_ptr<const Texture> firstPage = draw();
+    const Texture before = offscreen.Picture();
+
+    Node* window = SceneRoot().FindDescendant("window");
+    window->SetActive(true);
+    Step();
+    ASSERT_EQ(draw(), firstPage) << "the squares fit on the page";
+    window->SetActive(false);
+    Step();
+    draw();
+    ASSERT_NE(draw(), firstPage) << "the page started afresh once the window had gone";
+    EXPECT_EQ(rasterizer->drawn[50], 1) << "the coin was not rasterised again";
+    EXPECT_TRUE(offscreen.Picture().pixels == before.pixels);
+    draw();
+    EXPECT_TRUE(offscreen.Picture().pixels == before.pixels) << "and once the old page has gone";
 }
 
 /// The software driver keeps the code that it prepares for each state of drawing in a folder, so that a new file there

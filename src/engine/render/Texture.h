@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ringside {
@@ -17,6 +18,10 @@ struct Texture {
         int left = 0, top = 0, width = 0, height = 0;
         /// For a texture without pixels of its own: the region's, row by row.
         std::vector<std::uint8_t> pixels;
+        /// Else, if any: a texture whose driver's copy holds them, with their top left corner there. The driver
+        /// copies them across, so that they need not be drawn again; the region keeps that texture until it is done.
+        std::shared_ptr<const Texture> from;
+        int fromLeft = 0, fromTop = 0;
     };
 
     int width = 0;

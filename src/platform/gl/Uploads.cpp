@@ -58,6 +58,12 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& values) {
 }  // namespace
 
 void Uploads::Bind(const std::shared_ptr<const Texture>& texture, GLint wrap) {
+    Update(texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+Uploads::TextureCopy& Uploads::Update(const std::shared_ptr<const Texture>& texture) {
     const auto [entry, added] = m_textures.try_emplace(texture);
     TextureCopy& copy = entry->second;
     glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -66,20 +72,46 @@ void Uploads::Bind(const std::shared_ptr<const Texture>& texture, GLint wrap) {
         Create(*texture);
         // Pixels of its own hold all changes so far; without them, the texture is made of its changes.
         if (!texture->pixels.empty()) copy.changesSeen = allChanges;
-        if (texture->pixelsLetGo) texture->wanted = true;
+        if (texture->pixelsLetGo) copy.incomplete = true;
     }
     // What its maker let go of before this renderer had it is drawn again, and comes as a new texture.
     if (copy.changesSeen < texture->changesLetGo) {
-        texture->wanted = true;
+        copy.incomplete = true;
         copy.changesSeen = texture->changesLetGo;
     }
     const std::size_t kept = copy.changesSeen - texture->changesLetGo;
-    for (const auto& region : std::span{texture->changes}.subspan(kept)) Upload(*texture, region);
+    for (const auto& region : std::span{texture->changes}.subspan(kept)) {
+        if (!region.from) {
+            Upload(*texture, region);
+        } else if (!CopyAcross(region, copy.name)) {
+            copy.incomplete = true;
+        } else if (texture->mipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+    }
     copy.changesSeen = allChanges;
+    if (copy.incomplete) texture->wanted = true;
     texture->uploaded = true;
     texture->changesUploaded = std::max(texture->changesUploaded, allChanges);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return copy;
+}
+
+bool Uploads::CopyAcross(const Texture::Region& region, GLuint into) {
+    // The texture that holds the region may have changes still to upload, and may itself be copied from another.
+    const TextureCopy& from = Update(region.from);
+    glBindTexture(GL_TEXTURE_2D, into);
+    if (from.incomplete) return false;
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_copiedFrom);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.name, 0);
+    // The pixels are copied as the driver holds them, their colour already multiplied by their opacity.
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, region.left, region.top, region.fromLeft, region.fromTop, region.width,
+                        region.height);
+    // Left attached, the texture would live on in the driver after its original has gone.
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    return true;
 }
 
 void Uploads::Bind(const std::shared_ptr<const Mesh>& mesh) {

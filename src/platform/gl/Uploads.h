@@ -17,7 +17,8 @@ public:
 
     explicit Uploads(MeshData meshData = MeshData::Kept) : m_meshData(meshData) {}
 
-    /// `wrap` says what lies beyond the edges.
+    /// `wrap` says what lies beyond the edges. A region that another texture holds is copied across from its copy,
+    /// and a texture whose regions cannot all be had is marked `wanted`.
     void Bind(const std::shared_ptr<const Texture>& texture, GLint wrap);
     /// Throws for a mesh whose vertices another renderer has let go of.
     void Bind(const std::shared_ptr<const Mesh>& mesh);
@@ -27,6 +28,8 @@ private:
     struct TextureCopy {
         GlTexture name;
         std::size_t changesSeen = 0;
+        /// Met after its maker let go of what it needed: some of it was never had.
+        bool incomplete = false;
     };
     struct MeshCopy {
         GlVertexArray layout;
@@ -34,7 +37,14 @@ private:
         GlBuffer indices;
     };
 
+    /// Brings the driver's copy up to date with the texture's changes, and leaves it bound.
+    TextureCopy& Update(const std::shared_ptr<const Texture>& texture);
+    /// Copies the region from its texture's copy into the other; false where that copy lacks it.
+    bool CopyAcross(const Texture::Region& region, GLuint into);
+
     MeshData m_meshData;
+    /// Reads the texture from which a region is copied.
+    GlFramebuffer m_copiedFrom;
     std::map<std::weak_ptr<const Texture>, TextureCopy, std::owner_less<>> m_textures;
     std::map<std::weak_ptr<const Mesh>, MeshCopy, std::owner_less<>> m_meshes;
 };

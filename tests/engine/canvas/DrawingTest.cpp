@@ -17,11 +17,13 @@
 namespace ringside {
 namespace {
 
-/// Draws blank squares and remembers the widths that it was asked for.
+/// Draws squares of a grey as light as their width, and remembers the widths that it was asked for.
 struct RecordingRasterizer final : Rasterizer {
     Texture DrawSvg(std::string_view, int width) override {
         widths.push_back(width);
-        return {.width = width, .height = width, .pixels = std::vector<std::uint8_t>(width * width * 4)};
+        return {.width = width,
+                .height = width,
+                .pixels = std::vector<std::uint8_t>(std::size_t(width) * width * 4, static_cast<std::uint8_t>(width))};
     }
     float Advance(char32_t) override { return 0.5f; }
     GlyphPicture DrawGlyph(char32_t, float size, float) override {
@@ -70,8 +72,57 @@ protected:
         Named("next").SetActive(true);
     }
 
+    /// What became of the coin, 50 pixels wide, when the page started afresh.
+    struct Afresh {
+        std::weak_ptr<const Texture> oldPage;
+        std::shared_ptr<const Texture> newPage;
+        /// Its change on each page, and its quad drawn from it.
+        Texture::Region before, after;
+        Quad drawnBefore, drawnAfter;
+    };
+
+    /// Closes the first of two windows that fill the page, under the coin, until the page starts afresh. A renderer
+    /// has uploaded all of the first page, or there is none.
+    Afresh CloseTheFirstWindowUntilThePageStartsAfresh(bool uploaded) {
+        std::shared_ptr<const Texture> oldPage;
+        const auto compose = [&] {
+            const Frame& frame = ComposeFrame();
+            if (!oldPage) oldPage = frame.batches.back().style.texture;
+            if (uploaded) {
+                oldPage->uploaded = true;
+                oldPage->changesUploaded = oldPage->changesLetGo + oldPage->changes.size();
+            }
+            return frame;
+        };
+        const auto coinOn = [](const Texture& page) {
+            const auto coin = std::ranges::find(page.changes, 52, &Texture::Region::width);
+            return coin == page.changes.end() ? Texture::Region{} : *coin;
+        };
+        ShowTwoWindowsAndACoin(100);
+        Frame frame = compose();
+        Afresh afresh{oldPage, nullptr, coinOn(*oldPage), {}, frame.quads.back(), {}};
+        Named("first").SetActive(false);
+        for (int picture = 0; picture < 3 && !afresh.newPage; ++picture) {
+            frame = compose();
+            if (frame.batches.at(0).style.texture != oldPage) afresh.newPage = frame.batches[0].style.texture;
+        }
+        if (!afresh.newPage) return afresh;
+        afresh.after = coinOn(*afresh.newPage);
+        afresh.drawnAfter = frame.quads.back();
+        return afresh;
+    }
+
     std::shared_ptr<RecordingRasterizer> rasterizer = std::make_shared<RecordingRasterizer>();
 };
+
+/// Where a quad's corners lie, in pixels from the corner of the change on its page that holds them.
+std::vector<Vector2> TexelsOf(const Quad& quad, const Texture& page, const Texture::Region& change) {
+    std::vector<Vector2> texels;
+    for (const QuadVertex& corner : quad) {
+        texels.push_back(corner.uv * Vector2{page.width, page.height} - Vector2{change.left, change.top});
+    }
+    return texels;
+}
 
 float AreaOf(const std::vector<ShapePiece>& pieces) {
     float twice = 0;
@@ -204,12 +255,16 @@ TEST_F(CanvasDrawingTest, ASoftSpriteIsRasterisedAtItsShareOfThePixelsAndDrawnAt
 TEST_F(CanvasDrawingTest, PicturesOutOfUseDoNotSplitBatchesForLong) {
     Show(R"(<node size="100"><Image sprite="Test/coin"/></node><node name="label" size="0"><Text text="AB"/></node>)");
     int splitPictures = 0;
+    std::set<std::shared_ptr<const Texture>> pages;
     for (float size = 200; size < 400; ++size) {
         Get<Text>("label").SetFontSize(size);
-        splitPictures += ComposeFrame().batches.size() > 1;
+        const Frame& frame = ComposeFrame();
+        splitPictures += frame.batches.size() > 1;
+        for (const QuadBatch& batch : frame.batches) pages.insert(batch.style.texture);
     }
-    // A full page starts afresh with what is drawn, so the coin is rasterised again.
-    EXPECT_GT(std::ranges::count(rasterizer->widths, 100), 1) << "the page never filled up";
+    // A full page starts afresh with what is drawn, which it takes from the old one.
+    EXPECT_GT(pages.size(), 2u) << "the page never filled up";
+    EXPECT_EQ(std::ranges::count(rasterizer->widths, 100), 1);
     EXPECT_LT(splitPictures, 30);
 }
 
@@ -236,6 +291,45 @@ TEST_F(CanvasDrawingTest, AClosedWindowLeavesRoomOnThePageForTheNextOne) {
     GoOnToTheNextWindow();
     EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
     EXPECT_TRUE(firstPage.expired()) << "the full page went before the next window needed another";
+}
+
+TEST_F(CanvasDrawingTest, APageStartedAfreshTakesThePixelsOfThePicturesInUseThatTheDriverHasNotHad) {
+    const Afresh afresh = CloseTheFirstWindowUntilThePageStartsAfresh(false);
+    ASSERT_TRUE(afresh.newPage) << "the page started afresh";
+    EXPECT_EQ(std::ranges::count(rasterizer->widths, 50), 1) << "the coin was not rasterised again";
+    EXPECT_EQ(afresh.newPage->changes.size(), 1u) << "the squares out of use stayed behind";
+    ASSERT_EQ(afresh.before.pixels.size(), 52u * 52 * 4) << "the coin with a gutter of a pixel all round";
+    EXPECT_EQ(afresh.after.pixels, afresh.before.pixels);
+    EXPECT_FALSE(afresh.after.from);
+    EXPECT_TRUE(afresh.oldPage.expired()) << "nothing is copied from the old page";
+    // Measured against the two pages' sizes, which are the same.
+    EXPECT_EQ(TexelsOf(afresh.drawnAfter, *afresh.newPage, afresh.after),
+              TexelsOf(afresh.drawnBefore, *afresh.newPage, afresh.before));
+}
+
+TEST_F(CanvasDrawingTest, APageStartedAfreshHasTheDriverCopyThePicturesInUseFromTheOldPageAndKeepsItUntilThen) {
+    Afresh afresh = CloseTheFirstWindowUntilThePageStartsAfresh(true);
+    ASSERT_TRUE(afresh.newPage) << "the page started afresh";
+    EXPECT_EQ(std::ranges::count(rasterizer->widths, 50), 1) << "the coin was not rasterised again";
+    EXPECT_EQ(afresh.newPage->changes.size(), 1u) << "the squares out of use stayed behind";
+    const Texture::Region& copied = afresh.after;
+    ASSERT_TRUE(copied.from);
+    EXPECT_EQ(copied.from, afresh.oldPage.lock());
+    EXPECT_TRUE(copied.pixels.empty());
+    EXPECT_EQ(std::tuple(copied.fromLeft, copied.fromTop, copied.width, copied.height),
+              std::tuple(afresh.before.left, afresh.before.top, 52, 52));
+    EXPECT_EQ(TexelsOf(afresh.drawnAfter, *afresh.newPage, copied),
+              TexelsOf(afresh.drawnBefore, *copied.from, afresh.before));
+
+    // The old page stays until the driver has the new one.
+    const std::weak_ptr<const Texture> oldPage = afresh.oldPage;
+    const std::shared_ptr<const Texture> newPage = afresh.newPage;
+    afresh = {};
+    ComposeFrame();
+    EXPECT_FALSE(oldPage.expired());
+    newPage->changesUploaded = newPage->changesLetGo + newPage->changes.size();
+    ComposeFrame();
+    EXPECT_TRUE(oldPage.expired());
 }
 
 TEST_F(CanvasDrawingTest, APageStartedAfreshKeepsTheLargeSpritesThatHaveTexturesOfTheirOwn) {

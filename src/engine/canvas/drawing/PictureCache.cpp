@@ -113,19 +113,60 @@ void PictureCache::Tidy() {
     if (pageWanted || splitsBatches || (nearlyFull && mostlyIdle)) {
         // Pictures that take less than a page may still not fit on one; the next picture tells.
         const int repacked = m_pageCount > 1 && fitsOnePage ? m_usedArea : std::numeric_limits<int>::max();
-        // A sprite with a texture of its own shares no page, so it need not be rasterised again with the rest.
-        std::map<std::pair<SpriteRef, int>, Entry> ownTextures;
-        for (auto& [key, entry] : m_sprites) {
-            if (entry.own) ownTextures.emplace(key, std::move(entry));
-        }
-        const int picture = m_picture;
-        *this = {};
+        StartAfresh(!pageWanted);
         m_unpackedArea = repacked;
-        m_sprites = std::move(ownTextures);
-        m_picture = picture;
     }
     ++m_picture;
     m_usedArea = 0;
+}
+
+void PictureCache::StartAfresh(bool keepPicturesInUse) {
+    // A sprite with a texture of its own shares no page, so it need not be drawn again with the rest. What the last
+    // picture drew from the pages is copied onto the new ones, which is far quicker than rasterising it again; where a
+    // renderer lacks the old pages, everything is drawn again.
+    const auto dropped = [&](const auto& entry) {
+        return !entry.second.own && !(keepPicturesInUse && entry.second.lastPicture == m_picture);
+    };
+    std::erase_if(m_sprites, dropped);
+    std::erase_if(m_glyphs, dropped);
+    m_page = nullptr;
+    m_pages.clear();
+    m_skyline.clear();
+    m_pageCount = 0;
+    m_keptArea = 0;
+    m_white = {};
+    // The tallest first, so that the skyline stays even.
+    std::vector<Entry*> moved;
+    for (auto& [key, entry] : m_sprites) {
+        if (entry.onPage) moved.push_back(&entry);
+    }
+    for (auto& [key, entry] : m_glyphs) {
+        if (entry.onPage) moved.push_back(&entry);
+    }
+    std::ranges::stable_sort(moved, [](const Entry* a, const Entry* b) {
+        return std::pair{a->spot.height, a->spot.width} > std::pair{b->spot.height, b->spot.width};
+    });
+    for (Entry* entry : moved) MoveOnto(*entry);
+}
+
+void PictureCache::MoveOnto(Entry& entry) {
+    const Texture& old = *entry.patch.texture;
+    const Spot from = entry.spot;
+    const auto [left, top] = Place(from.width, from.height);
+    // A change the driver has not had yet still holds the pixels, or says where they are copied from.
+    Texture::Region region =
+        from.change >= old.changesLetGo
+            ? old.changes.at(from.change - old.changesLetGo)
+            : Texture::Region{.from = entry.patch.texture, .fromLeft = from.left, .fromTop = from.top};
+    region.left = left;
+    region.top = top;
+    region.width = from.width;
+    region.height = from.height;
+    entry.spot = {left, top, from.width, from.height, m_page->changesLetGo + m_page->changes.size(), from.drawnRows};
+    m_page->changes.push_back(std::move(region));
+    entry.patch.texture = m_page;
+    entry.patch.uv = UvOf(entry.spot);
+    m_keptArea += entry.area;
 }
 
 template <class Key, class Draw>
@@ -135,8 +176,11 @@ const Patch& PictureCache::Lookup(std::map<Key, Entry>& entries, const Key& key,
     if (isNew) {
         if (const auto rasterizer = Runtime::Current().Find<Rasterizer>()) entry.patch = draw(*rasterizer);
         // Only what shares the pages counts towards starting them afresh.
-        entry.onPage = entry.patch.texture == m_page;
-        if (entry.onPage) entry.area = static_cast<int>(entry.patch.bounds.Size().x * entry.patch.bounds.Size().y);
+        entry.onPage = entry.patch.texture && entry.patch.texture == m_page;
+        if (entry.onPage) {
+            entry.area = static_cast<int>(entry.patch.bounds.Size().x * entry.patch.bounds.Size().y);
+            entry.spot = m_packed;
+        }
         m_keptArea += entry.area;
     }
     if (entry.lastPicture != m_picture) m_usedArea += entry.area;
@@ -154,10 +198,9 @@ const Patch& PictureCache::SpritePatch(const SpriteRef& sprite, float density) {
         const Vector2 pixels{picture.width, picture.height};
         const bool shares = std::max(pixels.x, pixels.y) <= kLargestSharedSide * static_cast<float>(PageSide());
         if (!shares) ownTexture = std::make_shared<Texture>(std::move(picture));
-        Patch patch = shares ? Pack(picture) : Patch{ownTexture, {{0, 1}, {1, 0}}};
         // The height was rounded up to whole pixels, so the drawing may end within the last row.
-        const float drawnHeight = sprite->size.y * pixels.x / sprite->size.x;
-        patch.uv.min.y = Lerp(patch.uv.max.y, patch.uv.min.y, Clamp01(drawnHeight / pixels.y));
+        const float drawnShare = Clamp01(sprite->size.y * pixels.x / sprite->size.x / pixels.y);
+        Patch patch = shares ? Pack(picture, drawnShare * pixels.y) : Patch{ownTexture, {{0, drawnShare}, {1, 0}}};
         patch.bounds = {{}, pixels};
         return patch;
     });
@@ -172,7 +215,7 @@ const Patch& PictureCache::GlyphPatch(char32_t letter, float size, float outline
         const GlyphPicture glyph = rasterizer.DrawGlyph(letter, sizeSteps / kGlyphSteps, outlineSteps / kGlyphSteps);
         if (glyph.coverage.pixels.empty()) return Patch{};
         const Texture picture = WhiteFromCoverage(glyph.coverage);
-        Patch patch = Pack(picture);
+        Patch patch = Pack(picture, static_cast<float>(picture.height));
         const Vector2 corner{glyph.left - 1, glyph.top + 1 - picture.height};
         patch.bounds = {corner, corner + Vector2{picture.width, picture.height}};
         return patch;
@@ -180,17 +223,27 @@ const Patch& PictureCache::GlyphPatch(char32_t letter, float size, float outline
 }
 
 const Patch& PictureCache::WhitePatch() {
-    if (!m_white.texture || m_white.texture != m_page) m_white = Pack(Blank(2, 2, 0xFF));
+    if (!m_white.texture || m_white.texture != m_page) m_white = Pack(Blank(2, 2, 0xFF), 2);
     return m_white;
 }
 
-Patch PictureCache::Pack(const Texture& picture) {
+Patch PictureCache::Pack(const Texture& picture, float drawnRows) {
     const auto [left, top] = Place(picture.width + 2 * kGutter, picture.height + 2 * kGutter);
+    m_packed = {left,
+                top,
+                picture.width + 2 * kGutter,
+                picture.height + 2 * kGutter,
+                m_page->changesLetGo + m_page->changes.size(),
+                drawnRows};
     AddWithGutter(picture, *m_page, left + kGutter, top + kGutter);
+    return {m_page, UvOf(m_packed)};
+}
+
+Rect PictureCache::UvOf(const Spot& spot) const {
     const Vector2 page{m_page->width, m_page->height};
-    const Vector2 corner{left + kGutter, top + kGutter};
-    return {m_page,
-            {Vector2{corner.x, corner.y + picture.height} / page, Vector2{corner.x + picture.width, corner.y} / page}};
+    const Vector2 corner{spot.left + kGutter, spot.top + kGutter};
+    return {Vector2{corner.x, corner.y + spot.drawnRows} / page,
+            Vector2{corner.x + static_cast<float>(spot.width - 2 * kGutter), corner.y} / page};
 }
 
 std::pair<int, int> PictureCache::Place(int width, int height) {

@@ -35,6 +35,14 @@ public:
     const Patch& WhitePatch();
 
 private:
+    /// Where a picture lies on its page with its gutter, which of the page's changes put it there, and how many of its
+    /// rows, counted from the top, its texture coordinates take in.
+    struct Spot {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::size_t change = 0;
+        float drawnRows = 0;
+    };
+
     struct Entry {
         Patch patch;
         /// On a page, its share of it; a texture of its own is let go soon after it was last drawn.
@@ -43,6 +51,7 @@ private:
         std::shared_ptr<Texture> own;
         int area = 0;
         int lastPicture = -1;
+        Spot spot;
     };
 
     /// A stretch of the page's skyline: below `top`, everything from `left` for `width` pixels is taken.
@@ -54,8 +63,16 @@ private:
 
     template <class Key, class Draw>
     const Patch& Lookup(std::map<Key, Entry>& entries, const Key& key, Draw draw);
-    /// Copies the picture onto the page.
-    Patch Pack(const Texture& picture);
+    /// Copies the picture onto the page; `m_packed` says where.
+    Patch Pack(const Texture& picture, float drawnRows);
+    /// The texture coordinates of a picture on the current page.
+    Rect UvOf(const Spot& spot) const;
+    /// Onto new pages, with the pictures drawn in the last picture unless a renderer lacks what they would be copied
+    /// from.
+    void StartAfresh(bool keepPicturesInUse);
+    /// Moves a picture on a page that is let go onto the current page, by a copy in the driver where the old page's
+    /// change has gone there.
+    void MoveOnto(Entry& entry);
     /// Where a picture of that many pixels goes, on the current page or on a new one: its top left corner.
     std::pair<int, int> Place(int width, int height);
     /// The area of the page above its skyline, which is still free.
@@ -72,6 +89,8 @@ private:
     std::vector<std::shared_ptr<Texture>> m_pages;
     std::vector<Skyline> m_skyline;
     int m_pageCount = 0;
+    /// Where the last picture was packed.
+    Spot m_packed;
 
     int m_picture = 0;
     int m_keptArea = 0;
