@@ -17,13 +17,19 @@
 namespace ringside {
 namespace {
 
-/// Draws squares of a grey as light as their width, and remembers the widths that it was asked for.
+/// Draws rectangles of the drawing's shape, of a grey as light as their width, and remembers the widths that it was
+/// asked for.
 struct RecordingRasterizer final : Rasterizer {
-    Texture DrawSvg(std::string_view, int width) override {
+    Texture DrawSvg(std::string_view svg, int width) override {
         widths.push_back(width);
+        const auto attribute = [&](std::string_view name) {
+            const std::size_t at = svg.find(name) + name.size();
+            return std::stof(std::string{svg.substr(at, svg.find('"', at) - at)});
+        };
+        const int height = static_cast<int>(std::lround(width * attribute(R"( height=")") / attribute(R"( width=")")));
         return {.width = width,
-                .height = width,
-                .pixels = std::vector<std::uint8_t>(std::size_t(width) * width * 4, static_cast<std::uint8_t>(width))};
+                .height = height,
+                .pixels = std::vector<std::uint8_t>(std::size_t(width) * height * 4, static_cast<std::uint8_t>(width))};
     }
     float Advance(char32_t) override { return 0.5f; }
     GlyphPicture DrawGlyph(char32_t, float size, float) override {
@@ -392,6 +398,26 @@ TEST_F(CanvasDrawingTest, ALargeSpriteKeepsItsOwnTextureWhileDrawnAndLetsGoOfItS
     Named("large").SetActive(true);
     EXPECT_EQ(textures().size(), 2u);
     EXPECT_EQ(rasterizer->widths.size(), 3u);
+}
+
+TEST_F(CanvasDrawingTest, LargeSpritesOutOfUseAreKeptLongerWhileTheLastDrawnOfThemTakeLittleMemory) {
+    Screen::FitWindow(540, 960);
+    // Each has a texture of its own of 520 by 200 pixels, 416 kB; two are less than a MiB.
+    std::string nodes;
+    for (int i = 0; i < 3; ++i) {
+        AddResource(fmt::format("UI/Atlas/Test/wide{}.svg", i), R"(<svg width="1040" height="400"/>)");
+        nodes += fmt::format(R"(<node name="wide{0}" size="1040 400"><Image sprite="Test/wide{0}"/></node>)", i);
+    }
+    Show(nodes);
+    ASSERT_EQ(TexturesOf(ComposeFrame()).size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        Named(fmt::format("wide{}", i)).SetActive(false);
+        ComposeFrame();
+    }
+    for (int picture = 0; picture < 200; ++picture) ComposeFrame();
+    for (int i = 0; i < 3; ++i) Named(fmt::format("wide{}", i)).SetActive(true);
+    ComposeFrame();
+    EXPECT_EQ(rasterizer->widths, (std::vector{520, 520, 520, 520})) << "only the one out of use the longest went";
 }
 
 TEST_F(CanvasDrawingTest, PixelsTheDriverHasAreLetGoAndDrawnAgainForARendererThatMissedThem) {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace ringside {
 namespace {
@@ -24,8 +26,10 @@ constexpr int kGutter = 1;
 /// Glyph sizes and outlines are rounded to this many steps a pixel.
 constexpr float kGlyphSteps = 4;
 constexpr float kLargestGlyph = 400;
-/// A sprite with a texture of its own keeps it for this many pictures after it was last drawn.
+/// A sprite with a texture of its own keeps it for this many pictures after it was last drawn, and for longer while it
+/// is among the last drawn of those that take this many bytes in all, such as the map's sea.
 constexpr int kIdlePictures = 60;
+constexpr std::size_t kIdleOwnBytes = std::size_t(1) << 20;
 /// A page with less than this share of it free starts afresh once this share of it is out of use.
 constexpr float kRoomKept = 0.4f;
 constexpr float kIdleShare = 0.25f;
@@ -93,11 +97,19 @@ bool PictureCache::LetGoOfUploads() {
 
 void PictureCache::Tidy() {
     const bool pageWanted = LetGoOfUploads();
-    // A texture of its own is as large as a good part of a page, and sharing nothing, it can go on its own.
-    std::erase_if(m_sprites, [this](const auto& entry) {
-        const Entry& kept = entry.second;
-        return kept.patch.texture && !kept.onPage && m_picture - kept.lastPicture > kIdlePictures;
-    });
+    // A texture of its own is as large as a good part of a page, and sharing nothing, it can go on its own. It costs
+    // as much to rasterise again as the driver's copy is large, so a few of the last drawn are kept.
+    std::vector<std::map<std::pair<SpriteRef, int>, Entry>::iterator> idle;
+    for (auto entry = m_sprites.begin(); entry != m_sprites.end(); ++entry) {
+        if (entry->second.own && m_picture - entry->second.lastPicture > kIdlePictures) idle.push_back(entry);
+    }
+    std::ranges::sort(idle, std::greater{}, [](const auto& entry) { return entry->second.lastPicture; });
+    std::size_t idleBytes = 0;
+    for (const auto& entry : idle) {
+        const Texture& own = *entry->second.own;
+        idleBytes += std::size_t(own.width) * own.height * kBytesPerPixel;
+        if (idleBytes > kIdleOwnBytes) m_sprites.erase(entry);
+    }
     const int pageArea = PageSide() * PageSide();
     const int idleArea = m_keptArea - m_usedArea;
     // Once what was drawn would fit on one page, a second goes at once rather than when the window that needed it
