@@ -147,6 +147,9 @@ void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milli
             // Models, sprites in the world and particles draw sprites' own textures, which all have mipmaps.
             const bool inScene = !texture || texture->mipmaps;
             for (Frame& frame : inScene ? MeshPainter::EveryKindOfDraw(texture) : std::vector<Frame>{}) {
+                // The sweep of light runs over the game's plain models only (machines, the car, the boxers), so a
+                // textured one, with a program of its own, would be prepared when first drawn.
+                if (texture && frame.meshes.front().shader == Shader::Sweep) continue;
                 warmUp.standIns.push_back({std::move(frame)});
             }
             // Every quad that the game draws has a picture: a sprite's or particle's own, or the canvas's page, on
