@@ -61,6 +61,9 @@ public:
         return picture;
     }
 
+    /// Each drawing is read and rasterised on its own; only the fonts are shared.
+    bool DrawsSvgsSideBySide() const override { return true; }
+
     float Advance(char32_t letter) override {
         const auto [place, isNew] = m_advances.try_emplace(letter);
         if (isNew && letter >= ' ') {

@@ -12,7 +12,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace ringside {
 namespace {
@@ -21,7 +24,15 @@ namespace {
 /// asked for.
 struct RecordingRasterizer final : Rasterizer {
     Texture DrawSvg(std::string_view svg, int width) override {
-        widths.push_back(width);
+        if (sideBySide) {
+            // Long enough for the others to take theirs meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const std::scoped_lock lock{mutex};
+            threads.insert(std::this_thread::get_id());
+            widths.push_back(width);
+        } else {
+            widths.push_back(width);
+        }
         const auto attribute = [&](std::string_view name) {
             const std::size_t at = svg.find(name) + name.size();
             return std::stof(std::string{svg.substr(at, svg.find('"', at) - at)});
@@ -37,7 +48,12 @@ struct RecordingRasterizer final : Rasterizer {
         return {{side, side, Texture::Format::Coverage, std::vector<std::uint8_t>(side * side)}};
     }
 
+    bool DrawsSvgsSideBySide() const override { return sideBySide; }
+
     std::vector<int> widths;
+    bool sideBySide = false;
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
 };
 
 class CanvasDrawingTest : public CanvasTest {
@@ -279,6 +295,27 @@ std::set<const Texture*> TexturesOf(const Frame& frame) {
     std::set<const Texture*> textures;
     for (const QuadBatch& batch : frame.batches) textures.insert(batch.style.texture.get());
     return textures;
+}
+
+TEST_F(CanvasDrawingTest, SpritesNewToAPictureAreRasterisedSideBySideAndDrawnAsTheNextPictureDrawsThem) {
+    rasterizer->sideBySide = true;
+    Screen::FitWindow(540, 960);
+    Show(R"(<node name="label" size="400 100" position="0 600"><Text text="AB"/></node>)" + Squares("square", 6, 200) +
+         R"(<node size="300 90" position="0 -600"><Image sprite="Test/frame"/></node>)");
+    const Frame first = ComposeFrame();
+    EXPECT_EQ(rasterizer->widths.size(), 7u) << "each once";
+    EXPECT_GT(rasterizer->threads.size(), 1u);
+    const Frame& next = ComposeFrame();
+    EXPECT_EQ(rasterizer->widths.size(), 7u);
+    ASSERT_EQ(first.quads.size(), next.quads.size()) << "nothing is left of the picture that only noted them";
+    for (std::size_t quad = 0; quad < first.quads.size(); ++quad) {
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            EXPECT_EQ(first.quads[quad][corner].uv, next.quads[quad][corner].uv) << quad;
+            EXPECT_EQ(first.quads[quad][corner].position, next.quads[quad][corner].position) << quad;
+        }
+    }
+    ASSERT_EQ(first.batches.size(), 1u);
+    EXPECT_EQ(next.batches.size(), 1u);
 }
 
 TEST_F(CanvasDrawingTest, PicturesOfMixedSizesFillAPageBeforeAnotherIsMade) {

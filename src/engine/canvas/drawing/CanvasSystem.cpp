@@ -4,11 +4,13 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/drawing/Painter.h"
 #include "engine/canvas/drawing/PictureCache.h"
+#include "engine/canvas/drawing/Rasterizer.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Screen.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ringside {
 namespace {
@@ -156,12 +158,34 @@ std::optional<Placement> CanvasSystem::PlacementOf(const Node& node) {
 void CanvasSystem::Draw() {
     // The screen may have changed its size since the last step.
     UpdateLayout();
-    Shared<PictureCache>().Tidy();
-    for (const auto& [element, placement] : Collect()) {
-        if (placement.tint.a <= 0) continue;
-        Painter painter{placement};
-        element->Paint(painter);
-    }
+    PictureCache& cache = Shared<PictureCache>();
+    cache.Tidy();
+    const std::vector<Placed> placed = Collect();
+    const auto paint = [&] {
+        for (const auto& [element, placement] : placed) {
+            if (placement.tint.a <= 0) continue;
+            Painter painter{placement};
+            element->Paint(painter);
+        }
+    };
+    // A window that opens brings many sprites at once. They are met one by one, so the canvas is painted once to
+    // note them, and again once they have been rasterised side by side.
+    const auto rasterizer = Runtime::Current().Find<Rasterizer>();
+    if (!rasterizer || !rasterizer->DrawsSvgsSideBySide()) return paint();
+    Frame& frame = Shared<Frame>();
+    const std::size_t quads = frame.quads.size(), batches = frame.batches.size();
+    const int lastCount = batches > 0 ? frame.batches.back().count : 0;
+    const std::optional<Cover> cover = frame.cover;
+    const bool dimmed = frame.dimmed;
+    cache.NoteNewSprites();
+    paint();
+    if (!cache.RasteriseNoted(*rasterizer)) return;
+    frame.quads.resize(quads);
+    frame.batches.resize(batches);
+    if (batches > 0) frame.batches.back().count = lastCount;
+    frame.cover = cover;
+    frame.dimmed = dimmed;
+    paint();
 }
 
 }  // namespace ringside

@@ -5,10 +5,13 @@
 #include "engine/input/Screen.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace ringside {
@@ -30,6 +33,8 @@ constexpr float kLargestGlyph = 400;
 /// is among the last drawn of those that take this many bytes in all, such as the map's sea.
 constexpr int kIdlePictures = 60;
 constexpr std::size_t kIdleOwnBytes = std::size_t(1) << 20;
+/// Sprites new to a picture are rasterised on at most this many threads.
+constexpr std::size_t kRasterisingThreads = 4;
 /// A page with less than this share of it free starts afresh once this share of it is out of use.
 constexpr float kRoomKept = 0.4f;
 constexpr float kIdleShare = 0.25f;
@@ -96,6 +101,8 @@ bool PictureCache::LetGoOfUploads() {
 }
 
 void PictureCache::Tidy() {
+    // What a picture cut short had noted is met again.
+    m_noted.reset();
     const bool pageWanted = LetGoOfUploads();
     // A texture of its own is as large as a good part of a page, and sharing nothing, it can go on its own. It costs
     // as much to rasterise again as the driver's copy is large, so a few of the last drawn are kept.
@@ -203,21 +210,75 @@ const Patch& PictureCache::Lookup(std::map<Key, Entry>& entries, const Key& key,
 const Patch& PictureCache::SpritePatch(const SpriteRef& sprite, float density) {
     density = std::min(density * sprite->detail, kLargestSpriteSide / std::max(sprite->size.x, sprite->size.y));
     const int width = std::max(1, static_cast<int>(std::lround(sprite->size.x * density)));
+    if (m_noted && !m_sprites.contains({sprite, width})) {
+        if (std::ranges::find(*m_noted, std::pair{sprite, width}) == m_noted->end()) {
+            m_noted->emplace_back(sprite, width);
+        }
+        static const Patch nothing;
+        return nothing;
+    }
     std::shared_ptr<Texture> ownTexture;
     const Patch& found = Lookup(m_sprites, {sprite, width}, [&](Rasterizer& rasterizer) {
-        Texture picture = rasterizer.DrawSvg(sprite->svg, width);
-        if (picture.pixels.empty()) return Patch{};
-        const Vector2 pixels{picture.width, picture.height};
-        const bool shares = std::max(pixels.x, pixels.y) <= kLargestSharedSide * static_cast<float>(PageSide());
-        if (!shares) ownTexture = std::make_shared<Texture>(std::move(picture));
-        // The height was rounded up to whole pixels, so the drawing may end within the last row.
-        const float drawnShare = Clamp01(sprite->size.y * pixels.x / sprite->size.x / pixels.y);
-        Patch patch = shares ? Pack(picture, drawnShare * pixels.y) : Patch{ownTexture, {{0, drawnShare}, {1, 0}}};
-        patch.bounds = {{}, pixels};
-        return patch;
+        return SpriteFrom(*sprite, rasterizer.DrawSvg(sprite->svg, width), ownTexture);
     });
     if (ownTexture) m_sprites.at({sprite, width}).own = std::move(ownTexture);
     return found;
+}
+
+Patch PictureCache::SpriteFrom(const Sprite& sprite, Texture picture, std::shared_ptr<Texture>& own) {
+    if (picture.pixels.empty()) return {};
+    const Vector2 pixels{picture.width, picture.height};
+    const bool shares = std::max(pixels.x, pixels.y) <= kLargestSharedSide * static_cast<float>(PageSide());
+    if (!shares) own = std::make_shared<Texture>(std::move(picture));
+    // The height was rounded up to whole pixels, so the drawing may end within the last row.
+    const float drawnShare = Clamp01(sprite.size.y * pixels.x / sprite.size.x / pixels.y);
+    Patch patch = shares ? Pack(picture, drawnShare * pixels.y) : Patch{own, {{0, drawnShare}, {1, 0}}};
+    patch.bounds = {{}, pixels};
+    return patch;
+}
+
+void PictureCache::NoteNewSprites() {
+    m_noted.emplace();
+}
+
+bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
+    std::vector<std::pair<SpriteRef, int>> noted;
+    if (m_noted) noted = std::move(*m_noted);
+    m_noted.reset();
+    if (noted.empty()) return false;
+    // Rasterising takes far longer than anything else in a picture, and the renderer's threads wait meanwhile.
+    std::vector<Texture> pictures(noted.size());
+    std::vector<std::exception_ptr> failures(noted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto rasterise = [&] {
+        for (std::size_t i; (i = next++) < noted.size();) {
+            try {
+                pictures[i] = rasterizer.DrawSvg(noted[i].first->svg, noted[i].second);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t threads = std::min<std::size_t>(
+            {noted.size(), std::max(1u, std::thread::hardware_concurrency()), kRasterisingThreads});
+        for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(rasterise);
+        rasterise();
+    }
+    // Packed in the order in which they were met, as one at a time would have been.
+    for (std::size_t i = 0; i < noted.size(); ++i) {
+        const auto& [sprite, width] = noted[i];
+        std::shared_ptr<Texture> ownTexture;
+        Lookup(m_sprites, {sprite, width},
+               [&](Rasterizer&) { return SpriteFrom(*sprite, std::move(pictures[i]), ownTexture); });
+        if (ownTexture) m_sprites.at({sprite, width}).own = std::move(ownTexture);
+    }
+    // As when met one at a time, a sprite whose rasterising failed is drawn as nothing, and the failure is told.
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+    return true;
 }
 
 const Patch& PictureCache::GlyphPatch(char32_t letter, float size, float outline) {

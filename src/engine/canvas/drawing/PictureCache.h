@@ -6,9 +6,13 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace ringside {
+
+class Rasterizer;
 
 /// A rasterised sprite or glyph.
 struct Patch {
@@ -33,6 +37,12 @@ public:
     const Patch& GlyphPatch(char32_t letter, float size, float outline);
     /// Plain white, on the same page as the rest.
     const Patch& WhitePatch();
+
+    /// From now on, a sprite that is not there yet is only noted and gives nothing to draw, until
+    /// `RasteriseNoted`.
+    void NoteNewSprites();
+    /// Rasterises the sprites noted, side by side, and says whether there were any: then the picture is drawn again.
+    bool RasteriseNoted(Rasterizer& rasterizer);
 
 private:
     /// Where a picture lies on its page with its gutter, which of the page's changes put it there, and how many of its
@@ -63,6 +73,8 @@ private:
 
     template <class Key, class Draw>
     const Patch& Lookup(std::map<Key, Entry>& entries, const Key& key, Draw draw);
+    /// The sprite's patch from its picture at that width; a texture of its own is kept in `own`.
+    Patch SpriteFrom(const Sprite& sprite, Texture picture, std::shared_ptr<Texture>& own);
     /// Copies the picture onto the page; `m_packed` says where.
     Patch Pack(const Texture& picture, float drawnRows);
     /// The texture coordinates of a picture on the current page.
@@ -83,6 +95,8 @@ private:
     std::map<std::pair<SpriteRef, int>, Entry> m_sprites;
     std::map<std::tuple<char32_t, int, int>, Entry> m_glyphs;
     Patch m_white;
+    /// The sprites and widths noted while new sprites are only noted.
+    std::optional<std::vector<std::pair<SpriteRef, int>>> m_noted;
 
     std::shared_ptr<Texture> m_page;
     /// The current page and those before it that are still drawn from.

@@ -25,6 +25,9 @@ public:
 
     /// The drawing at this width in pixels and the height that goes with it; empty if it cannot be read.
     virtual Texture DrawSvg(std::string_view svg, int width) = 0;
+    /// Whether `DrawSvg` may be called on several threads at once, so that the sprites new to a picture are
+    /// rasterised side by side.
+    virtual bool DrawsSvgsSideBySide() const { return false; }
 
     /// How far the pen moves after this letter, as a share of the font size.
     virtual float Advance(char32_t letter) = 0;
