@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -117,6 +118,25 @@ struct Frame {
     /// window: its edges are then too faint to need smoothing.
     bool dimmed = false;
     static constexpr float kDimming = 0.6f;
+
+    /// How far the screen quads have come, so that those added after can be taken back.
+    struct QuadMark {
+        std::size_t quads = 0;
+        std::size_t batches = 0;
+        int lastBatchCount = 0;
+        std::optional<Cover> cover;
+        bool dimmed = false;
+    };
+    QuadMark MarkQuads() const {
+        return {quads.size(), batches.size(), batches.empty() ? 0 : batches.back().count, cover, dimmed};
+    }
+    void RewindQuads(const QuadMark& mark) {
+        quads.resize(mark.quads);
+        batches.resize(mark.batches);
+        if (!batches.empty()) batches.back().count = mark.lastBatchCount;
+        cover = mark.cover;
+        dimmed = mark.dimmed;
+    }
 
     /// Appends a quad, to the last batch when that has the same style.
     void Add(const QuadStyle& style, const Quad& quad) {

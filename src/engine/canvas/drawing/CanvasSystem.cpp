@@ -173,18 +173,11 @@ void CanvasSystem::Draw() {
     const auto rasterizer = Runtime::Current().Find<Rasterizer>();
     if (!rasterizer || !rasterizer->DrawsSvgsSideBySide()) return paint();
     Frame& frame = Shared<Frame>();
-    const std::size_t quads = frame.quads.size(), batches = frame.batches.size();
-    const int lastCount = batches > 0 ? frame.batches.back().count : 0;
-    const std::optional<Cover> cover = frame.cover;
-    const bool dimmed = frame.dimmed;
+    const Frame::QuadMark before = frame.MarkQuads();
     cache.NoteNewSprites();
     paint();
     if (!cache.RasteriseNoted(*rasterizer)) return;
-    frame.quads.resize(quads);
-    frame.batches.resize(batches);
-    if (batches > 0) frame.batches.back().count = lastCount;
-    frame.cover = cover;
-    frame.dimmed = dimmed;
+    frame.RewindQuads(before);
     paint();
 }
 
