@@ -76,6 +76,30 @@ TEST_F(RendererTest, OutlinesSurround) {
     EXPECT_EQ(At(40, 30), "#F00");
 }
 
+TEST_F(RendererTest, ASolidSurfaceLeavesOutTheClearPlacesOfItsTextureAndOneSeenThroughKeepsThem) {
+    // Clear but for a trace on the left half, white on the right.
+    std::vector<std::uint8_t> pixels(8 * 4, 255);
+    for (int x = 0; x < 4; ++x) pixels[x * 4 + 3] = 4;
+    const auto texture =
+        std::make_shared<const Texture>(Texture{.width = 8, .height = 1, .pixels = pixels, .mipmaps = true});
+    // Over a red box: the solid plane leaves out even the trace, and the plane seen through blends it in.
+    const std::string box = R"(<node position="0 0 15"><Model><box size="20" color="#F00" glow="1"/></Model></node>)";
+    for (const bool seenThrough : {false, true}) {
+        Show(box + fmt::format(R"(<node><Model><plane size="2" glow="1" alpha="{}"/></Model></node>)",
+                               seenThrough ? 0.9 : 1));
+        Frame frame = ComposeFrame();
+        for (MeshDraw& draw : frame.meshes) {
+            if (draw.radius < 5) draw.texture = texture;
+        }
+        offscreen.Draw(frame);
+        const Texture picture = offscreen.Picture();
+        const auto green = [&](int x) { return picture.pixels[(50 * picture.width + x) * 4 + 1]; };
+        EXPECT_EQ(At(56, 50), seenThrough ? "#FEE" : "#FFF") << seenThrough;
+        EXPECT_EQ(At(45, 50), "#F00") << seenThrough;
+        EXPECT_EQ(green(45) > 0, seenThrough) << "the trace of white over the red box";
+    }
+}
+
 /// The grey levels of the picture's pixels that are neither black nor white, with the rows they are in.
 std::map<int, std::set<int>> InBetween(const Texture& picture) {
     std::map<int, std::set<int>> levels;

@@ -24,6 +24,10 @@ constexpr float kSweepWidth = 0.28f;
 /// About a fifth of a full picture's triangles: small enough that the driver starts early, large enough that a part
 /// is worth starting.
 constexpr int kTrianglesPerPart = 6000;
+/// A solid surface leaves out the clear places of its texture, so that they hide nothing behind them; a surface seen
+/// through keeps every pixel, as it blends them all. One program draws both.
+constexpr float kCutOff = 0.02f;
+constexpr float kKeepAll = -1;
 
 const MeshSection& SectionOf(const MeshDraw& draw) {
     return draw.mesh->sections[draw.section];
@@ -42,6 +46,7 @@ void SetSurface(Program& program, const Frame& frame, const MeshDraw& draw) {
     program.Set("towardsGleam", glm::normalize(towardsSun + Vector3{Vector4{-kForward, 0} * frame.view}));
     program.Set("sun", frame.lighting.sun);
     program.Set("shade", frame.lighting.shade);
+    if (draw.texture) program.Set("cutOff", SectionOf(draw).translucent ? kKeepAll : kCutOff);
     if (draw.shader != Shader::Sweep) return;
 
     const float travelled = Lerp(-kSweepTravel, kSweepTravel, glm::fract(frame.time / kSweepSeconds)) * draw.radius;
@@ -185,7 +190,6 @@ Program& MeshPainter::ProgramFor(const MeshDraw& draw, Style style) {
         variant = "#define OUTLINE\n";
     } else {
         if (draw.texture) variant += "#define TEXTURED\n";
-        if (draw.texture && !SectionOf(draw).translucent) variant += "#define CUT_OUT\n";
         if (draw.shader == Shader::Sweep && !SectionOf(draw).translucent) variant += "#define SWEEP\n";
     }
     if (const auto known = m_programs.find(variant); known != m_programs.end()) return known->second;

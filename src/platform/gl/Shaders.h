@@ -83,6 +83,7 @@ void main() {
 
 inline constexpr std::string_view kMeshFragment = R"(
 uniform sampler2D picture;
+uniform float cutOff;  // Below this opacity a textured pixel is left out.
 
 in vec4 vShaded;
 in vec4 vSunlight;
@@ -102,8 +103,8 @@ void main() {
 #ifdef SWEEP
     result.rgb += vec3(0.62, 0.58, 0.42) * result.a * (1.0 - smoothstep(0.3, 1.0, abs(vSweep)));
 #endif
-#ifdef CUT_OUT
-    if (result.a < 0.02) discard;
+#ifdef TEXTURED
+    if (result.a < cutOff) discard;
 #endif
 }
 )";
