@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -263,7 +264,14 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
         std::vector<std::jthread> helpers;
         const std::size_t threads = std::min<std::size_t>(
             {noted.size(), std::max(1u, std::thread::hardware_concurrency()), kRasterisingThreads});
-        for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(rasterise);
+        for (std::size_t i = 1; i < threads; ++i) {
+            // Should the system give no more threads, those there take the rest.
+            try {
+                helpers.emplace_back(rasterise);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
         rasterise();
     }
     // Packed in the order in which they were met, as one at a time would have been.
