@@ -19,6 +19,11 @@ struct Anchor {
     int references;
 };
 
+/// Anchors come from blocks of the engine's own and go back to them at once, since a club's tear-down lets go of
+/// thousands in one frame: as blocks of their own they were the most of what the heap then had to merge.
+Anchor* NewAnchor(Object* object);
+void FreeAnchor(Anchor* anchor);
+
 /// The part of a handle that does not depend on the object's type.
 class Link {
 public:

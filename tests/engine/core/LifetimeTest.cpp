@@ -77,6 +77,30 @@ TEST_F(Lifetime, AnObjectDroppedInItsOwnHandlerLastsToTheEndOfTheFrame) {
     EXPECT_EQ(trace.back(), "freed");
 }
 
+// The places of anchors are used again: a handle must stay false however many objects come after its own, and the
+// handles of those must each follow their own object.
+TEST_F(Lifetime, AHandleOutlivesItsObjectWhileLaterObjectsTakeFreedAnchors) {
+    const Handle<Probe> kept = probe;
+    probe.Reset();
+    Step();
+
+    std::vector<Owned<Probe>> later;
+    std::vector<Handle<Probe>> handles;
+    for (int i = 0; i < 5000; ++i) {
+        later.push_back(Make<Probe>(trace));
+        handles.emplace_back(later.back());
+        if (i % 2 == 0) later.back().Reset();
+    }
+    Step();
+    EXPECT_FALSE(kept);
+    for (int i = 0; i < 5000; ++i) EXPECT_EQ(bool(handles[i]), i % 2 == 1) << i;
+    handles.clear();
+    for (int i = 0; i < 100; ++i) later.push_back(Make<Probe>(trace));
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(later[1]);
+    EXPECT_EQ(Handle<Probe>{later[1]}.Get(), later[1].Get());
+}
+
 TEST_F(Lifetime, DelegatesAreEqualByObjectAndMethod) {
     using Handler = Delegate<void(int)>;
     const Owned<Probe> second = Make<Probe>(trace);
