@@ -10,6 +10,7 @@ struct Placement;
 /// A component that has a say in how its node, and what lies below it, is drawn and hit.
 class CanvasElement : public Component {
 public:
+    CanvasElement* AsCanvasElement() final { return this; }
     RectTransform& GetRectTransform() const;
     /// The node's rectangle in its own coordinates.
     Rect Area() const { return GetRectTransform().GetRect(); }

@@ -8,6 +8,7 @@
 namespace ringside {
 
 class Node;
+class CanvasElement;
 struct Element;
 
 /// Leads from the nodes and components of a tree that is being cloned to their copies.
@@ -36,6 +37,9 @@ public:
     void SetEnabled(bool enabled);
     /// True from OnEnable to OnDisable.
     bool IsActiveAndEnabled() const { return m_running; }
+    /// This component if it is a canvas element, else null: the canvas asks it of every component that it passes, at
+    /// each picture and each touch, where a cast would cost several times as much.
+    virtual CanvasElement* AsCanvasElement() { return nullptr; }
 
 protected:
     /// Inside the call that made it, once its fields are set, whether the node is active or not.

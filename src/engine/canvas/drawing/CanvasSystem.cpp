@@ -34,7 +34,7 @@ Placement ChildPlacement(Placement placement, const Node& child) {
 }
 
 CanvasElement* AsEnabledElement(const Owned<Component>& component) {
-    return component->IsEnabled() ? dynamic_cast<CanvasElement*>(component.Get()) : nullptr;
+    return component->IsEnabled() ? component->AsCanvasElement() : nullptr;
 }
 
 void Walk(const Node& node, Placement placement, std::vector<Placed>& found) {
