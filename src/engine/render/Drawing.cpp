@@ -34,7 +34,7 @@ void Begin(Frame& frame) {
 template <class Kind>
 void DrawEach(const Camera& camera, Frame& frame) {
     for (const Handle<Kind>& item : Kind::AllEnabled()) {
-        if (camera.DrawsLayer(item->GetNode().Layer())) Guarded([&] { item->Draw(camera, frame); });
+        if (item && camera.DrawsLayer(item->GetNode().Layer())) Guarded([&] { item->Draw(camera, frame); });
     }
 }
 

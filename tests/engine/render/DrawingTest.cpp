@@ -74,6 +74,36 @@ TEST_F(DrawingTest, WhatIsOffScreenInactiveOrMaskedIsNotDrawn) {
     EXPECT_EQ(ComposeFrame().meshes.size(), 0u);
 }
 
+TEST_F(DrawingTest, TheListOfModelsKeepsTheOrderOfEnablingThroughGapsAndReturns) {
+    std::vector<Model*> models;
+    for (int i = 0; i < 6; ++i) models.push_back(Add("<node><Model><box/></Model></node>").GetComponent<Model>());
+    const auto listed = [] {
+        std::vector<const Drawable*> drawn;
+        for (const Handle<Drawable>& item : Drawable::AllEnabled()) drawn.push_back(item.Get());
+        return drawn;
+    };
+    using Drawn = std::vector<const Drawable*>;
+
+    models[0]->SetEnabled(false);
+    models[3]->GetNode().SetActive(false);
+    models[4]->SetEnabled(false);
+    EXPECT_EQ(listed(), (Drawn{models[1], models[2], models[5]}));
+    models[0]->SetEnabled(true);
+    models[3]->GetNode().SetActive(true);
+    Destroy(&models[2]->GetNode());
+    Step();
+    EXPECT_EQ(listed(), (Drawn{models[1], models[5], models[0], models[3]}));
+    EXPECT_EQ(ComposeFrame().meshes[0].copies, 4);
+
+    // One disabled while the list is gone through leaves its place false until the list is next read.
+    const auto& items = Drawable::AllEnabled();
+    models[5]->SetEnabled(false);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_FALSE(items[1]);
+    EXPECT_EQ(items[2].Get(), models[0]);
+    EXPECT_EQ(listed(), (Drawn{models[1], models[0], models[3]}));
+}
+
 TEST_F(DrawingTest, ClonesShareADrawCallUntilTheirLooksDiffer) {
     Node& first = Add(R"(<node><Model colors="a #00F"><palette a="#F00"/><box color="@a"/></Model></node>)");
     Model& recolored = *Instantiate(first).GetComponent<Model>();
