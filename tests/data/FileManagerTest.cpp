@@ -26,6 +26,37 @@ TEST(SaveCipher, MatchesAKnownFile) {
     }
 }
 
+/// The cipher as it is written down, a byte and a word at a time, against which the game's own is held.
+std::string CipherByTheBook(std::string_view text, std::string_view key) {
+    std::vector<std::uint32_t> v((text.size() + 3) / 4 + 1), k(4);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        v[i / 4] |= std::uint32_t{static_cast<unsigned char>(text[i])} << (8 * (i % 4));
+    v.back() = static_cast<std::uint32_t>(text.size());
+    for (std::size_t i = 0; i < key.size() && i < 8; ++i)
+        k[i / 2] |= std::uint32_t{static_cast<unsigned char>(key[i])} << (16 * (i % 2));
+    const std::size_t n = v.size();
+    for (std::uint32_t round = 1; round <= 6 + 52 / n; ++round) {
+        const std::uint32_t sum = round * 0x9E3779B9;
+        for (std::size_t p = 0; p < n; ++p) {
+            const std::uint32_t z = v[(p + n - 1) % n], y = v[(p + 1) % n];
+            v[p] += (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (k[(p & 3) ^ ((sum >> 2) & 3)] ^ z));
+        }
+    }
+    std::string bytes(n * 4, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(v[i / 4] >> (8 * (i % 4)));
+    return bytes;
+}
+
+TEST(SaveCipher, WritesWhatTheCipherGivesForEveryLengthAndReadsItBack) {
+    std::string text;
+    for (std::size_t length = 1; length < 300; ++length) {
+        text += static_cast<char>(length * 37 + 11);
+        const std::string bytes = XXTEAHelper::Encrypt(text, ConstPath::encryptKey);
+        EXPECT_EQ(bytes, CipherByTheBook(text, ConstPath::encryptKey)) << length;
+        EXPECT_EQ(XXTEAHelper::Decrypt(bytes, ConstPath::encryptKey), text) << length;
+    }
+}
+
 class Files : public EngineTest {
 protected:
     static FileManager& Manager() { return FileManager::Instance(); }
