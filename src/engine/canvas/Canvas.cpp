@@ -59,7 +59,8 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    Shared<CanvasSystem>().Remove(*this);
+    // Only an outermost one is on the list; a nested one need not be looked for among them all.
+    if (m_outermost) Shared<CanvasSystem>().Remove(*this);
 }
 
 void Canvas::OnParentChanged(bool) {
