@@ -119,7 +119,7 @@ void RoomLvUI::CalculationNumValue(int batch) {
 
 void RoomLvUI::Refresh() {
     const RoomData& room = *currRoomData;
-    m_TxtRoomName_Text.SetText(fmt::format("NO.{0} {1} Lv {2}", room.SID % kRoomIdsPerWorld, room.Name(), room.RoomLv));
+    m_TxtRoomName_Text.SetText(fmt::format("NO.{0} {1} Lv{2}", room.SID % kRoomIdsPerWorld, room.Name(), room.RoomLv));
     m_production.current.SetText(RateText(room.RoomProductionEnergy));
     m_cycle.current.SetText(ToTextStr(room.OnceProductionEnergy));
     m_speed.current.SetText(RateText(room.ProductionEnergySpeed));
