@@ -22,6 +22,12 @@
 namespace ringside {
 namespace {
 
+/// The whole 100 by 100 pixels in the colour of a texture's column at `u`, half way up.
+Quad Filled(float u) {
+    return Quad{
+        {{{0, 0, 0}, {u, 0.5f}}, {{100, 0, 0}, {u, 0.5f}}, {{100, 100, 0}, {u, 0.5f}}, {{0, 100, 0}, {u, 0.5f}}}};
+}
+
 /// Draws 100 by 100 pixels, ten to a unit, on black.
 class RendererTest : public EngineTest {
 protected:
@@ -217,19 +223,15 @@ TEST_F(RendererTest, ATextureWithoutPixelsOfItsOwnIsMadeOfItsChangesInEveryRende
     // Two pixels side by side, put in one at a time, as on a page of sprites.
     const auto page = std::make_shared<Texture>(Texture{.width = 2, .height = 1});
     page->changes.push_back({0, 0, 1, 1, {255, 0, 0, 255}});
-    const auto halfEach = [](float u) {
-        return Quad{
-            {{{0, 0, 0}, {u, 0.5f}}, {{100, 0, 0}, {u, 0.5f}}, {{100, 100, 0}, {u, 0.5f}}, {{0, 100, 0}, {u, 0.5f}}}};
-    };
     Frame frame{.width = 100, .height = 100};
-    frame.Add({.texture = page}, halfEach(0.25f));
+    frame.Add({.texture = page}, Filled(0.25f));
     offscreen.Draw(frame);
     EXPECT_EQ(At(50, 50), "#F00");
 
     page->changes.push_back({1, 0, 1, 1, {0, 0, 255, 255}});
     frame.quads.clear();
     frame.batches.clear();
-    frame.Add({.texture = page}, halfEach(0.75f));
+    frame.Add({.texture = page}, Filled(0.75f));
     offscreen.Draw(frame);
     EXPECT_EQ(At(50, 50), "#00F") << "a later change is uploaded";
 
@@ -239,7 +241,7 @@ TEST_F(RendererTest, ATextureWithoutPixelsOfItsOwnIsMadeOfItsChangesInEveryRende
     EXPECT_EQ(picture.pixels[(50 * 100 + 50) * 4 + 2], 255) << "a renderer that comes later gets every change";
     frame.quads.clear();
     frame.batches.clear();
-    frame.Add({.texture = page}, halfEach(0.25f));
+    frame.Add({.texture = page}, Filled(0.25f));
     late.Draw(frame);
     EXPECT_EQ(late.Picture().pixels[(50 * 100 + 50) * 4], 255);
 }
@@ -249,13 +251,9 @@ TEST_F(RendererTest, ARendererToldWhatItUploadedAsksAgainForWhatWasLetGoBeforeIt
     page->changes.push_back({0, 0, 1, 1, {255, 0, 0, 255}});
     page->changes.push_back({1, 0, 1, 1, {0, 0, 255, 255}});
     const auto picture = std::make_shared<Texture>(Texture{.width = 1, .height = 1, .pixels = {0, 255, 0, 255}});
-    const auto whole = [](float u) {
-        return Quad{
-            {{{0, 0, 0}, {u, 0.5f}}, {{100, 0, 0}, {u, 0.5f}}, {{100, 100, 0}, {u, 0.5f}}, {{0, 100, 0}, {u, 0.5f}}}};
-    };
     Frame frame{.width = 100, .height = 100};
-    frame.Add({.texture = page}, whole(0.75f));
-    frame.Add({.texture = picture}, whole(0.5f));
+    frame.Add({.texture = page}, Filled(0.75f));
+    frame.Add({.texture = picture}, Filled(0.5f));
     offscreen.Draw(frame);
     EXPECT_TRUE(page->uploaded && picture->uploaded);
     EXPECT_EQ(page->changesUploaded, 2u);
@@ -280,12 +278,8 @@ TEST_F(RendererTest, ARegionOfAnotherTexturesIsCopiedFromTheDriversCopyOfItWhere
     const auto drawn = std::make_shared<Texture>(Texture{.width = 2, .height = 1});
     drawn->changes.push_back({0, 0, 1, 1, {255, 0, 0, 255}});
     drawn->changes.push_back({1, 0, 1, 1, {0, 0, 255, 128}});
-    const auto at = [](float u) {
-        return Quad{
-            {{{0, 0, 0}, {u, 0.5f}}, {{100, 0, 0}, {u, 0.5f}}, {{100, 100, 0}, {u, 0.5f}}, {{0, 100, 0}, {u, 0.5f}}}};
-    };
     Frame frame{.width = 100, .height = 100};
-    frame.Add({.texture = drawn}, at(0.25f));
+    frame.Add({.texture = drawn}, Filled(0.25f));
     offscreen.Draw(frame);
     drawn->changes.clear();
     drawn->changesLetGo = 2;
@@ -298,7 +292,7 @@ TEST_F(RendererTest, ARegionOfAnotherTexturesIsCopiedFromTheDriversCopyOfItWhere
     page->changes.push_back({1, 0, 1, 1, {}, unseen, 0, 0});
     for (const auto& [u, color] : {std::pair{0.25f, "#008"}, {0.75f, "#0F0"}}) {
         frame = {.width = 100, .height = 100};
-        frame.Add({.texture = page}, at(u));
+        frame.Add({.texture = page}, Filled(u));
         offscreen.Draw(frame);
         EXPECT_EQ(At(50, 50), color) << u;
     }
