@@ -9,6 +9,7 @@
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +19,10 @@
 #include <map>
 #include <set>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace ringside {
 namespace {
@@ -467,6 +472,41 @@ TEST_F(WarmUpTest, AfterItNoKindOfDrawHasTheDriverPrepareMore) {
     const int third = filesAfter(false);
     const int fourth = filesAfter(true);
     EXPECT_EQ(fourth - third, third - second);
+}
+
+/// Bytes that the process holds from its heap.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+TEST_F(RendererTest, OnceWarmTheDriversCompilerHoldsNothingEvenAfterAProgramMadeLater) {
+    // The driver's compiler keeps some megabytes from the first program that it compiles until it is told to let go.
+    constexpr std::size_t kLeftOver = 1 << 20;
+    const auto heldByCompiler = [] {
+        const std::size_t before = HeapInUse();
+        glReleaseShaderCompiler();
+        return before - std::min(before, HeapInUse());
+    };
+    Show(R"(<node><Model><box size="2" color="#F00"/></Model></node>)");
+    offscreen.WarmUp(100, 100);
+    offscreen.Draw(ComposeFrame());
+    EXPECT_LT(heldByCompiler(), kLeftOver) << "after the warm-up";
+
+    // The warm-up leaves out a textured model with a sweep of light, which is given its program when first drawn.
+    const auto texture = std::make_shared<const Texture>(
+        Texture{.width = 8, .height = 8, .pixels = std::vector<std::uint8_t>(8 * 8 * 4, 255), .mipmaps = true});
+    Frame frame = ComposeFrame();
+    for (MeshDraw& draw : frame.meshes) {
+        draw.texture = texture;
+        draw.shader = Shader::Sweep;
+    }
+    offscreen.Draw(frame);
+    EXPECT_LT(heldByCompiler(), kLeftOver) << "after a program made later";
 }
 
 /// A window's back buffer of 64 by 64 pixels.

@@ -223,7 +223,17 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
         Clear(kBarColor);
         targets.Copy(canvas, kWindowBuffer, (windowWidth - frame.width) / 2);
     }
+    ReleaseCompilerOnceWarm();
     return stats;
+}
+
+void GlRenderer::ReleaseCompilerOnceWarm() {
+    if (!IsWarm()) return;
+    // The smoothing's own program, and the painters'.
+    const std::size_t programs = 1 + m_meshes.ProgramCount() + m_quads.ProgramCount();
+    if (programs == m_programsCompiled) return;
+    glReleaseShaderCompiler();
+    m_programsCompiled = programs;
 }
 
 void GlRenderer::UploadTextures(const Frame& frame) {

@@ -56,6 +56,9 @@ private:
     void UploadTextures(const Frame& frame);
     /// Draws the scene onto the canvas's target with its edges smoothed.
     void Smooth(GLuint scene, GLuint canvas, DrawStats& stats);
+    /// The driver's compiler keeps several megabytes of its own from the first program that it compiles. Once the
+    /// warm-up has made the programs that play meets, they go, after any picture that had to make one more too.
+    void ReleaseCompilerOnceWarm();
 
     std::unique_ptr<Targets> m_targets;
     Uploads m_uploads;
@@ -64,6 +67,7 @@ private:
     Program m_smoothing;
     GlVertexArray m_noVertices;
     std::optional<WarmUpState> m_warmUp;
+    std::size_t m_programsCompiled = 0;
 };
 
 }  // namespace ringside

@@ -22,6 +22,9 @@ public:
     /// the software renderer does) starts on each part while the next is prepared.
     void Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawStats& stats);
 
+    /// How many programs it has made so far.
+    std::size_t ProgramCount() const { return m_programs.size(); }
+
     /// A frame of one draw for each kind that the painter tells apart, with the texture or none: each shader, solid,
     /// fading and see-through, with and without an outline. Drawn, they meet every program with every state that
     /// the painter sets. Their camera sees clip space, and the triangle covers all of it.

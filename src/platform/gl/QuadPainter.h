@@ -23,6 +23,9 @@ public:
     void Prepare(const Frame& frame);
     void Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats);
 
+    /// How many programs it has made so far.
+    std::size_t ProgramCount() const { return m_programs.size(); }
+
     /// A frame of one batch for each kind that the painter tells apart in the space, with the texture or none: in
     /// the world with and without depth, on the screen with and without a clip. Drawn, they meet every program with
     /// every state that the painter sets. The quad covers the whole frame, of the size given.
