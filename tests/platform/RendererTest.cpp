@@ -308,6 +308,44 @@ TEST_F(RendererTest, ARegionOfAnotherTexturesIsCopiedFromTheDriversCopyOfItWhere
     EXPECT_TRUE(page->wanted) << "a later renderer lacks what was let go of the texture it is copied from";
 }
 
+TEST_F(RendererTest, ARetiredTextureLeavesTheDriverOnceCopiedFromUnlessThePictureDrawsIt) {
+    const auto old = std::make_shared<Texture>(Texture{.width = 1, .height = 1});
+    old->changes.push_back({0, 0, 1, 1, {255, 0, 0, 255}});
+    Frame frame{.width = 100, .height = 100};
+    frame.Add({.texture = old}, Filled(0.5f));
+    offscreen.Draw(frame);
+    // As a page does, its maker lets go of what the driver has.
+    old->changes.clear();
+    old->changesLetGo = 1;
+    const auto copyOfOld = [&] {
+        auto texture = std::make_shared<Texture>(Texture{.width = 1, .height = 1});
+        texture->changes.push_back({0, 0, 1, 1, {}, old, 0, 0});
+        return texture;
+    };
+
+    // Drawn in the same picture as a copy from it, it stays.
+    old->retired = true;
+    const auto beside = copyOfOld();
+    frame = {.width = 100, .height = 100};
+    frame.Add({.texture = old}, Filled(0.5f));
+    frame.Add({.texture = beside}, Filled(0.5f));
+    offscreen.Draw(frame);
+    EXPECT_EQ(At(50, 50), "#F00");
+    const auto next = copyOfOld();
+    frame = {.width = 100, .height = 100};
+    frame.Add({.texture = next}, Filled(0.5f));
+    offscreen.Draw(frame);
+    EXPECT_EQ(At(50, 50), "#F00");
+    EXPECT_FALSE(beside->wanted || next->wanted);
+
+    // Only copied from, it goes with that picture: a later copy from it cannot be had, so that texture is drawn again.
+    const auto late = copyOfOld();
+    frame = {.width = 100, .height = 100};
+    frame.Add({.texture = late}, Filled(0.5f));
+    offscreen.Draw(frame);
+    EXPECT_TRUE(late->wanted) << "the driver still holds the retired texture";
+}
+
 /// Draws each sprite as a pattern of its own, so that a picture taken from the wrong place shows.
 struct PatternRasterizer final : Rasterizer {
     Texture DrawSvg(std::string_view svg, int width) override {
@@ -365,6 +403,7 @@ TEST_F(RendererTest, APageStartedAfreshDrawsThePicturesThatItTookFromTheOldOneAs
     Step();
     draw();
     ASSERT_NE(draw(), firstPage) << "the page started afresh once the window had gone";
+    EXPECT_TRUE(firstPage->retired) << "the old page is kept only to be copied from";
     EXPECT_EQ(rasterizer->drawn[50], 1) << "the coin was not rasterised again";
     EXPECT_TRUE(offscreen.Picture().pixels == before.pixels);
     draw();

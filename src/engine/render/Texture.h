@@ -40,6 +40,10 @@ struct Texture {
     /// this many of the first changes, which are then no longer in `changes`.
     bool pixelsLetGo = false;
     std::size_t changesLetGo = 0;
+    /// Set by a maker that draws nothing more from it, as of a page that started afresh: it lives on only as what the
+    /// changes of other textures copy from, so a renderer lets go of its copy as soon as a picture's textures have
+    /// taken what they copy, rather than when the last of those changes has gone.
+    bool retired = false;
     /// Told by the renderers: whether one has the pixels, how many changes one has uploaded, and whether one met the
     /// texture after its maker let go of what it needed, so that the maker draws it again.
     mutable bool uploaded = false;

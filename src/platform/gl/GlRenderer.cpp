@@ -243,6 +243,7 @@ void GlRenderer::UploadTextures(const Frame& frame) {
     for (const QuadBatch& batch : frame.batches) {
         if (batch.style.texture) m_uploads.Bind(batch.style.texture, QuadPainter::kWrap);
     }
+    m_uploads.DropRetired();
 }
 
 void GlRenderer::Smooth(GLuint scene, GLuint canvas, DrawStats& stats) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 
@@ -58,7 +59,7 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& values) {
 }  // namespace
 
 void Uploads::Bind(const std::shared_ptr<const Texture>& texture, GLint wrap) {
-    Update(texture);
+    Update(texture).drawn = true;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
@@ -140,10 +141,20 @@ void Uploads::Bind(const std::shared_ptr<const Mesh>& mesh) {
     }
 }
 
+void Uploads::DropRetired() {
+    // A page that started afresh would otherwise stay in the driver beside the new one until its maker has seen the
+    // copies done, a picture later. Should a copy from it still be wanted, the texture copied into is drawn again.
+    for (auto entry = m_textures.begin(); entry != m_textures.end();) {
+        const std::shared_ptr<const Texture> texture = entry->first.lock();
+        entry = texture && texture->retired && !entry->second.drawn ? m_textures.erase(entry) : std::next(entry);
+    }
+}
+
 void Uploads::DropUnused() {
     const auto gone = [](const auto& entry) { return entry.first.expired(); };
     std::erase_if(m_textures, gone);
     std::erase_if(m_meshes, gone);
+    for (auto& [texture, copy] : m_textures) copy.drawn = false;
 }
 
 }  // namespace ringside

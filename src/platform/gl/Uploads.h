@@ -22,7 +22,11 @@ public:
     void Bind(const std::shared_ptr<const Texture>& texture, GLint wrap);
     /// Throws for a mesh whose vertices another renderer has let go of.
     void Bind(const std::shared_ptr<const Mesh>& mesh);
+    /// At the start of a picture.
     void DropUnused();
+    /// Once the textures of the picture are up to date: lets go of the copies of retired textures that it does not
+    /// draw.
+    void DropRetired();
 
 private:
     struct TextureCopy {
@@ -30,6 +34,8 @@ private:
         std::size_t changesSeen = 0;
         /// Met after its maker let go of what it needed: some of it was never had.
         bool incomplete = false;
+        /// Bound to be drawn in this picture, not only copied from.
+        bool drawn = false;
     };
     struct MeshCopy {
         GlVertexArray layout;

@@ -149,6 +149,8 @@ void PictureCache::StartAfresh(bool keepPicturesInUse) {
     };
     std::erase_if(m_sprites, dropped);
     std::erase_if(m_glyphs, dropped);
+    // The old pages stay only as long as the new ones copy from them, and only in the driver.
+    for (const std::shared_ptr<Texture>& page : m_pages) page->retired = true;
     m_page = nullptr;
     m_pages.clear();
     m_skyline.clear();
