@@ -64,8 +64,8 @@ protected:
         AddResource("UI/Atlas/Test/frame.svg", R"(<svg width="60" height="60" data-border="20"><rect/></svg>)");
     }
 
-    /// Squares of their own, drawn at their native size: at 540x960, one of size 1000 takes 500 pixels of a page of
-    /// 1280.
+    /// Squares of their own, drawn at their native size: at 540x960, one of size 800 takes 400 pixels of a page of
+    /// 1024.
     static std::string Squares(const std::string& name, int count, int size) {
         std::string nodes;
         for (int i = 0; i < count; ++i) {
@@ -79,9 +79,9 @@ protected:
     /// Two windows that each fill most of the page, the second closed, and the coin at `coinSize` over them.
     void ShowTwoWindowsAndACoin(int coinSize) {
         Screen::FitWindow(540, 960);
-        Show(R"(<node name="first" rect="fill">)" + Squares("first", 4, 1000) + R"(</node>
+        Show(R"(<node name="first" rect="fill">)" + Squares("first", 4, 800) + R"(</node>
                 <node name="next" rect="fill" active="false">)" +
-             Squares("next", 3, 1000) +
+             Squares("next", 3, 800) +
              fmt::format(R"(</node>
                 <node size="{}" position="0 700"><Image sprite="Test/coin"/></node>)",
                          coinSize));
@@ -320,9 +320,9 @@ TEST_F(CanvasDrawingTest, SpritesNewToAPictureAreRasterisedSideBySideAndDrawnAsT
 
 TEST_F(CanvasDrawingTest, PicturesOfMixedSizesFillAPageBeforeAnotherIsMade) {
     Screen::FitWindow(540, 960);
-    // Four of 500 pixels in a square, and seven of 260 in the strips beside and below it: 90% of the page, which
+    // Four of 400 pixels in a square, and seven of 208 in the strips beside and below it: 90% of the page, which
     // rows of even heights cannot hold.
-    Show(Squares("big", 4, 1000) + Squares("small", 7, 520));
+    Show(Squares("big", 4, 800) + Squares("small", 7, 416));
     EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
 }
 
@@ -389,23 +389,23 @@ TEST_F(CanvasDrawingTest, ASecondPageLastsOnePictureWhenWhatIsDrawnFitsOnOne) {
     Screen::FitWindow(540, 960);
     // Four squares fill the page but for strips too narrow for a fifth; one of them goes out of use, too little to
     // start the page afresh.
-    Show(R"(<node name="old" rect="fill">)" + Squares("old", 1, 1000) + R"(</node>)" + Squares("kept", 3, 1000) +
-         R"(<node name="new" rect="fill" active="false">)" + Squares("new", 1, 1000) + R"(</node>)");
+    Show(R"(<node name="old" rect="fill">)" + Squares("old", 1, 800) + R"(</node>)" + Squares("kept", 3, 800) +
+         R"(<node name="new" rect="fill" active="false">)" + Squares("new", 1, 800) + R"(</node>)");
     ASSERT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
     Named("old").SetActive(false);
     ComposeFrame();
     Named("new").SetActive(true);
     const std::set<const Texture*> pages = TexturesOf(ComposeFrame());
     ASSERT_EQ(pages.size(), 2u) << "the new square needs a second page";
-    EXPECT_THAT(pages, testing::Contains(testing::Field(&Texture::height, 640))) << "half as high as the first";
+    EXPECT_THAT(pages, testing::Contains(testing::Field(&Texture::height, 512))) << "half as high as the first";
     EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u) << "the four in use go onto one page again";
 }
 
 TEST_F(CanvasDrawingTest, PicturesThatFillLessThanAPageButDoNotFitOnOneAreNotRedrawnInEveryPicture) {
     Screen::FitWindow(540, 960);
-    // Five squares of 450 pixels take less than two thirds of a page of 1280, but only four of them fit on it.
+    // Five squares of 360 pixels take less than two thirds of a page of 1024, but only four of them fit on it.
     // Packing them afresh onto one page is tried once at most.
-    Show(Squares("square", 5, 900));
+    Show(Squares("square", 5, 720));
     for (int picture = 0; picture < 10; ++picture) ComposeFrame();
     EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 2u);
     EXPECT_LE(rasterizer->widths.size(), 10u) << "the two pages were started afresh in every picture";

@@ -19,11 +19,12 @@ namespace ringside {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
-constexpr int kSmallPage = 1280;
+constexpr int kSmallPage = 1024;
 constexpr int kLargePage = 2048;
 constexpr float kLargePageFromScale = 0.7f;
-/// A sprite with a longer side than this share of a page gets a texture to itself.
-constexpr float kLargestSharedSide = 0.4f;
+/// A sprite with a longer side than this gets a texture to itself: half a small page, or two fifths of a large one.
+constexpr int kLargestSharedOnSmall = kSmallPage / 2;
+constexpr float kLargestSharedOnLarge = 0.4f;
 constexpr float kLargestSpriteSide = 2560;
 /// Each patch is ringed with copies of its edge, so that filtering never reaches a neighbour.
 constexpr int kGutter = 1;
@@ -44,6 +45,10 @@ constexpr float kRepackedShare = 2.f / 3;
 
 int PageSide() {
     return Screen::Scale() < kLargePageFromScale ? kSmallPage : kLargePage;
+}
+
+float LargestSharedSide() {
+    return PageSide() == kSmallPage ? kLargestSharedOnSmall : kLargestSharedOnLarge * kLargePage;
 }
 
 Texture Blank(int width, int height, std::uint8_t fill) {
@@ -231,7 +236,7 @@ const Patch& PictureCache::SpritePatch(const SpriteRef& sprite, float density) {
 Patch PictureCache::SpriteFrom(const Sprite& sprite, Texture picture, std::shared_ptr<Texture>& own) {
     if (picture.pixels.empty()) return {};
     const Vector2 pixels{picture.width, picture.height};
-    const bool shares = std::max(pixels.x, pixels.y) <= kLargestSharedSide * static_cast<float>(PageSide());
+    const bool shares = std::max(pixels.x, pixels.y) <= LargestSharedSide();
     if (!shares) own = std::make_shared<Texture>(std::move(picture));
     // The height was rounded up to whole pixels, so the drawing may end within the last row.
     const float drawnShare = Clamp01(sprite.size.y * pixels.x / sprite.size.x / pixels.y);
