@@ -628,12 +628,25 @@ void Opens(Playthrough& game, std::string_view opens, LogicTimes& times) {
     times = LogicOf([&] { game.TapAt(*point); });
 }
 
+/// With RINGSIDE_BENCH_PERF_CONTROL naming the control fifo of `perf record -D -1 --control=fifo:FIFO`, the profile
+/// covers only the steps that open the window.
+void ProfilerSwitch(std::string_view command) {
+    const char* fifo = std::getenv("RINGSIDE_BENCH_PERF_CONTROL");
+    if (!fifo) return;
+    static std::FILE* control = std::fopen(fifo, "w");
+    if (!control) return;
+    fmt::print(control, "{}\n", command);
+    std::fflush(control);
+}
+
 /// The logic of a window's first opening: the steps of the tap or message in full, and what the steps after them,
 /// while it comes in, took beyond as many ordinary steps of the scene before it.
 LogicTimes OpenForTheFirstTime(Playthrough& game, const FirstOpening& opening) {
     const LogicTimes ordinary = PlayComposedFrames(game, kComingInFrames);
     LogicTimes times;
+    ProfilerSwitch("enable");
     Opens(game, opening.opens, times);
+    ProfilerSwitch("disable");
     ComposeFrame();
     const LogicTimes comingIn = PlayComposedFrames(game, kComingInFrames);
     times.milliseconds += std::max(comingIn.milliseconds - ordinary.milliseconds, 0.0);
