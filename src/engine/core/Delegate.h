@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -123,14 +124,22 @@ class Event {
 public:
     using Listener = Delegate<void(A...)>;
 
-    void Add(Listener listener) {
+    /// Where a listener was put on the list. It holds until the list is next swept or cleared.
+    struct Place {
+        std::size_t index = 0;
+        std::uint64_t sweeps = 0;
+    };
+
+    Place Add(Listener listener) {
         // Listeners that were removed or whose object is gone are swept out once the list has doubled since the
         // last sweep, so that a long list is not gone through at every addition.
         if (m_listeners.size() >= m_sweepAt) {
             std::erase_if(m_listeners, [](const Listener& old) { return !old; });
             m_sweepAt = std::max(kFewestSwept, 2 * m_listeners.size());
+            ++m_sweeps;
         }
         m_listeners.push_back(std::move(listener));
+        return {m_listeners.size() - 1, m_sweeps};
     }
 
     /// Removes the latest listener that equals this one. Its place stays empty until a sweep, so that the listeners
@@ -138,16 +147,26 @@ public:
     void Remove(const Listener& listener) {
         for (auto at = m_listeners.end(); at != m_listeners.begin();) {
             if (*--at == listener) {
-                *at = nullptr;
-                while (!m_listeners.empty() && !m_listeners.back()) m_listeners.pop_back();
+                Empty(at);
                 return;
             }
+        }
+    }
+
+    /// Removes the listener at the place that Add gave it, without going through the list, while it is still
+    /// there; else as Remove does. A club that is torn down takes back its listeners from the front of long lists.
+    void Remove(const Listener& listener, Place place) {
+        if (place.sweeps == m_sweeps && place.index < m_listeners.size() && m_listeners[place.index] == listener) {
+            Empty(m_listeners.begin() + static_cast<std::ptrdiff_t>(place.index));
+        } else {
+            Remove(listener);
         }
     }
 
     void Clear() {
         m_listeners.clear();
         m_sweepAt = kFewestSwept;
+        ++m_sweeps;
     }
 
     /// Whether the object of any listener still exists.
@@ -183,8 +202,14 @@ public:
 private:
     static constexpr std::size_t kFewestSwept = 8;
 
+    void Empty(typename std::vector<Listener>::iterator at) {
+        *at = nullptr;
+        while (!m_listeners.empty() && !m_listeners.back()) m_listeners.pop_back();
+    }
+
     std::vector<Listener> m_listeners;
     std::size_t m_sweepAt = kFewestSwept;
+    std::uint64_t m_sweeps = 0;  // Places given before the last sweep no longer hold.
 };
 
 }  // namespace ringside

@@ -36,22 +36,35 @@ private:
 
 }  // namespace
 
-void MsgDispatcher::AddEventListener(std::string_view type, EventHandler eventHandle) {
+MsgDispatcher::Place MsgDispatcher::AddEventListener(std::string_view type, EventHandler eventHandle) {
     // The name is copied only for a message that nobody heard yet.
     auto& events = Shared<Bus>().events;
     auto found = events.find(type);
     if (found == events.end()) found = events.try_emplace(std::string{type}).first;
-    found->second.Add(std::move(eventHandle));
+    return found->second.Add(std::move(eventHandle));
 }
 
-void MsgDispatcher::RemoveEventListener(std::string_view type, const EventHandler& eventHandle) {
+namespace {
+
+template <class Remove>
+void RemoveFrom(std::string_view type, const Remove& remove) {
     // Destructors come here, and must not bring the bus back while the Runtime ends.
     Bus* bus = Runtime::Exists() ? Runtime::Current().Find<Bus>() : nullptr;
     if (!bus) return;
     const auto found = bus->events.find(type);
     if (found == bus->events.end()) return;
-    found->second.Remove(eventHandle);
+    remove(found->second);
     if (!found->second.Any()) bus->events.erase(found);
+}
+
+}  // namespace
+
+void MsgDispatcher::RemoveEventListener(std::string_view type, const EventHandler& eventHandle) {
+    RemoveFrom(type, [&](Event<const Args&>& event) { event.Remove(eventHandle); });
+}
+
+void MsgDispatcher::RemoveEventListener(std::string_view type, const EventHandler& eventHandle, Place place) {
+    RemoveFrom(type, [&](Event<const Args&>& event) { event.Remove(eventHandle, place); });
 }
 
 bool MsgDispatcher::HasEventListener(std::string_view type) {
@@ -90,20 +103,21 @@ int MsgDispatcher::ListenerCount() {
 
 void Listener::StopListening(std::string_view type) {
     std::erase_if(m_subscriptions, [&](const Subscription& subscription) {
-        if (subscription.type == type) MsgDispatcher::RemoveEventListener(type, subscription.handler);
+        if (subscription.type == type)
+            MsgDispatcher::RemoveEventListener(type, subscription.handler, subscription.place);
         return subscription.type == type;
     });
 }
 
 void Listener::StopListening() {
-    for (const auto& [type, handler] : std::exchange(m_subscriptions, {})) {
-        MsgDispatcher::RemoveEventListener(type, handler);
+    for (const auto& [type, handler, place] : std::exchange(m_subscriptions, {})) {
+        MsgDispatcher::RemoveEventListener(type, handler, place);
     }
 }
 
 void Listener::Subscribe(std::string_view type, MsgDispatcher::EventHandler handler) {
-    MsgDispatcher::AddEventListener(type, handler);
-    m_subscriptions.push_back({std::string{type}, std::move(handler)});
+    const MsgDispatcher::Place place = MsgDispatcher::AddEventListener(type, handler);
+    m_subscriptions.push_back({std::string{type}, std::move(handler), place});
 }
 
 }  // namespace ringside::GameFramework

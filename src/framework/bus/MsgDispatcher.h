@@ -14,10 +14,14 @@ namespace ringside::GameFramework {
 class MsgDispatcher {
 public:
     using EventHandler = Delegate<void(const Args&)>;
+    /// Where a subscription went, for taking it back without a search.
+    using Place = Event<const Args&>::Place;
 
-    static void AddEventListener(std::string_view type, EventHandler eventHandle);
+    static Place AddEventListener(std::string_view type, EventHandler eventHandle);
     /// Removes the latest subscription of that handler.
     static void RemoveEventListener(std::string_view type, const EventHandler& eventHandle);
+    /// Removes the subscription at that place if it is still there, else the latest of that handler.
+    static void RemoveEventListener(std::string_view type, const EventHandler& eventHandle, Place place);
     static bool HasEventListener(std::string_view type);
 
     static void SendMessage(std::string_view type, const Args& parms = {});
@@ -68,6 +72,7 @@ private:
     struct Subscription {
         std::string type;
         MsgDispatcher::EventHandler handler;
+        MsgDispatcher::Place place;
     };
 
     void Subscribe(std::string_view type, MsgDispatcher::EventHandler handler);

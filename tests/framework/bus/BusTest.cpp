@@ -48,6 +48,41 @@ TEST_F(Bus, SubscriptionsEndOneByOneOrWithTheirOwner) {
     EXPECT_FALSE(MsgDispatcher::HasEventListener(channel));
 }
 
+TEST_F(Bus, EndedSubscriptionsLeaveTheOthersWhereverTheListWasSwept) {
+    // Hearers leave from the front of a long list, as a club's rooms do, while new ones come and sweep it.
+    std::vector<Owned<Hearer>> hearers;
+    for (int i = 0; i < 40; ++i) {
+        hearers.push_back(Make<Hearer>());
+        hearers.back()->Listen("go", &Hearer::Count);
+        if (i % 3 == 0) hearers.back()->Listen("go", &Hearer::Count);
+    }
+    for (int i = 0; i < 40; i += 2) {
+        hearers[i].Reset();
+        if (i % 8 == 0) hearers.emplace_back(Make<Hearer>())->Listen("go", &Hearer::Count);
+    }
+    hearers[1]->StopListening("go");
+    hearers[3]->Listen("stop", &Hearer::Count);
+    hearers[3]->StopListening("go");
+
+    MsgDispatcher::SendMessage("go");
+    std::vector<int> calls;
+    for (const auto& hearer : hearers) calls.push_back(hearer ? hearer->calls : -1);
+    std::vector<int> expected;
+    for (int i = 0; i < static_cast<int>(hearers.size()); ++i) {
+        if (i < 40 && i % 2 == 0) {
+            expected.push_back(-1);
+        } else if (i == 1 || i == 3) {
+            expected.push_back(0);
+        } else {
+            expected.push_back(i < 40 && i % 3 == 0 ? 2 : 1);
+        }
+    }
+    EXPECT_EQ(calls, expected);
+
+    hearers.clear();
+    EXPECT_EQ(MsgDispatcher::ListenerCount(), 0);
+}
+
 TEST_F(Bus, QueuedMessagesGoOutInOrderOneFrameLater) {
     hearer->Listen("go", [&](const Args& args) {
         trace += args.Get<std::string>(0);
