@@ -2,7 +2,8 @@
 
 #include "engine/scene/Node.h"
 
-#include <map>
+#include <string>
+#include <vector>
 
 namespace ringside {
 
@@ -27,8 +28,14 @@ private:
     void Load(const Element& element) override;
     void CopyFrom(const Component& original, const CloneMap& map) override;
 
+    struct Anchor {
+        std::string name;
+        Handle<Node> node;
+    };
+
     std::vector<std::string> m_nodes;
-    std::map<std::string, Handle<Node>, std::less<>> m_dicOutletInfo;
+    // A handful each, looked through in order: one block for all, as a club tears down and builds hundreds of them.
+    std::vector<Anchor> m_dicOutletInfo;
 
     RINGSIDE_FIELDS(ModelOutlet, (Component), m_nodes)
 };
