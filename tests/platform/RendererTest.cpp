@@ -78,6 +78,21 @@ TEST_F(RendererTest, DrawsModelsInTheirOrderAndColours) {
     }
 }
 
+TEST_F(RendererTest, AFadingFigureShowsOnlyItsNearestSurfaceWithOrWithoutASweepOfLight) {
+    Show(R"(<node><Model><box size="2" color="#F00" glow="1"/><box size="2" at="0 0 3" color="#00F" glow="1"/>
+            </Model></node>)");
+    for (const Shader shader : {Shader::Lit, Shader::Sweep}) {
+        Frame frame = ComposeFrame();
+        for (MeshDraw& draw : frame.meshes) {
+            draw.shader = shader;
+            draw.tint.a = 0.5f;
+        }
+        offscreen.Draw(frame);
+        EXPECT_EQ(At(50, 50).back(), '0') << "the box behind shows through, shader " << static_cast<int>(shader);
+        EXPECT_NE(At(50, 50), "#000") << "shader " << static_cast<int>(shader);
+    }
+}
+
 TEST_F(RendererTest, OutlinesSurround) {
     Show(R"(<node position="2.05 2 0"><Model><box size="2" glow="1"/></Model></node>
             <node position="-2 -2 0"><Highlighter constant="true" constantColor="#F00"/>

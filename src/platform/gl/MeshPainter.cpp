@@ -33,11 +33,16 @@ const MeshSection& SectionOf(const MeshDraw& draw) {
     return draw.mesh->sections[draw.section];
 }
 
+/// A surface seen through shows no sweep of light.
+bool Sweeps(const MeshDraw& draw) {
+    return draw.shader == Shader::Sweep && !SectionOf(draw).translucent;
+}
+
 bool IsSolid(const MeshDraw& draw) {
     return !SectionOf(draw).translucent && draw.tint.a >= 1;
 }
 
-void SetSurface(Program& program, const Frame& frame, const MeshDraw& draw) {
+void SetSurface(Program& program, const Frame& frame, const MeshDraw& draw, bool sweep) {
     program.Set("palette", std::span{frame.palettes}.subspan(draw.firstColor, draw.mesh->colors.size()));
     program.Set("flash", draw.outline.WithAlpha(draw.flash));
     program.Set("unlit", draw.shader == Shader::Unlit ? 1.0f : 0.0f);
@@ -47,7 +52,7 @@ void SetSurface(Program& program, const Frame& frame, const MeshDraw& draw) {
     program.Set("sun", frame.lighting.sun);
     program.Set("shade", frame.lighting.shade);
     if (draw.texture) program.Set("cutOff", SectionOf(draw).translucent ? kKeepAll : kCutOff);
-    if (draw.shader != Shader::Sweep) return;
+    if (!sweep) return;
 
     const float travelled = Lerp(-kSweepTravel, kSweepTravel, glm::fract(frame.time / kSweepSeconds)) * draw.radius;
     const float width = kSweepWidth * draw.radius;
@@ -142,7 +147,7 @@ void MeshPainter::DrawSeeThrough(const Job& job, const MeshDraw& draw) {
         // A fading figure shows only its nearest surface, not its insides.
         glDepthMask(GL_TRUE);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        DrawSection(job, draw, Style::Surface);
+        DrawSection(job, draw, Style::Depth);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     glDepthMask(GL_FALSE);
@@ -157,7 +162,8 @@ void MeshPainter::DrawSection(const Job& job, const MeshDraw& draw, Style style)
     program.Set("viewProjection", frame.projection * frame.view);
     program.Set("partCount", parts);
     program.Set("tint", draw.tint);
-    style == Style::Outline ? SetOutline(program, frame, draw) : SetSurface(program, frame, draw);
+    style == Style::Outline ? SetOutline(program, frame, draw)
+                            : SetSurface(program, frame, draw, style == Style::Surface && Sweeps(draw));
     job.uploads.Bind(draw.mesh);
     if (draw.texture) job.uploads.Bind(draw.texture, kWrap);
     glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
@@ -190,7 +196,7 @@ Program& MeshPainter::ProgramFor(const MeshDraw& draw, Style style) {
         variant = "#define OUTLINE\n";
     } else {
         if (draw.texture) variant += "#define TEXTURED\n";
-        if (draw.shader == Shader::Sweep && !SectionOf(draw).translucent) variant += "#define SWEEP\n";
+        if (style == Style::Surface && Sweeps(draw)) variant += "#define SWEEP\n";
     }
     if (const auto known = m_programs.find(variant); known != m_programs.end()) return known->second;
 

@@ -31,7 +31,8 @@ public:
     static std::vector<Frame> EveryKindOfDraw(const std::shared_ptr<const Texture>& texture);
 
 private:
-    enum class Style { Surface, Outline };
+    /// A surface's depth alone is drawn without its sweep of light, which changes only its colour.
+    enum class Style { Surface, Depth, Outline };
 
     /// What every draw call of one picture needs.
     struct Job {
