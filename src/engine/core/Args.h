@@ -34,7 +34,8 @@ public:
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             m_value = std::string(value);
         } else if constexpr (std::is_convertible_v<const T&, Handle<const Object>>) {
-            m_value = Handle<Object>(const_cast<Object*>(Handle<const Object>(value).Get()));
+            // Its link alone, which fits inside the std::any: the messages of every step box objects.
+            m_value = detail::Link(Handle<const Object>(value).Get());
         } else {
             static_assert(!std::is_pointer_v<T>, "Box a record as a shared_ptr, and include an object's header");
             m_value = value;
@@ -54,8 +55,8 @@ public:
             if (const auto* real = std::any_cast<double>(&m_value)) return static_cast<T>(*real);
         }
         if constexpr (std::is_convertible_v<T, Handle<const Object>>) {
-            const auto* handle = std::any_cast<Handle<Object>>(&m_value);
-            if (auto* object = dynamic_cast<decltype(T{}.Get())>(handle ? handle->Get() : nullptr)) return T{object};
+            const auto* link = std::any_cast<detail::Link>(&m_value);
+            if (auto* object = dynamic_cast<decltype(T{}.Get())>(link ? link->Target() : nullptr)) return T{object};
         } else if (const T* exact = std::any_cast<T>(&m_value)) {
             return *exact;
         }
