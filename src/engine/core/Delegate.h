@@ -185,8 +185,7 @@ public:
     /// Calls those who listen as the call begins, even if one of them is removed or dropped on the way. A listener
     /// that fails is reported, and the others still hear.
     void operator()(A... arguments) const {
-        std::vector<Listener> present;
-        present.reserve(m_listeners.size());
+        std::vector<Listener> present = TakeSpare();
         for (const Listener& listener : m_listeners) {
             if (listener) present.push_back(listener);
         }
@@ -197,6 +196,8 @@ public:
                 ReportCurrentException();
             }
         }
+        present.clear();
+        Spares().push_back(std::move(present));
     }
 
 private:
@@ -205,6 +206,20 @@ private:
     void Empty(typename std::vector<Listener>::iterator at) {
         *at = nullptr;
         while (!m_listeners.empty() && !m_listeners.back()) m_listeners.pop_back();
+    }
+
+    /// Lists emptied by earlier calls, kept for their room: messages go out every step, and a listener may send
+    /// another while the first is under way, so there is one for each call in progress.
+    static std::vector<std::vector<Listener>>& Spares() {
+        thread_local std::vector<std::vector<Listener>> spares;
+        return spares;
+    }
+    static std::vector<Listener> TakeSpare() {
+        auto& spares = Spares();
+        if (spares.empty()) return {};
+        std::vector<Listener> spare = std::move(spares.back());
+        spares.pop_back();
+        return spare;
     }
 
     std::vector<Listener> m_listeners;

@@ -36,6 +36,23 @@ TEST_F(Bus, ChangesDuringASendCountFromTheNextOne) {
     EXPECT_EQ(trace, "abc");
 }
 
+// A listener that sends the same message again: the inner send has its own list, and the outer one goes on with the
+// listeners it began with, the one added meanwhile left out.
+TEST_F(Bus, AListenerMaySendTheMessageAgain) {
+    int sends = 0;
+    hearer->Listen("go", [&] {
+        trace += "a";
+        if (sends++ == 0) MsgDispatcher::SendMessage("go");
+    });
+    hearer->Listen("go", [&] {
+        trace += "b";
+        if (sends == 2) hearer->Listen("go", [&] { trace += "c"; });
+    });
+
+    MsgDispatcher::SendMessage("go");
+    EXPECT_EQ(trace, "aabb");
+}
+
 TEST_F(Bus, SubscriptionsEndOneByOneOrWithTheirOwner) {
     const std::string channel = Channel(LogicEvent::Logic_ModuleOpen, 14);
     hearer->Listen(channel, &Hearer::Count);
