@@ -53,6 +53,19 @@ protected:
         return fmt::format("#{:X}{:X}{:X}", digit(0), digit(1), digit(2));
     }
 
+    /// A texture of these changes in one row, drawn once by this renderer, whose maker then lets go of them all, as
+    /// a page does of what the driver has.
+    std::shared_ptr<Texture> DrawnAndLetGo(std::vector<Texture::Region> changes) {
+        auto texture = std::make_shared<Texture>(
+            Texture{.width = static_cast<int>(changes.size()), .height = 1, .changes = std::move(changes)});
+        Frame frame{.width = 100, .height = 100};
+        frame.Add({.texture = texture}, Filled(0.5f));
+        offscreen.Draw(frame);
+        texture->changesLetGo = texture->changes.size();
+        texture->changes.clear();
+        return texture;
+    }
+
     Offscreen offscreen;
 
 private:
@@ -295,14 +308,7 @@ TEST_F(RendererTest, ARendererToldWhatItUploadedAsksAgainForWhatWasLetGoBeforeIt
 
 TEST_F(RendererTest, ARegionOfAnotherTexturesIsCopiedFromTheDriversCopyOfItWhereTheRendererHasIt) {
     // Blue at half its opacity, whose colour the driver holds multiplied by it.
-    const auto drawn = std::make_shared<Texture>(Texture{.width = 2, .height = 1});
-    drawn->changes.push_back({0, 0, 1, 1, {255, 0, 0, 255}});
-    drawn->changes.push_back({1, 0, 1, 1, {0, 0, 255, 128}});
-    Frame frame{.width = 100, .height = 100};
-    frame.Add({.texture = drawn}, Filled(0.25f));
-    offscreen.Draw(frame);
-    drawn->changes.clear();
-    drawn->changesLetGo = 2;
+    const auto drawn = DrawnAndLetGo({{0, 0, 1, 1, {255, 0, 0, 255}}, {1, 0, 1, 1, {0, 0, 255, 128}}});
     // One that no renderer has met yet, with its pixels still there.
     const auto unseen = std::make_shared<Texture>(Texture{.width = 1, .height = 1});
     unseen->changes.push_back({0, 0, 1, 1, {0, 255, 0, 255}});
@@ -310,6 +316,7 @@ TEST_F(RendererTest, ARegionOfAnotherTexturesIsCopiedFromTheDriversCopyOfItWhere
     const auto page = std::make_shared<Texture>(Texture{.width = 2, .height = 1});
     page->changes.push_back({0, 0, 1, 1, {}, drawn, 1, 0});
     page->changes.push_back({1, 0, 1, 1, {}, unseen, 0, 0});
+    Frame frame;
     for (const auto& [u, color] : {std::pair{0.25f, "#008"}, {0.75f, "#0F0"}}) {
         frame = {.width = 100, .height = 100};
         frame.Add({.texture = page}, Filled(u));
@@ -324,14 +331,7 @@ TEST_F(RendererTest, ARegionOfAnotherTexturesIsCopiedFromTheDriversCopyOfItWhere
 }
 
 TEST_F(RendererTest, ARetiredTextureLeavesTheDriverOnceCopiedFromUnlessThePictureDrawsIt) {
-    const auto old = std::make_shared<Texture>(Texture{.width = 1, .height = 1});
-    old->changes.push_back({0, 0, 1, 1, {255, 0, 0, 255}});
-    Frame frame{.width = 100, .height = 100};
-    frame.Add({.texture = old}, Filled(0.5f));
-    offscreen.Draw(frame);
-    // As a page does, its maker lets go of what the driver has.
-    old->changes.clear();
-    old->changesLetGo = 1;
+    const auto old = DrawnAndLetGo({{0, 0, 1, 1, {255, 0, 0, 255}}});
     const auto copyOfOld = [&] {
         auto texture = std::make_shared<Texture>(Texture{.width = 1, .height = 1});
         texture->changes.push_back({0, 0, 1, 1, {}, old, 0, 0});
@@ -341,7 +341,7 @@ TEST_F(RendererTest, ARetiredTextureLeavesTheDriverOnceCopiedFromUnlessThePictur
     // Drawn in the same picture as a copy from it, it stays.
     old->retired = true;
     const auto beside = copyOfOld();
-    frame = {.width = 100, .height = 100};
+    Frame frame{.width = 100, .height = 100};
     frame.Add({.texture = old}, Filled(0.5f));
     frame.Add({.texture = beside}, Filled(0.5f));
     offscreen.Draw(frame);
