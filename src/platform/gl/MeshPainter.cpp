@@ -24,6 +24,9 @@ constexpr float kSweepWidth = 0.28f;
 /// About a fifth of a full picture's triangles: small enough that the driver starts early, large enough that a part
 /// is worth starting.
 constexpr int kTrianglesPerPart = 6000;
+/// The driver keeps the memory of as many parts as it ever had waiting at once, so a part waits for the one this many
+/// before it to be drawn.
+constexpr std::size_t kPartsWaiting = 2;
 /// A solid surface leaves out the clear places of its texture, so that they hide nothing behind them; a surface seen
 /// through keeps every pixel, as it blends them all. One program draws both.
 constexpr float kCutOff = 0.02f;
@@ -183,10 +186,21 @@ void MeshPainter::DrawSection(const Job& job, const MeshDraw& draw, Style style)
         ++job.stats.drawCalls;
         job.stats.triangles += section.indexCount / 3 * copies;
         m_trianglesHeld += section.indexCount / 3 * copies;
-        if (m_trianglesHeld >= kTrianglesPerPart) {
-            glFlush();
-            m_trianglesHeld = 0;
-        }
+        if (m_trianglesHeld >= kTrianglesPerPart) HandOver();
+    }
+}
+
+MeshPainter::~MeshPainter() {
+    for (const GLsync part : m_partsWaiting) glDeleteSync(part);
+}
+
+void MeshPainter::HandOver() {
+    m_partsWaiting.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    m_trianglesHeld = 0;
+    for (; m_partsWaiting.size() > kPartsWaiting; m_partsWaiting.pop_front()) {
+        glClientWaitSync(m_partsWaiting.front(), 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(m_partsWaiting.front());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/gl/Program.h"
 #include "platform/gl/Uploads.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,11 @@ public:
     /// A long frame goes to the driver in parts as it is drawn, so that a driver drawing on threads of its own (as
     /// the software renderer does) starts on each part while the next is prepared.
     void Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawStats& stats);
+
+    MeshPainter() = default;
+    MeshPainter(const MeshPainter&) = delete;
+    MeshPainter& operator=(const MeshPainter&) = delete;
+    ~MeshPainter();
 
     /// How many programs it has made so far.
     std::size_t ProgramCount() const { return m_programs.size(); }
@@ -44,10 +50,14 @@ private:
     void DrawSeeThrough(const Job& job, const MeshDraw& draw);
     void DrawSection(const Job& job, const MeshDraw& draw, Style style);
     Program& ProgramFor(const MeshDraw& draw, Style style);
+    /// Lets the driver start on what it has been given.
+    void HandOver();
 
     std::map<std::string, Program> m_programs;
     std::vector<Vector4> m_rows;
     int m_trianglesHeld = 0;
+    /// The parts handed over whose drawing may not have finished.
+    std::deque<GLsync> m_partsWaiting;
 };
 
 }  // namespace ringside
