@@ -24,9 +24,9 @@ constexpr float kSweepWidth = 0.28f;
 /// About a fifth of a full picture's triangles: small enough that the driver starts early, large enough that a part
 /// is worth starting.
 constexpr int kTrianglesPerPart = 6000;
-/// The driver keeps the memory of as many parts as it ever had waiting at once, so a part waits for the one this many
-/// before it to be drawn.
-constexpr std::size_t kPartsWaiting = 2;
+/// The driver keeps the memory of as many parts as it ever had waiting at once, so as each part is handed over, the
+/// painter waits for the one before it to be drawn: the driver draws one part while the next is prepared.
+constexpr std::size_t kPartsWaiting = 1;
 /// A solid surface leaves out the clear places of its texture, so that they hide nothing behind them; a surface seen
 /// through keeps every pixel, as it blends them all. One program draws both.
 constexpr float kCutOff = 0.02f;
