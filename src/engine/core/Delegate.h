@@ -154,12 +154,18 @@ public:
     }
 
     /// Removes the listener at the place that Add gave it, without going through the list, while it is still
-    /// there; else as Remove does. A club that is torn down takes back its listeners from the front of long lists.
+    /// there; else as Remove does, unless its object is gone. A club that is torn down takes back its listeners from
+    /// the front of long lists.
     void Remove(const Listener& listener, Place place) {
         if (place.sweeps == m_sweeps && place.index < m_listeners.size() && m_listeners[place.index] == listener) {
             Empty(m_listeners.begin() + static_cast<std::ptrdiff_t>(place.index));
-        } else {
+        } else if (listener) {
             Remove(listener);
+        } else {
+            // Its object is gone, and so is that of every listener equal to it: none of them is called again, and a
+            // sweep may have taken it already. Looking for it would go through the whole list for each listener of
+            // a club that ends after the new one has listened.
+            Empty(m_listeners.end());
         }
     }
 
@@ -203,8 +209,9 @@ public:
 private:
     static constexpr std::size_t kFewestSwept = 8;
 
+    /// Empties that place, if it is one, and takes off the listeners at the end that are removed or gone.
     void Empty(typename std::vector<Listener>::iterator at) {
-        *at = nullptr;
+        if (at != m_listeners.end()) *at = nullptr;
         while (!m_listeners.empty() && !m_listeners.back()) m_listeners.pop_back();
     }
 

@@ -66,38 +66,41 @@ TEST_F(Bus, SubscriptionsEndOneByOneOrWithTheirOwner) {
 }
 
 TEST_F(Bus, EndedSubscriptionsLeaveTheOthersWhereverTheListWasSwept) {
-    // Hearers leave from the front of a long list, as a club's rooms do, while new ones come and sweep it.
+    // Hearers leave from the front of a long list, as a club's rooms do, while new ones come and sweep it; those
+    // whose objects are dropped end their subscriptions only when they are freed, after the sweep.
     std::vector<Owned<Hearer>> hearers;
-    for (int i = 0; i < 40; ++i) {
-        hearers.push_back(Make<Hearer>());
-        hearers.back()->Listen("go", &Hearer::Count);
-        if (i % 3 == 0) hearers.back()->Listen("go", &Hearer::Count);
-    }
-    for (int i = 0; i < 40; i += 2) {
-        hearers[i].Reset();
-        if (i % 8 == 0) hearers.emplace_back(Make<Hearer>())->Listen("go", &Hearer::Count);
-    }
+    const auto join = [&](int times) {
+        hearers.emplace_back(Make<Hearer>());
+        for (int i = 0; i < times; ++i) hearers.back()->Listen("go", &Hearer::Count);
+    };
+    for (int i = 0; i < 40; ++i) join(i % 3 == 0 ? 2 : 1);
+    for (int i = 0; i < 40; i += 2) hearers[i].Reset();
     hearers[1]->StopListening("go");
+    for (int i = 0; i < 12; ++i) join(1);
     hearers[3]->Listen("stop", &Hearer::Count);
     hearers[3]->StopListening("go");
+    Step();
+    hearers[5]->StopListening("go");
 
     MsgDispatcher::SendMessage("go");
-    std::vector<int> calls;
-    for (const auto& hearer : hearers) calls.push_back(hearer ? hearer->calls : -1);
-    std::vector<int> expected;
+    std::vector<int> calls, expected;
     for (int i = 0; i < static_cast<int>(hearers.size()); ++i) {
+        calls.push_back(hearers[i] ? hearers[i]->calls : -1);
         if (i < 40 && i % 2 == 0) {
             expected.push_back(-1);
-        } else if (i == 1 || i == 3) {
+        } else if (i == 1 || i == 3 || i == 5) {
             expected.push_back(0);
         } else {
             expected.push_back(i < 40 && i % 3 == 0 ? 2 : 1);
         }
     }
     EXPECT_EQ(calls, expected);
+    EXPECT_EQ(MsgDispatcher::ListenerCount(), 23 + 12 + 1);
 
     hearers.clear();
+    Step();
     EXPECT_EQ(MsgDispatcher::ListenerCount(), 0);
+    EXPECT_FALSE(MsgDispatcher::HasEventListener("go"));
 }
 
 TEST_F(Bus, QueuedMessagesGoOutInOrderOneFrameLater) {
