@@ -20,7 +20,8 @@ public:
     static Place AddEventListener(std::string_view type, EventHandler eventHandle);
     /// Removes the latest subscription of that handler.
     static void RemoveEventListener(std::string_view type, const EventHandler& eventHandle);
-    /// Removes the subscription at that place if it is still there, else the latest of that handler.
+    /// Removes the subscription at that place if it is still there, else the latest of that handler; one whose object
+    /// is gone, and which is never called again, is else left to the next sweep of the list.
     static void RemoveEventListener(std::string_view type, const EventHandler& eventHandle, Place place);
     static bool HasEventListener(std::string_view type);
 
