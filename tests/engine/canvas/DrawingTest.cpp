@@ -94,6 +94,20 @@ protected:
         Named("next").SetActive(true);
     }
 
+    /// Shows what is kept and a window, then closes that window and opens another in the same picture, with sprites
+    /// rasterised side by side: the other's first picture. A square of size 1004 takes 502 pixels with its gutter,
+    /// four to a page of 1024, and a page after the first is half as high.
+    const Frame& ReplaceAWindow(const std::string& kept, const std::string& shut, const std::string& opened) {
+        rasterizer->sideBySide = true;
+        Screen::FitWindow(540, 960);
+        Show(kept + R"(<node name="shut" rect="fill">)" + shut +
+             R"(</node><node name="opened" rect="fill" active="false">)" + opened + "</node>");
+        ComposeFrame();
+        Named("shut").SetActive(false);
+        Named("opened").SetActive(true);
+        return ComposeFrame();
+    }
+
     /// What became of the coin, 50 pixels wide, when the page started afresh.
     struct Afresh {
         std::weak_ptr<const Texture> oldPage;
@@ -409,6 +423,28 @@ TEST_F(CanvasDrawingTest, PicturesThatFillLessThanAPageButDoNotFitOnOneAreNotRed
     for (int picture = 0; picture < 10; ++picture) ComposeFrame();
     EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 2u);
     EXPECT_LE(rasterizer->widths.size(), 10u) << "the two pages were started afresh in every picture";
+}
+
+TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePagesStartsThemAfreshWhenWhatIsInUseFitsOnOne) {
+    // The coin and the closed window's squares fill the page but for a strip too narrow for a square.
+    const std::set<const Texture*> pages =
+        TexturesOf(ReplaceAWindow(Squares("coin", 1, 200), Squares("shut", 3, 1004), Squares("opened", 3, 1004)));
+    EXPECT_EQ(pages.size(), 1u) << "the coin and the new squares went onto one page afresh";
+    EXPECT_EQ(rasterizer->widths.size(), 7u)
+        << "each sprite once: " << fmt::format("{}", fmt::join(rasterizer->widths, " "));
+}
+
+TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePagesMakesOnlyOneMoreWhenWhatIsInUseTakesTwo) {
+    // Three squares kept, and a window of three more and a small one: the small one would need a third page beside
+    // a second of two squares.
+    const std::set<const Texture*> pages =
+        TexturesOf(ReplaceAWindow(Squares("kept", 3, 1004), "", Squares("big", 3, 1004) + Squares("small", 1, 400)));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_THAT(
+        pages, testing::Contains(testing::Field(&Texture::height, testing::AllOf(testing::Gt(512), testing::Lt(1024)))))
+        << "as high as the squares left over need, and a little higher";
+    EXPECT_EQ(rasterizer->widths.size(), 7u)
+        << "each sprite once: " << fmt::format("{}", fmt::join(rasterizer->widths, " "));
 }
 
 TEST_F(CanvasDrawingTest, ALargeSpriteKeepsItsOwnTextureWhileDrawnAndLetsGoOfItSoonAfter) {

@@ -42,6 +42,8 @@ constexpr float kRoomKept = 0.4f;
 constexpr float kIdleShare = 0.25f;
 /// Pictures in use that take less than this share of a page are packed onto one page afresh.
 constexpr float kRepackedShare = 2.f / 3;
+/// A later page made as high as the pictures that start it need is a whole number of these rows high.
+constexpr int kPageHeightStep = 32;
 
 int PageSide() {
     return Screen::Scale() < kLargePageFromScale ? kSmallPage : kLargePage;
@@ -281,6 +283,28 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
         }
         rasterise();
     }
+    // A window that brings more than the pages have room for would otherwise need a third page beside the two in the
+    // driver. Where the pictures in use fit on one page with the new ones, the pages start afresh first: the pictures
+    // in use are copied across, not rasterised again, and the picture is drawn again from the new page. Else the one
+    // further page is made as high as the new pictures that are left over need, and a little higher.
+    std::vector<std::pair<int, int>> shared;
+    for (const Texture& picture : pictures) {
+        if (!picture.pixels.empty() && std::max(picture.width, picture.height) <= LargestSharedSide()) {
+            shared.emplace_back(picture.width + 2 * kGutter, picture.height + 2 * kGutter);
+        }
+    }
+    if (PagesAfter(shared, false) > 2) {
+        if (PagesAfter(shared, true) == 1) {
+            StartAfresh(true);
+        } else {
+            for (int height = PageSide() / 2; height <= PageSide(); height += kPageHeightStep) {
+                if (PagesAfter(shared, false, height) > 2) continue;
+                // With room for what the window brings in the next few pictures.
+                m_laterPageHeight = std::min(PageSide(), height + PageSide() / 8);
+                break;
+            }
+        }
+    }
     // Packed in the order in which they were met, as one at a time would have been.
     for (std::size_t i = 0; i < noted.size(); ++i) {
         const auto& [sprite, width] = noted[i];
@@ -289,6 +313,7 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
                [&](Rasterizer&) { return SpriteFrom(*sprite, std::move(pictures[i]), ownTexture); });
         if (ownTexture) m_sprites.at({sprite, width}).own = std::move(ownTexture);
     }
+    m_laterPageHeight = 0;
     // As when met one at a time, a sprite whose rasterising failed is drawn as nothing, and the failure is told.
     for (const std::exception_ptr& failure : failures) {
         if (failure) std::rethrow_exception(failure);
@@ -334,28 +359,54 @@ Rect PictureCache::UvOf(const Spot& spot) const {
             Vector2{corner.x + static_cast<float>(spot.width - 2 * kGutter), corner.y} / page};
 }
 
-std::pair<int, int> PictureCache::Place(int width, int height) {
+std::optional<std::pair<std::size_t, int>> PictureCache::Lowest(const std::vector<Skyline>& skyline, int pageWidth,
+                                                                int pageHeight, int width, int height) {
     // The lowest place along the skyline where it fits, leftmost first: the page fills from the top, with little
     // room lost between pictures of different heights.
-    const auto best = [&]() -> std::optional<std::pair<std::size_t, int>> {
-        if (!m_page || width > m_page->width) return std::nullopt;
-        std::optional<std::pair<std::size_t, int>> found;
-        for (std::size_t first = 0; first < m_skyline.size(); ++first) {
-            const int left = m_skyline[first].left;
-            if (left + width > m_page->width) break;
-            int top = 0;
-            for (std::size_t next = first; next < m_skyline.size() && m_skyline[next].left < left + width; ++next) {
-                top = std::max(top, m_skyline[next].top);
-            }
-            if (top + height <= m_page->height && (!found || top < found->second)) found = {{first, top}};
+    std::optional<std::pair<std::size_t, int>> found;
+    if (width > pageWidth) return found;
+    for (std::size_t first = 0; first < skyline.size(); ++first) {
+        const int left = skyline[first].left;
+        if (left + width > pageWidth) break;
+        int top = 0;
+        for (std::size_t next = first; next < skyline.size() && skyline[next].left < left + width; ++next) {
+            top = std::max(top, skyline[next].top);
         }
-        return found;
-    }();
+        if (top + height <= pageHeight && (!found || top < found->second)) found = {{first, top}};
+    }
+    return found;
+}
+
+void PictureCache::Claim(std::vector<Skyline>& skyline, std::size_t first, int top, int width, int height) {
+    const int left = skyline[first].left;
+    // The picture's stretch replaces what it covers; one partly covered keeps the rest of its width.
+    std::size_t end = first;
+    while (end < skyline.size() && skyline[end].left < left + width) ++end;
+    const Skyline& last = skyline[end - 1];
+    const int lastRight = last.left + last.width;
+    const int lastTop = last.top;
+    skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(first),
+                  skyline.begin() + static_cast<std::ptrdiff_t>(end));
+    auto at = skyline.insert(skyline.begin() + static_cast<std::ptrdiff_t>(first), Skyline{left, top + height, width});
+    if (lastRight > left + width) skyline.insert(at + 1, Skyline{left + width, lastTop, lastRight - left - width});
+    // Neighbours at the same height become one stretch.
+    for (std::size_t i = 1; i < skyline.size();) {
+        if (skyline[i - 1].top == skyline[i].top) {
+            skyline[i - 1].width += skyline[i].width;
+            skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+std::pair<int, int> PictureCache::Place(int width, int height) {
+    const auto best = m_page ? Lowest(m_skyline, m_page->width, m_page->height, width, height) : std::nullopt;
     if (!best) {
         // A page after the first mostly holds what a window adds until the pictures in use are packed onto one page
         // afresh, a picture later; as it is in the driver beside the first, it is half as high, or as high as the
-        // picture that starts it.
-        const int pageHeight = m_pageCount == 0 ? PageSide() : std::max(PageSide() / 2, height);
+        // picture that starts it or the new sprites of a window need.
+        const int pageHeight = m_pageCount == 0 ? PageSide() : std::max({PageSide() / 2, height, m_laterPageHeight});
         m_page = std::make_shared<Texture>(Texture{.width = PageSide(), .height = pageHeight});
         m_skyline = {{0, 0, m_page->width}};
         m_pages.push_back(m_page);
@@ -364,27 +415,45 @@ std::pair<int, int> PictureCache::Place(int width, int height) {
     }
     const auto [first, top] = *best;
     const int left = m_skyline[first].left;
-    // The picture's stretch replaces what it covers; one partly covered keeps the rest of its width.
-    std::size_t end = first;
-    while (end < m_skyline.size() && m_skyline[end].left < left + width) ++end;
-    const Skyline& last = m_skyline[end - 1];
-    const int lastRight = last.left + last.width;
-    const int lastTop = last.top;
-    m_skyline.erase(m_skyline.begin() + static_cast<std::ptrdiff_t>(first),
-                    m_skyline.begin() + static_cast<std::ptrdiff_t>(end));
-    auto at =
-        m_skyline.insert(m_skyline.begin() + static_cast<std::ptrdiff_t>(first), Skyline{left, top + height, width});
-    if (lastRight > left + width) m_skyline.insert(at + 1, Skyline{left + width, lastTop, lastRight - left - width});
-    // Neighbours at the same height become one stretch.
-    for (std::size_t i = 1; i < m_skyline.size();) {
-        if (m_skyline[i - 1].top == m_skyline[i].top) {
-            m_skyline[i - 1].width += m_skyline[i].width;
-            m_skyline.erase(m_skyline.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
-    }
+    Claim(m_skyline, first, top, width, height);
     return {left, top};
+}
+
+int PictureCache::PagesAfter(const std::vector<std::pair<int, int>>& sizes, bool afresh, int laterPageHeight) const {
+    std::vector<std::pair<int, int>> packed;
+    if (afresh) {
+        // As the pages start afresh: the pictures drawn in this picture, the tallest first.
+        const auto addInUse = [&](const auto& entries) {
+            for (const auto& [key, entry] : entries) {
+                if (entry.onPage && entry.lastPicture == m_picture)
+                    packed.emplace_back(entry.spot.width, entry.spot.height);
+            }
+        };
+        addInUse(m_sprites);
+        addInUse(m_glyphs);
+        std::ranges::sort(packed, [](const auto& a, const auto& b) {
+            return std::pair{a.second, a.first} > std::pair{b.second, b.first};
+        });
+    }
+    packed.insert(packed.end(), sizes.begin(), sizes.end());
+    // Plain white comes back onto the new page.
+    if (afresh) packed.emplace_back(2 + 2 * kGutter, 2 + 2 * kGutter);
+    const int pageWidth = PageSide();
+    int pages = afresh ? 0 : m_pageCount;
+    int pageHeight = !afresh && m_page ? m_page->height : 0;
+    std::vector<Skyline> skyline = afresh ? std::vector<Skyline>{} : m_skyline;
+    for (const auto& [width, height] : packed) {
+        auto best = Lowest(skyline, pageWidth, pageHeight, width, height);
+        if (!best) {
+            pageHeight = pages == 0 ? PageSide() : std::max({PageSide() / 2, height, laterPageHeight});
+            ++pages;
+            skyline = {{0, 0, pageWidth}};
+            best = Lowest(skyline, pageWidth, pageHeight, width, height);
+            if (!best) continue;
+        }
+        Claim(skyline, best->first, best->second, width, height);
+    }
+    return pages;
 }
 
 int PictureCache::FreeArea() const {

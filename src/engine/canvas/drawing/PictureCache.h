@@ -87,6 +87,16 @@ private:
     void MoveOnto(Entry& entry);
     /// Where a picture of that many pixels goes, on the current page or on a new one: its top left corner.
     std::pair<int, int> Place(int width, int height);
+    /// The lowest place on a page of that size where a picture fits, leftmost first: the first stretch of the
+    /// skyline it covers, and its top.
+    static std::optional<std::pair<std::size_t, int>> Lowest(const std::vector<Skyline>& skyline, int pageWidth,
+                                                             int pageHeight, int width, int height);
+    /// Raises the skyline under a picture put there.
+    static void Claim(std::vector<Skyline>& skyline, std::size_t first, int top, int width, int height);
+    /// How many pages there would be once pictures of these sizes, with their gutters, are packed in that order after
+    /// what the current page holds, or after the pictures in use packed afresh, with pages after the first at least
+    /// `laterPageHeight` high.
+    int PagesAfter(const std::vector<std::pair<int, int>>& sizes, bool afresh, int laterPageHeight = 0) const;
     /// The area of the page above its skyline, which is still free.
     int FreeArea() const;
     /// Lets go of the pixels the driver has, and says whether a renderer needs a page or texture drawn again.
@@ -105,6 +115,9 @@ private:
     int m_pageCount = 0;
     /// Where the last picture was packed.
     Spot m_packed;
+
+    /// While new sprites are packed: how high a page after the first is at least, so that they take no more pages.
+    int m_laterPageHeight = 0;
 
     int m_picture = 0;
     int m_keptArea = 0;
