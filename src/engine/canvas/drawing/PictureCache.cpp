@@ -49,6 +49,13 @@ int PageSide() {
     return Screen::Scale() < kLargePageFromScale ? kSmallPage : kLargePage;
 }
 
+/// A page after the first mostly holds what a window adds until the pictures in use are packed onto one page afresh, a
+/// picture later; as it is in the driver beside the first, it is half as high, or as high as the picture that starts
+/// it or the new sprites of a window need.
+int NewPageHeight(int pagesBefore, int pictureHeight, int laterPageHeight) {
+    return pagesBefore == 0 ? PageSide() : std::max({PageSide() / 2, pictureHeight, laterPageHeight});
+}
+
 float LargestSharedSide() {
     return PageSide() == kSmallPage ? kLargestSharedOnSmall : kLargestSharedOnLarge * kLargePage;
 }
@@ -403,11 +410,8 @@ void PictureCache::Claim(std::vector<Skyline>& skyline, std::size_t first, int t
 std::pair<int, int> PictureCache::Place(int width, int height) {
     const auto best = m_page ? Lowest(m_skyline, m_page->width, m_page->height, width, height) : std::nullopt;
     if (!best) {
-        // A page after the first mostly holds what a window adds until the pictures in use are packed onto one page
-        // afresh, a picture later; as it is in the driver beside the first, it is half as high, or as high as the
-        // picture that starts it or the new sprites of a window need.
-        const int pageHeight = m_pageCount == 0 ? PageSide() : std::max({PageSide() / 2, height, m_laterPageHeight});
-        m_page = std::make_shared<Texture>(Texture{.width = PageSide(), .height = pageHeight});
+        m_page = std::make_shared<Texture>(
+            Texture{.width = PageSide(), .height = NewPageHeight(m_pageCount, height, m_laterPageHeight)});
         m_skyline = {{0, 0, m_page->width}};
         m_pages.push_back(m_page);
         ++m_pageCount;
@@ -445,7 +449,7 @@ int PictureCache::PagesAfter(const std::vector<std::pair<int, int>>& sizes, bool
     for (const auto& [width, height] : packed) {
         auto best = Lowest(skyline, pageWidth, pageHeight, width, height);
         if (!best) {
-            pageHeight = pages == 0 ? PageSide() : std::max({PageSide() / 2, height, laterPageHeight});
+            pageHeight = NewPageHeight(pages, height, laterPageHeight);
             ++pages;
             skyline = {{0, 0, pageWidth}};
             best = Lowest(skyline, pageWidth, pageHeight, width, height);
