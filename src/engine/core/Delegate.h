@@ -191,23 +191,38 @@ public:
     /// Calls those who listen as the call begins, even if one of them is removed or dropped on the way. A listener
     /// that fails is reported, and the others still hear.
     void operator()(A... arguments) const {
-        std::vector<Listener> present = TakeSpare();
-        for (const Listener& listener : m_listeners) {
-            if (listener) present.push_back(listener);
-        }
-        for (const Listener& listener : present) {
+        Call([&](const Listener& listener) {
             try {
                 listener.CallRetired(arguments...);
             } catch (...) {
                 ReportCurrentException();
             }
-        }
-        present.clear();
-        Spares().push_back(std::move(present));
+        });
+    }
+
+    /// As a call, but the failure of a listener goes to the caller, and those after it do not hear.
+    void Send(A... arguments) const {
+        Call([&](const Listener& listener) { listener.CallRetired(arguments...); });
     }
 
 private:
     static constexpr std::size_t kFewestSwept = 8;
+
+    template <class Tell>
+    void Call(const Tell& tell) const {
+        // The list goes back to the spares however the call ends.
+        struct Present {
+            std::vector<Listener> listeners = TakeSpare();
+            ~Present() {
+                listeners.clear();
+                Spares().push_back(std::move(listeners));
+            }
+        } present;
+        for (const Listener& listener : m_listeners) {
+            if (listener) present.listeners.push_back(listener);
+        }
+        for (const Listener& listener : present.listeners) tell(listener);
+    }
 
     /// Empties that place, if it is one, and takes off the listeners at the end that are removed or gone.
     void Empty(typename std::vector<Listener>::iterator at) {

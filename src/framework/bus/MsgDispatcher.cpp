@@ -75,7 +75,7 @@ bool MsgDispatcher::HasEventListener(std::string_view type) {
 
 void MsgDispatcher::SendMessage(std::string_view type, const Args& parms) {
     const auto& events = Shared<Bus>().events;
-    if (const auto found = events.find(type); found != events.end()) found->second(parms);
+    if (const auto found = events.find(type); found != events.end()) found->second.Send(parms);
 }
 
 void MsgDispatcher::SendMessageDelay(std::string_view type) {

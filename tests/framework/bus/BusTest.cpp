@@ -4,6 +4,9 @@
 #include "framework/update/UpdateManager.h"
 #include "support/EngineTest.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace ringside {
 namespace {
 
@@ -51,6 +54,29 @@ TEST_F(Bus, AListenerMaySendTheMessageAgain) {
 
     MsgDispatcher::SendMessage("go");
     EXPECT_EQ(trace, "aabb");
+}
+
+// The bus catches nothing: the sender meets the failure, and the listeners after the failing one do not hear that
+// send. The next send calls them all again, also from inside a send.
+TEST_F(Bus, AFailingListenerStopsItsSendAndReachesTheSender) {
+    bool failing = true;
+    hearer->Listen("go", [&] { trace += "a"; });
+    hearer->Listen("go", [&] {
+        trace += "b";
+        if (std::exchange(failing, false)) throw std::runtime_error("broken");
+    });
+    hearer->Listen("go", [&] { trace += "c"; });
+    hearer->Listen("outer", [&] {
+        trace += "[";
+        MsgDispatcher::SendMessage("go");
+        trace += "]";
+    });
+
+    EXPECT_THROW(MsgDispatcher::SendMessage("go"), std::runtime_error);
+    MsgDispatcher::SendMessage("outer");
+    failing = true;
+    EXPECT_THROW(MsgDispatcher::SendMessage("outer"), std::runtime_error);
+    EXPECT_EQ(trace, "ab[abc][ab");
 }
 
 TEST_F(Bus, SubscriptionsEndOneByOneOrWithTheirOwner) {
