@@ -1,14 +1,24 @@
 #include "data/files/FileManager.h"
 
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <chrono>
 #include <csignal>
+#include <deque>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <thread>
 
 #include "data/ConstPath.h"
 #include "data/files/XXTEAHelper.h"
 #include "data/files/legacy/FilePathHelper.h"
+#include "framework/log/LogManager.h"
+#include "framework/module/GameComponent.h"
 #include "support/EngineTest.h"
 
 namespace ringside {
@@ -68,8 +78,85 @@ protected:
         return status.st_ino;
     }
 
+    /// The save file's text as it lies on the disk.
+    static std::optional<std::string> OnDisk(const std::string& file) {
+        std::ifstream stream(file, std::ios::binary);
+        if (!stream) return std::nullopt;
+        std::ostringstream bytes;
+        bytes << stream.rdbuf();
+        return XXTEAHelper::Decrypt(bytes.str(), ConstPath::encryptKey);
+    }
+
+    /// Runs one step for each action, which saves in it.
+    void StepSaving(std::vector<std::function<void()>> saves) {
+        const int steps = static_cast<int>(saves.size());
+        auto waiting = std::make_shared<std::deque<std::function<void()>>>(saves.begin(), saves.end());
+        runtime->Hook(Phase::Update, Unowned([waiting] {
+                          if (waiting->empty()) return;
+                          waiting->front()();
+                          waiting->pop_front();
+                      }));
+        Step(steps);
+    }
+
     const std::string folder = dataFolder + "/saves";
     const std::string path = folder + "/a.txt";
+};
+
+/// A disk that stalls: the save files' thread hangs at its next write of the file, as on a slow disk, until Release.
+class StalledDisk {
+public:
+    explicit StalledDisk(std::string file) : file(std::move(file)) {
+        std::filesystem::create_directories(std::filesystem::path(this->file).parent_path());
+        mkfifo((this->file + ".tmp").c_str(), 0600);
+    }
+
+    /// Takes what the thread writes; it goes on once this returns. The file then is no plain one, so the caller
+    /// removes it before it is flushed.
+    void Release() const {
+        const int pipe = open((file + ".tmp").c_str(), O_RDONLY | O_CLOEXEC);
+        char bytes[256];
+        while (read(pipe, bytes, sizeof bytes) > 0) {
+        }
+        close(pipe);
+    }
+
+    /// Releases the thread a moment from now, while the caller waits for it.
+    std::future<void> ReleaseSoon() const {
+        return std::async(std::launch::async, [this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            Release();
+        });
+    }
+
+    const std::string file;
+};
+
+/// Counts the times that a file of the folder is replaced.
+class Replacements {
+public:
+    explicit Replacements(const std::string& folder) : m_watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(m_watch, folder.c_str(), IN_MOVED_TO);
+    }
+    Replacements(const Replacements&) = delete;
+    Replacements& operator=(const Replacements&) = delete;
+    ~Replacements() { close(m_watch); }
+
+    int Of(const std::string& name) {
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(m_watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0) ++m_counts[event->name];
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_counts[name];
+    }
+
+private:
+    int m_watch;
+    std::map<std::string, int> m_counts;
 };
 
 TEST_F(Files, TextsOfEveryLengthComeBackAfterARestart) {
@@ -94,14 +181,7 @@ TEST_F(Files, AnUnchangedFileIsNotWrittenAgainUnlessItIsGone) {
     EXPECT_EQ(Manager().ReadFileText(path), "same");
 }
 
-TEST_F(Files, SavesDuringAStepAreWrittenOnceAtItsEndAndAKillMeanwhileFindsTheOldFileWhole) {
-    const auto onDisk = [](const std::string& file) -> std::optional<std::string> {
-        std::ifstream stream(file, std::ios::binary);
-        if (!stream) return std::nullopt;
-        std::ostringstream bytes;
-        bytes << stream.rdbuf();
-        return XXTEAHelper::Decrypt(bytes.str(), ConstPath::encryptKey);
-    };
+TEST_F(Files, SavesDuringAStepAreWrittenOnceAfterItsEndAndAKillMeanwhileFindsTheOldFileWhole) {
     const std::string dropped = folder + "/dropped.txt";
     Manager().SaveFile(path, "before");
     const auto before = Identity();
@@ -117,21 +197,105 @@ TEST_F(Files, SavesDuringAStepAreWrittenOnceAtItsEndAndAKillMeanwhileFindsTheOld
                       Manager().FlushAtStepEnd();
                       EXPECT_EQ(Manager().ReadFileText(path), "second");
                       EXPECT_FALSE(Manager().IsFileExists(dropped));
-                      duringTheStep.push_back(onDisk(path));
+                      duringTheStep.push_back(OnDisk(path));
                   }));
     runtime->Hook(Phase::Destruction, Unowned([&] {
-                      if (steps == 1) duringTheStep.push_back(onDisk(path));
+                      if (steps == 1) duringTheStep.push_back(OnDisk(path));
                   }));
     Step(2);
 
     // Until the end of the step, a kill would have found the file of the step before.
     EXPECT_EQ(duringTheStep, (std::vector<std::optional<std::string>>{"before", "before"}));
+    EXPECT_EQ(Manager().ReadFileText(path), "second");
+    Manager().Flush();
     EXPECT_NE(Identity(), before);
-    EXPECT_EQ(onDisk(path), "second");
+    EXPECT_EQ(OnDisk(path), "second");
     EXPECT_FALSE(Manager().IsFileExists(dropped));
     Kill();
     EXPECT_EQ(Manager().ReadFileText(path), "second");
     EXPECT_EQ(Manager().GetAllFiles(folder, ""), std::vector{path});
+}
+
+TEST_F(Files, ANewerTextTakesThePlaceOfOneThatWaitsForTheDiskAndTheNextRunReadsIt) {
+    const StalledDisk disk(folder + "/stall.txt");
+    const std::string other = folder + "/b.txt";
+    Manager().SaveFile(path, "before");
+    Replacements replacements(folder);
+
+    StepSaving({[&] {
+                    Manager().SaveFile(disk.file, "held");
+                    Manager().SaveFile(path, "one");
+                },
+                [&] {
+                    Manager().SaveFile(path, "two");
+                    Manager().SaveFile(other, "other");
+                },
+                [&] { Manager().SaveFile(path, "three"); }});
+
+    // The disk holds the old file, and the readers give the new text.
+    EXPECT_EQ(OnDisk(path), "before");
+    EXPECT_EQ(Manager().ReadFileText(path), "three");
+    EXPECT_EQ(Manager().ReadFileText(other), "other");
+    EXPECT_TRUE(Manager().IsFileExists(other));
+    EXPECT_FALSE(std::filesystem::exists(other));
+
+    // The run ends while the disk still stalls; the next one finds what this one saved last.
+    const auto released = disk.ReleaseSoon();
+    Kill();
+    released.wait();
+    EXPECT_EQ(OnDisk(path), "three");
+    EXPECT_EQ(Manager().ReadFileText(other), "other");
+    EXPECT_EQ(replacements.Of("a.txt"), 1);
+    EXPECT_EQ(replacements.Of("b.txt"), 1);
+}
+
+TEST_F(Files, ADeleteAfterAWriteThatWaitsForTheDiskStaysDone) {
+    const StalledDisk disk(folder + "/stall.txt");
+    StepSaving({[&] {
+        Manager().SaveFile(disk.file, "held");
+        Manager().SaveFile(path, "queued");
+    }});
+    EXPECT_EQ(Manager().ReadFileText(path), "queued");
+
+    const auto released = disk.ReleaseSoon();
+    Manager().DelFile(path);
+    released.wait();
+    EXPECT_FALSE(Manager().IsFileExists(path));
+    std::filesystem::remove(disk.file);
+    Manager().Flush();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    Kill();
+    EXPECT_EQ(Manager().ReadFileText(path), "");
+}
+
+TEST_F(Files, AWriteAfterTheStepThatFailsIsLoggedOnceKeepsTheOldFileAndIsTriedAgain) {
+    std::vector<std::string> failures;
+    auto& log = *GameFramework::Utility::GetSystemModule<GameFramework::LogManager>();
+    log.SetIsDebugLog(true);
+    log.RegisterLogCallBack(Unowned([&](const std::string& line, GameFramework::LogType) {
+        if (line.find("Could not write") != line.npos) failures.push_back(line);
+    }));
+    Manager().SaveFile(path, "old");
+    // Where the new file would be written first, a folder stands.
+    std::filesystem::create_directory(path + ".tmp");
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        StepSaving({[&] { Manager().SaveFile(path, "new"); }});
+        Manager().Flush();
+        EXPECT_EQ(OnDisk(path), "old") << attempt;
+        EXPECT_EQ(failures.size(), 1u) << attempt;
+        // Read once only: a read takes in the old text, and the last save must try again by itself.
+        if (attempt == 0) {
+            EXPECT_EQ(Manager().ReadFileText(path), "old");
+        }
+    }
+
+    std::filesystem::remove(path + ".tmp");
+    StepSaving({[&] { Manager().SaveFile(path, "new"); }});
+    Manager().Flush();
+    EXPECT_EQ(OnDisk(path), "new");
+    EXPECT_EQ(Manager().ReadFileText(path), "new");
+    EXPECT_EQ(failures.size(), 1u);
 }
 
 TEST_F(Files, AWriteThatRunsOutOfRoomKeepsTheOldFileAndIsTriedAgain) {

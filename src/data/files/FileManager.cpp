@@ -52,12 +52,38 @@ bool SyncToDisk(const std::string& path) {
     return synced;
 }
 
+/// Makes the folder that the path lies in, removing a file that has the folder's name.
+void MakeFolderOf(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    if (folder.empty()) return;
+    std::error_code ignored;
+    if (fs::is_regular_file(folder, ignored)) unlink(folder.c_str());
+    GamePath::CreateDirectory(folder);
+}
+
+/// A whole new file beside the old one, then a rename over it, so that no interruption can leave half of it.
+bool ReplaceWhole(const std::string& path, std::string_view bytes) {
+    MakeFolderOf(path);
+    const std::string temporary = path + ".tmp";
+    if (WriteWhole(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
 }  // namespace
 
-/// Forces files onto the disk on a thread of its own, one after another in the order given. It touches nothing of
-/// the game: what it could not force is taken back on the game's thread.
+/// Writes the save files and forces them onto the disk on a thread of its own, one after another in the order given,
+/// so that the game's steps do not wait for the disk. New bytes for a file whose older bytes still wait take their
+/// place, so a slow disk makes the queue no longer than the files. It touches nothing of the game: what came of each
+/// write, and what it could not force, is taken back on the game's thread.
 class FileManager::DiskSync {
 public:
+    enum class Result { Written, NotWritten, NotForced };
+    struct Outcome {
+        std::string path;
+        Result result;
+    };
+
     DiskSync() : m_thread([this] { Run(); }) {}
     DiskSync(const DiskSync&) = delete;
     DiskSync& operator=(const DiskSync&) = delete;
@@ -70,48 +96,100 @@ public:
         m_thread.join();
     }
 
-    void Add(std::vector<std::string> paths) {
+    /// Writes the file after what was given before, or in the place of its own older bytes that still wait.
+    void Write(const std::string& path, std::string bytes) {
         {
             const std::lock_guard lock(m_mutex);
-            m_queue.insert(m_queue.end(), std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
+            const auto older = std::ranges::find_if(m_queue, [&](const Job& job) { return job.IsWriteOf(path); });
+            if (older != m_queue.end()) {
+                older->bytes = std::move(bytes);
+            } else {
+                m_queue.push_back({path, std::move(bytes), true});
+            }
         }
         m_changed.notify_all();
     }
 
-    /// Returns once all that was given is on the disk.
+    /// Forces the files and folders onto the disk after what was given before. A file that still waits to be forced,
+    /// and has no write after that, is forced once.
+    void Sync(const std::vector<std::string>& paths) {
+        {
+            const std::lock_guard lock(m_mutex);
+            for (const auto& path : paths) {
+                const auto waiting = std::ranges::find_if(m_queue.rbegin(), m_queue.rend(),
+                                                          [&](const Job& job) { return job.Touches(path); });
+                if (waiting == m_queue.rend() || waiting->write) m_queue.push_back({path, {}, false});
+            }
+        }
+        m_changed.notify_all();
+    }
+
+    /// Whether bytes for the file wait or are being written.
+    bool IsWriting(const std::string& path) {
+        const std::lock_guard lock(m_mutex);
+        return m_current.IsWriteOf(path) ||
+               std::ranges::any_of(m_queue, [&](const Job& job) { return job.IsWriteOf(path); });
+    }
+
+    /// Returns once all that was given is written; what was to be forced before the last write is forced too.
+    void WaitForWrites() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] {
+            return !m_current.write && std::ranges::none_of(m_queue, [](const Job& job) { return job.write; });
+        });
+    }
+
+    /// Returns once all that was given is written and on the disk.
     void Wait() {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
     }
 
-    std::vector<std::string> TakeFailures() {
+    std::vector<Outcome> TakeOutcomes() {
         const std::lock_guard lock(m_mutex);
-        return std::exchange(m_failures, {});
+        return std::exchange(m_outcomes, {});
     }
 
 private:
+    struct Job {
+        std::string path;
+        std::string bytes;
+        bool write = false;  // Else the file or folder is forced onto the disk.
+
+        bool IsWriteOf(const std::string& file) const { return write && path == file; }
+        /// Whether a sync of the file or folder waits, or a write changes it.
+        bool Touches(const std::string& file) const { return path == file || (write && FolderOf(path) == file); }
+    };
+
     void Run() {
         std::unique_lock lock(m_mutex);
         while (true) {
             m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-            // What was given before the end is still forced.
+            // What was given before the end is still done.
             if (m_queue.empty()) return;
-            const std::string path = std::move(m_queue.front());
+            m_current = std::move(m_queue.front());
             m_queue.pop_front();
             m_busy = true;
             lock.unlock();
-            const bool synced = SyncToDisk(path);
+            std::optional<Result> result;
+            if (m_current.write) {
+                result = ReplaceWhole(m_current.path, m_current.bytes) ? Result::Written : Result::NotWritten;
+            } else if (!SyncToDisk(m_current.path)) {
+                result = Result::NotForced;
+            }
             lock.lock();
+            if (result) m_outcomes.push_back({std::move(m_current.path), *result});
+            m_current = {};
             m_busy = false;
-            if (!synced) m_failures.push_back(path);
             m_changed.notify_all();
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<std::string> m_queue;
-    std::vector<std::string> m_failures;
+    std::deque<Job> m_queue;
+    Job m_current;  // What the thread does now, taken from the queue.
+    std::vector<Outcome> m_outcomes;
     bool m_busy = false;
     bool m_stopping = false;
     std::thread m_thread;  // Last, so that it starts once the rest is there.
@@ -121,6 +199,7 @@ FileManager::FileManager() {
     Runtime::Current().HookStepEnd(Unowned([] { Instance().EndStep(); }));
 }
 
+// A new run reads what this one saved.
 FileManager::~FileManager() {
     if (m_sync) m_sync->Wait();
     m_sync.reset();
@@ -134,7 +213,7 @@ bool FileManager::SaveFile(const std::string& path, const std::string& content) 
     const auto saved = m_savedTexts.find(path);
     if (saved != m_savedTexts.end() && saved->second == content && IsFileExists(path)) return true;
     if (Runtime::Current().IsStepping()) {
-        if (!IsWaiting(path)) m_waiting.push_back(path);
+        if (std::ranges::find(m_waiting, path) == m_waiting.end()) m_waiting.push_back(path);
     } else if (!SaveBytes(path, XXTEAHelper::Encrypt(content, ConstPath::encryptKey))) {
         return false;
     }
@@ -156,6 +235,7 @@ std::string FileManager::ReadFileText(const std::string& path) {
 
 void FileManager::SetAsideDamaged(const std::string& path) {
     Util::LogError("A damaged save file counts as absent", path);
+    Settle();
     std::error_code ignored;
     fs::rename(path, path + ".damaged", ignored);
 }
@@ -164,14 +244,11 @@ void FileManager::Flush() {
     WriteWaiting();
     SyncWritten();
     if (m_sync) m_sync->Wait();
-    SyncWritten();
+    TakeOutcomes();
 }
 
 void FileManager::SyncWritten() {
     m_flushDue = false;
-    if (m_sync) {
-        for (const auto& path : m_sync->TakeFailures()) Util::LogError("Could not flush", path);
-    }
     if (m_unflushed.empty()) return;
     std::vector<std::string> paths;
     std::set<std::string> folders;
@@ -181,8 +258,7 @@ void FileManager::SyncWritten() {
     }
     // The renames are entries of the folders.
     paths.insert(paths.end(), folders.begin(), folders.end());
-    if (!m_sync) m_sync = std::make_unique<DiskSync>();
-    m_sync->Add(std::move(paths));
+    Disk().Sync(paths);
 }
 
 void FileManager::FlushAtStepEnd() {
@@ -193,23 +269,49 @@ void FileManager::FlushAtStepEnd() {
     }
 }
 
+FileManager::DiskSync& FileManager::Disk() {
+    if (!m_sync) m_sync = std::make_unique<DiskSync>();
+    return *m_sync;
+}
+
 void FileManager::EndStep() {
+    TakeOutcomes();
     WriteWaiting();
     if (m_flushDue) SyncWritten();
 }
 
 bool FileManager::IsWaiting(const std::string& path) const {
-    return std::ranges::find(m_waiting, path) != m_waiting.end();
+    return std::ranges::find(m_waiting, path) != m_waiting.end() || (m_sync && m_sync->IsWriting(path));
 }
 
 void FileManager::WriteWaiting() {
     for (const auto& path : std::exchange(m_waiting, {})) {
-        std::string content = std::move(m_savedTexts[path]);
-        // A failed write leaves the old file, which the next save replaces.
-        if (SaveBytes(path, XXTEAHelper::Encrypt(content, ConstPath::encryptKey))) {
-            m_savedTexts[path] = std::move(content);
-        } else {
-            m_savedTexts.erase(path);
+        Disk().Write(path, XXTEAHelper::Encrypt(m_savedTexts[path], ConstPath::encryptKey));
+        m_unflushed.insert(path);
+    }
+}
+
+void FileManager::Settle() {
+    WaitForWrites();
+    TakeOutcomes();
+}
+
+void FileManager::WaitForWrites() const {
+    if (m_sync) m_sync->WaitForWrites();
+}
+
+void FileManager::TakeOutcomes() {
+    if (!m_sync) return;
+    for (const auto& [path, result] : m_sync->TakeOutcomes()) {
+        switch (result) {
+            case DiskSync::Result::Written: m_failing.erase(path); break;
+            case DiskSync::Result::NotWritten:
+                // The old file stays, and the next save replaces it. Some files are saved every step; one line for
+                // each spell of failure is enough.
+                if (m_failing.insert(path).second) Util::LogError("Could not write", path);
+                if (!IsWaiting(path)) m_savedTexts.erase(path);
+                break;
+            case DiskSync::Result::NotForced: Util::LogError("Could not flush", path); break;
         }
     }
 }
@@ -222,31 +324,27 @@ bool FileManager::IsFileExists(const std::string& path) const {
 
 void FileManager::DelFile(const std::string& path) {
     std::erase(m_waiting, path);
+    // A write that waits would bring the file back.
+    Settle();
     std::error_code ignored;
     if (fs::is_regular_file(path, ignored)) unlink(path.c_str());
 }
 
 void FileManager::CheckFileSavePath(const std::string& path) {
-    const std::string folder = FolderOf(path);
-    if (folder.empty()) return;
-    DelFile(folder);
-    GamePath::CreateDirectory(folder);
+    Settle();
+    MakeFolderOf(path);
 }
 
 bool FileManager::SaveBytes(const std::string& path, std::string_view bytes) {
-    // What is written now replaces what waited.
+    // What is written now replaces what waited, and comes after what the thread was given.
     std::erase(m_waiting, path);
-    CheckFileSavePath(path);
-    // A rename replaces the file in one step, so no interruption can leave half of it.
-    const std::string temporary = path + ".tmp";
-    if (!WriteWhole(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        unlink(temporary.c_str());
-        // Some files are written every frame; one line for each spell of failure is enough.
+    Settle();
+    m_savedTexts.erase(path);
+    if (!ReplaceWhole(path, bytes)) {
         if (m_failing.insert(path).second) Util::LogError("Could not write", path);
         return false;
     }
     m_failing.erase(path);
-    m_savedTexts.erase(path);
     m_unflushed.insert(path);
     return true;
 }
@@ -258,7 +356,10 @@ bool FileManager::SaveAllLines(const std::string& path, const std::vector<std::s
 }
 
 std::optional<std::string> FileManager::ReadFileBytes(const std::string& path) const {
-    if (IsWaiting(path)) return XXTEAHelper::Encrypt(m_savedTexts.at(path), ConstPath::encryptKey);
+    if (std::ranges::find(m_waiting, path) != m_waiting.end()) {
+        return XXTEAHelper::Encrypt(m_savedTexts.at(path), ConstPath::encryptKey);
+    }
+    if (m_sync && m_sync->IsWriting(path)) WaitForWrites();
     std::ifstream file(path, std::ios::binary);
     if (!file || !IsFileExists(path)) return std::nullopt;
     std::ostringstream bytes;

@@ -16,9 +16,10 @@ namespace ringside::Tools {
 /// Reads and writes the game's files, by full path. A file is always replaced whole, never left half written.
 /// A write that fails logs one line, keeps the old file and gives false.
 ///
-/// A save file saved during a step is written once, at the end of the step, however often the step saved it; until
-/// then the readers here give the new text. A kill during the step finds every save file whole, as the steps before
-/// left it, rather than a part of what the step changed. The legacy operations see only what is on the disk.
+/// A save file saved during a step is written once, however often the step saved it: at the end of the step its text
+/// is enciphered and handed to the save files' thread, which writes them beside the game in the order they were saved.
+/// A kill at any moment finds every save file whole, as some step left it. Until a file is written, the readers here
+/// give its new text, and the operations that change files or read them as they lie wait for the thread first.
 class FileManager {
 public:
     FileManager();
@@ -27,8 +28,9 @@ public:
 
     static FileManager& Instance();
 
-    /// Writes an enciphered save file, unless it already holds this text. During a step, the file is written at its
-    /// end and this gives true; a failure then is logged, and the next save of the file tries again.
+    /// Writes an enciphered save file, unless it already holds this text. During a step, the file is written after
+    /// its end and this gives true; a failure then is logged once the game learns of it, and the next save of the file
+    /// tries again.
     bool SaveFile(const std::string& path, const std::string& content);
 
     /// The text of a save file. Empty when the file is absent or damaged; a damaged one is set aside.
@@ -41,8 +43,8 @@ public:
     /// onto the disk before it returns. It is slow, so only save points call it.
     void Flush();
     /// A flush at the end of the step under way, after its writes, however many save points the step has; at once
-    /// outside a step. The files are written in the step, so that a kill finds them whole, and forced onto the disk
-    /// beside the game, in the order of the flushes, so that the step does not wait for the disk.
+    /// outside a step. The thread forces the files onto the disk after writing them, in the order of the flushes, so
+    /// that the step does not wait for the disk.
     void FlushAtStepEnd();
 
     bool IsFileExists(const std::string& path) const;
@@ -57,7 +59,8 @@ public:
     std::optional<std::string> ReadFileBytes(const std::string& path) const;
     std::optional<std::vector<std::string>> ReadAllLines(const std::string& path) const;
 
-    // General operations that the game has no use for, in legacy/FileUtilities.cpp. They throw on file-system errors.
+    // General operations that the game has no use for, in legacy/FileUtilities.cpp. They throw on file-system errors,
+    // and first wait for the thread to write what it was given.
     enum class Encoding { Utf8, Utf16 };
     /// Full paths in name order; nothing when the folder is absent.
     using Paths = std::optional<std::vector<std::string>>;
@@ -87,15 +90,24 @@ public:
 private:
     class DiskSync;
 
+    DiskSync& Disk();
     void EndStep();
-    /// Hands what was written since the last flush to the disk's thread, and logs what it could not force.
+    /// Hands what was written since the last flush to the thread, to be forced after the writes before it.
     void SyncWritten();
+    /// Hands the texts saved in the step to the thread.
     void WriteWaiting();
+    /// Waits for the thread to write what it was given, and takes in what came of it.
+    void Settle();
+    /// Waits for the thread to write what it was given, for the operations that cannot take in what came of it.
+    void WaitForWrites() const;
+    /// Logs the writes and flushes that failed, and lets the next save of a file that was not written try again.
+    void TakeOutcomes();
+    /// Whether a text saved for the file waits for the end of the step or for the thread to write it.
     bool IsWaiting(const std::string& path) const;
 
     std::map<std::string, std::string>
-        m_savedTexts;                    // What each save file is known to hold, or will at the step's end.
-    std::vector<std::string> m_waiting;  // The save files to write at the step's end, in the order first saved in it.
+        m_savedTexts;                    // What each save file is known to hold, or will once the thread wrote it.
+    std::vector<std::string> m_waiting;  // The save files to hand over at the step's end, in the order first saved.
     std::set<std::string> m_unflushed;
     std::set<std::string> m_failing;
     bool m_flushDue = false;

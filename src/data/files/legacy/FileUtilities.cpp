@@ -75,22 +75,27 @@ bool FileManager::SaveFileByCode(const std::string& path, std::u16string_view co
 }
 
 std::int64_t FileManager::GetFileSize(const std::string& path) const {
+    WaitForWrites();
     return IsFileExists(path) ? static_cast<std::int64_t>(fs::file_size(path)) : 0;
 }
 
 bool FileManager::IsDirectoryExists(const std::string& path) const {
+    WaitForWrites();
     return fs::is_directory(path);
 }
 
 void FileManager::CheckDirection(const std::string& path) const {
+    WaitForWrites();
     fs::create_directories(path);
 }
 
 void FileManager::DelFolder(const std::string& path) const {
+    WaitForWrites();
     if (IsDirectoryExists(path)) fs::remove_all(path);
 }
 
 bool FileManager::RemoveEmptyDirectory(const std::string& directoryName) const {
+    WaitForWrites();
     try {
         for (const auto& subfolder : Entries(directoryName, fs::file_type::directory)) RemoveEmptyDirectory(subfolder);
         return fs::is_empty(directoryName) && fs::remove(directoryName);
@@ -100,6 +105,7 @@ bool FileManager::RemoveEmptyDirectory(const std::string& directoryName) const {
 }
 
 void FileManager::CopyFile(const std::string& path, const std::string& tarPath) {
+    Settle();
     if (!IsFileExists(path)) return;
     CheckFileSavePath(tarPath);
     m_savedTexts.erase(tarPath);
@@ -107,12 +113,14 @@ void FileManager::CopyFile(const std::string& path, const std::string& tarPath) 
 }
 
 void FileManager::MoveFile(const std::string& orgPath, const std::string& tarPath) {
+    Settle();
     if (!IsFileExists(orgPath) || IsSame(orgPath, tarPath)) return;
     m_savedTexts.erase(tarPath);
     fs::rename(orgPath, tarPath);
 }
 
 void FileManager::MoveFolder(const std::string& orgPath, const std::string& tarPath) {
+    Settle();
     if (!IsDirectoryExists(orgPath) || IsSame(orgPath, tarPath)) return;
     m_savedTexts.clear();
     DelFolder(tarPath);
@@ -120,31 +128,38 @@ void FileManager::MoveFolder(const std::string& orgPath, const std::string& tarP
 }
 
 FileManager::Paths FileManager::GetAllFiles(const std::string& path, const std::string& exName) const {
+    WaitForWrites();
     return FilesBelow(path, [&](const auto& found) { return exName.empty() || Lower(found) == Lower(exName); });
 }
 
 FileManager::Paths FileManager::GetAllFilesExcept(const std::string& path, const std::string& exName) const {
+    WaitForWrites();
     return FilesBelow(path, [&](const auto& found) { return found != exName; });
 }
 
 FileManager::Paths FileManager::GetAllFilesIncludeList(const std::string& path,
                                                        std::vector<std::string>& exName) const {
+    WaitForWrites();
     return FilesBelow(path, IsListed(exName, true));
 }
 
 FileManager::Paths FileManager::GetAllFilesExceptList(const std::string& path, std::vector<std::string>& exName) const {
+    WaitForWrites();
     return FilesBelow(path, IsListed(exName, false));
 }
 
 FileManager::Paths FileManager::GetSubFolders(const std::string& path) const {
+    WaitForWrites();
     return IsDirectoryExists(path) ? Paths(Entries(path, fs::file_type::directory)) : std::nullopt;
 }
 
 FileManager::Paths FileManager::GetSubFiles(const std::string& path, const std::string& exName) const {
+    WaitForWrites();
     return FilesIn(path, [&](const auto& found) { return found == exName; });
 }
 
 FileManager::Paths FileManager::GetSubFilesExcept(const std::string& path, const std::string& exName) const {
+    WaitForWrites();
     return FilesIn(path, [&](const auto& found) { return found != exName; });
 }
 
