@@ -15,6 +15,19 @@ namespace {
 
 /// The frame's clock starts over now and then, before a float grows too coarse for smooth motion.
 constexpr double kClockPeriod = 4200;
+/// Room for the quads of a busy picture, such as a long list in a window, is let go of once the pictures after it
+/// need less than a quarter of it: they keep twice what the last one needed, and no list keeps less than this.
+constexpr std::size_t kRoomKept = 64 * 1024;
+constexpr std::size_t kRoomUnused = 4;
+
+template <class T>
+void Empty(std::vector<T>& items) {
+    const std::size_t used = items.size();
+    items.clear();
+    if (items.capacity() * sizeof(T) <= kRoomKept || items.capacity() <= kRoomUnused * used) return;
+    items.shrink_to_fit();
+    items.reserve(std::max(2 * used, kRoomKept / sizeof(T)));
+}
 
 void Begin(Frame& frame) {
     frame.width = Screen::Width();
@@ -25,8 +38,8 @@ void Begin(Frame& frame) {
     frame.meshes.clear();
     frame.poses.clear();
     frame.palettes.clear();
-    frame.quads.clear();
-    frame.batches.clear();
+    Empty(frame.quads);
+    Empty(frame.batches);
     frame.cover.reset();
     frame.dimmed = false;
 }

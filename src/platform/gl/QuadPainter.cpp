@@ -9,6 +9,8 @@ namespace ringside {
 namespace {
 
 constexpr int kIndicesPerQuad = 6;
+/// Indices for fewer quads are never worth making again.
+constexpr std::size_t kFewestIndexedQuads = 2048;
 
 void SetEnabled(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
@@ -41,9 +43,11 @@ void QuadPainter::Prepare(const Frame& frame) {
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.quads.size() * sizeof(Quad)), frame.quads.data(),
                  GL_STREAM_DRAW);
-    if (frame.quads.size() <= m_indexedQuads) return;
+    // Twice the quads of the picture, made again where it has more, or a quarter or less of a busy one's.
+    const std::size_t wanted = std::max(frame.quads.size() * 2, kFewestIndexedQuads);
+    if (frame.quads.size() <= m_indexedQuads && m_indexedQuads < 2 * wanted) return;
 
-    m_indexedQuads = frame.quads.size() * 2;
+    m_indexedQuads = wanted;
     std::vector<std::uint32_t> indices;
     for (std::uint32_t first = 0; first < m_indexedQuads * 4; first += 4) {
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

@@ -304,6 +304,24 @@ TEST_F(CanvasDrawingTest, PicturesOutOfUseDoNotSplitBatchesForLong) {
     EXPECT_LT(splitPictures, 30);
 }
 
+TEST_F(CanvasDrawingTest, PicturesAfterABusyOneKeepRoomOnlyForWhatTheyDraw) {
+    // A long text in a window: a quad for each letter.
+    Show(R"(<node size="100"><Image sprite="Test/coin"/></node>
+            <node name="window" size="1000 1900"><Text wrap="true" fontSize="10" text=")" +
+         std::string(3000, 'x') + R"("/></node>)");
+    const std::size_t busy = ComposeFrame().quads.size();
+    ASSERT_GT(busy, 2000u);
+
+    Named("window").SetActive(false);
+    ComposeFrame();
+    const Frame& after = ComposeFrame();
+    EXPECT_EQ(after.quads.size(), 1u);
+    EXPECT_LE(after.quads.capacity() * sizeof(Quad), 64u * 1024) << "the room of the busy picture is kept";
+
+    Named("window").SetActive(true);
+    EXPECT_EQ(ComposeFrame().quads.size(), busy);
+}
+
 /// The textures that the picture draws from.
 std::set<const Texture*> TexturesOf(const Frame& frame) {
     std::set<const Texture*> textures;
