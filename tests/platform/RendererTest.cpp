@@ -563,6 +563,37 @@ TEST_F(RendererTest, OnceWarmTheDriversCompilerHoldsNothingEvenAfterAProgramMade
     EXPECT_LT(heldByCompiler(), kLeftOver) << "after a program made later";
 }
 
+TEST_F(RendererTest, PlainMeshesDrawTheirOutlinesAndSweepsOfLightWithTheProgramOfTheirSurfaces) {
+    // A program is some 1 MB in the driver, a state of drawing with one that it has some 150 KB.
+    constexpr std::size_t kNoProgram = 512 << 10;
+    const auto heldAfter = [&](const Frame& frame) {
+        glReleaseShaderCompiler();
+        const std::size_t before = HeapInUse();
+        offscreen.Draw(frame);
+        glReleaseShaderCompiler();
+        return HeapInUse() - std::min(before, HeapInUse());
+    };
+    Show(R"(<node position="-2 0 0"><Model><box size="2" color="#00F" glow="1"/></Model></node>
+            <node position="2 0 0"><Model><box size="2" color="#00E" glow="1"/></Model></node>)");
+    // Both outlined, the left one with its band of light through its middle.
+    Frame frame = ComposeFrame();
+    ASSERT_EQ(frame.meshes.size(), 2u);
+    frame.time = 0.7f;
+    for (MeshDraw& draw : frame.meshes) draw.outline = Color{1, 0, 0, 1};
+    auto& swept = frame.meshes[0].center.x < frame.meshes[1].center.x ? frame.meshes[0] : frame.meshes[1];
+    swept.shader = Shader::Sweep;
+    EXPECT_LT(heldAfter(frame), kNoProgram);
+    EXPECT_NE(At(30, 50), "#00F") << "the sweep of light";
+    EXPECT_EQ(At(70, 50), "#00E") << "no sweep where there is none";
+    EXPECT_EQ(At(40, 50), "#F00");
+    EXPECT_EQ(At(59, 50), "#F00");
+
+    // What the program was told for one draw does not reach the next picture's.
+    offscreen.Draw(ComposeFrame());
+    EXPECT_EQ(At(30, 50), "#00F");
+    EXPECT_EQ(At(40, 50), "#000");
+}
+
 /// A window's back buffer of 64 by 64 pixels.
 class WindowDrawingTest : public EngineTest {
 protected:

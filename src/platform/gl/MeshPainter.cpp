@@ -21,6 +21,8 @@ constexpr float kSweepSeconds = 1.4f;
 /// How far the band of light travels to either side, and half its width, in radii of the mesh.
 constexpr float kSweepTravel = 1.3f;
 constexpr float kSweepWidth = 0.28f;
+/// Where the band of light lies, in its half widths, on a plain mesh that shows none: far enough that it adds nothing.
+constexpr float kNoSweep = -2;
 /// About a fifth of a full picture's triangles: small enough that the driver starts early, large enough that a part
 /// is worth starting.
 constexpr int kTrianglesPerPart = 6000;
@@ -41,8 +43,19 @@ bool Sweeps(const MeshDraw& draw) {
     return draw.shader == Shader::Sweep && !SectionOf(draw).translucent;
 }
 
+/// Plain meshes draw their surface, their outline and their sweep of light with one program, told apart by uniforms:
+/// each program is some 1 MB in the driver. A textured mesh has no outline, and a sweep only where it is drawn.
+bool DrawnPlain(const MeshDraw& draw, bool outline) {
+    return !draw.texture || outline;
+}
+
 bool IsSolid(const MeshDraw& draw) {
     return !SectionOf(draw).translucent && draw.tint.a >= 1;
+}
+
+void SetNoSweep(Program& program) {
+    program.Set("sweepDirection", Vector3{0});
+    program.Set("sweepPlace", kNoSweep);
 }
 
 void SetSurface(Program& program, const Frame& frame, const MeshDraw& draw, bool sweep) {
@@ -55,7 +68,11 @@ void SetSurface(Program& program, const Frame& frame, const MeshDraw& draw, bool
     program.Set("sun", frame.lighting.sun);
     program.Set("shade", frame.lighting.shade);
     if (draw.texture) program.Set("cutOff", SectionOf(draw).translucent ? kKeepAll : kCutOff);
-    if (!sweep) return;
+    if (!sweep) {
+        // The plain program draws a sweep of light wherever its band is.
+        if (!draw.texture) SetNoSweep(program);
+        return;
+    }
 
     const float travelled = Lerp(-kSweepTravel, kSweepTravel, glm::fract(frame.time / kSweepSeconds)) * draw.radius;
     const float width = kSweepWidth * draw.radius;
@@ -67,6 +84,7 @@ void SetOutline(Program& program, const Frame& frame, const MeshDraw& draw) {
     const Vector3 reach = frame.projection * Vector4{kOutlineWidth, kOutlineWidth, kOutlineDepth, 0};
     program.Set("outlineReach", reach);
     program.Set("outlineColor", draw.outline);
+    SetNoSweep(program);
 }
 
 /// One triangle over the whole of clip space, clockwise as it faces the camera, in a section that can be covered and
@@ -165,6 +183,7 @@ void MeshPainter::DrawSection(const Job& job, const MeshDraw& draw, Style style)
     program.Set("viewProjection", frame.projection * frame.view);
     program.Set("partCount", parts);
     program.Set("tint", draw.tint);
+    if (DrawnPlain(draw, style == Style::Outline)) program.Set("outlining", style == Style::Outline ? 1 : 0);
     style == Style::Outline ? SetOutline(program, frame, draw)
                             : SetSurface(program, frame, draw, style == Style::Surface && Sweeps(draw));
     job.uploads.Bind(draw.mesh);
@@ -205,11 +224,9 @@ void MeshPainter::HandOver() {
 }
 
 Program& MeshPainter::ProgramFor(const MeshDraw& draw, Style style) {
-    std::string variant;
-    if (style == Style::Outline) {
-        variant = "#define OUTLINE\n";
-    } else {
-        if (draw.texture) variant += "#define TEXTURED\n";
+    std::string variant = "#define OUTLINES\n#define SWEEP\n";
+    if (!DrawnPlain(draw, style == Style::Outline)) {
+        variant = "#define TEXTURED\n";
         if (style == Style::Surface && Sweeps(draw)) variant += "#define SWEEP\n";
     }
     if (const auto known = m_programs.find(variant); known != m_programs.end()) return known->second;

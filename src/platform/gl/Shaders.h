@@ -27,6 +27,7 @@ uniform vec4 sun;
 uniform vec4 shade;
 uniform vec3 outlineReach;  // In clip space: sideways in x and y, backwards in z.
 uniform vec4 outlineColor;
+// The band of light lies beyond the mesh where there is no sweep, and adds nothing there.
 uniform vec3 sweepDirection;
 uniform float sweepPlace;
 
@@ -39,20 +40,20 @@ out vec2 vUv;
 #ifdef SWEEP
 out float vSweep;
 #endif
+#ifdef OUTLINES
+// The outline around a plain mesh is drawn by the same program as its surface, swollen and in one colour.
+uniform bool outlining;
 
-void main() {
-    int row = (gl_InstanceID * partCount + int(traits.x)) * 3;
-    mat3x4 pose = mat3x4(poses[row], poses[row + 1], poses[row + 2]);
-    vec3 world = vec4(position, 1.0) * pose;
-    gl_Position = viewProjection * vec4(world, 1.0);
-
-#ifdef OUTLINE
+void Outline(mat3x4 pose) {
     vec3 swell = vec4(outward.xyz, 0.0) * pose;
     vec2 onScreen = (viewProjection * vec4(swell, 0.0)).xy / outlineReach.xy;
     gl_Position.xyz += vec3(onScreen / max(length(onScreen), 1e-6), 1.0) * outlineReach;
     vShaded = vec4(outlineColor.rgb, 1.0) * outlineColor.a * tint.a;
     vSunlight = vec4(0.0);
-#else
+}
+#endif
+
+void Surface(mat3x4 pose) {
     vec3 facing = vec4(normal.xyz, 0.0) * pose;
     facing /= max(length(facing), 1e-6);
     float sunward = dot(facing, towardsSun);
@@ -71,6 +72,21 @@ void main() {
     sunlit = mix(sunlit, flash.rgb, flash.a);
     vShaded = vec4(shaded, 1.0 - traits.z / 255.0) * alpha;
     vSunlight = vec4((sunlit - shaded) * alpha, sunward);
+}
+
+void main() {
+    int row = (gl_InstanceID * partCount + int(traits.x)) * 3;
+    mat3x4 pose = mat3x4(poses[row], poses[row + 1], poses[row + 2]);
+    vec3 world = vec4(position, 1.0) * pose;
+    gl_Position = viewProjection * vec4(world, 1.0);
+#ifdef OUTLINES
+    if (outlining) {
+        Outline(pose);
+    } else {
+        Surface(pose);
+    }
+#else
+    Surface(pose);
 #endif
 #ifdef TEXTURED
     vUv = uv;
