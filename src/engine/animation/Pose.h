@@ -18,24 +18,27 @@ public:
     void Apply() const;
 
 private:
-    /// Rotations use `turn`, all other properties `vector`.
-    struct Value {
-        Vector3 vector{};
-        Quaternion turn = kNoRotation;
-    };
+    /// A rotation as x, y, z and w, or any other property's value in the first three.
+    using Value = Vector4;
 
     /// One property of one node.
     struct Target {
         Handle<Node> node;
         AnimatedProperty property;
+        /// Moved by the clip being blended.
+        bool moved = false;
         Value rest;
         Value mixed = rest;
-        Value sampled = rest;
     };
+
+    /// Stands for a channel that a later one of the same clip overrides.
+    static constexpr std::size_t kOverridden = ~std::size_t{0};
 
     static Value Read(const Node& node, AnimatedProperty property);
     static Value FromRest(const Target& target, Vector3 keyed);
     static void Write(Node& node, AnimatedProperty property, const Value& value);
+    /// Moves the target's mix towards `sampled` by `weight`.
+    static void Mix(Target& target, const Value& sampled, float weight);
 
     /// The index of each channel's target.
     const std::vector<std::size_t>& Bind(Node& root, const ClipPtr& clip);
