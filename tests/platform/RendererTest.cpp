@@ -686,5 +686,32 @@ TEST_F(WindowDrawingTest, ARendererThatDrawsItsGameAloneLetsGoOfTheVerticesAndDr
     EXPECT_THROW(renderer.DrawOnWindow(frame, 64, 64), std::logic_error) << "a renderer that never had them";
 }
 
+TEST_F(WindowDrawingTest, ARendererThatDrawsItsGameAloneLetsGoOfAPagesPixelsOnceUploadedAndAnotherAsksForThemAgain) {
+    GlRenderer alone{Uploads::MeshData::LetGo};
+    Screen::SetSize(64, 64);
+    // A page of a red and a green picture, which keeps no pixels of its own.
+    const auto page = std::make_shared<Texture>(
+        Texture{.width = 2,
+                .height = 1,
+                .changes = {{.left = 0, .top = 0, .width = 1, .height = 1, .pixels = {255, 0, 0, 255}},
+                            {.left = 1, .top = 0, .width = 1, .height = 1, .pixels = {0, 255, 0, 255}}}});
+    Frame frame{.width = 64, .height = 64};
+    frame.Add({.texture = page}, Quad{{{{0, 0, 0}, {0.25f, 0.5f}},
+                                       {{64, 0, 0}, {0.25f, 0.5f}},
+                                       {{64, 64, 0}, {0.25f, 0.5f}},
+                                       {{0, 64, 0}, {0.25f, 0.5f}}}});
+    alone.DrawOnWindow(frame, 64, 64);
+    EXPECT_EQ(At(32, 32), "#F00");
+    EXPECT_TRUE(page->changes[0].pixels.empty() && page->changes[1].pixels.empty())
+        << "held only by the driver before the page sees them uploaded";
+    EXPECT_EQ(page->changesUploaded, 2u);
+    alone.DrawOnWindow(frame, 64, 64);
+    EXPECT_EQ(At(32, 32), "#F00") << "drawn again from the driver's copy";
+
+    EXPECT_FALSE(page->wanted);
+    renderer.DrawOnWindow(frame, 64, 64);
+    EXPECT_TRUE(page->wanted) << "a renderer that never had them";
+}
+
 }  // namespace
 }  // namespace ringside

@@ -16,8 +16,10 @@ struct Texture {
 
     struct Region {
         int left = 0, top = 0, width = 0, height = 0;
-        /// For a texture without pixels of its own: the region's, row by row.
-        std::vector<std::uint8_t> pixels;
+        /// For a texture without pixels of its own: the region's, row by row. A renderer that alone draws what made
+        /// the texture lets go of them once it has uploaded them; a region left without them can only be copied from
+        /// that renderer's copy of the texture.
+        mutable std::vector<std::uint8_t> pixels;
         /// Else, if any: a texture whose driver's copy holds them, with their top left corner there. The driver
         /// copies them across, so that they need not be drawn again; the region keeps that texture until it is done.
         std::shared_ptr<const Texture> from;

@@ -82,8 +82,14 @@ Uploads::TextureCopy& Uploads::Update(const std::shared_ptr<const Texture>& text
     }
     const std::size_t kept = copy.changesSeen - texture->changesLetGo;
     for (const auto& region : std::span{texture->changes}.subspan(kept)) {
-        if (!region.from) {
+        const bool ownPixels = !texture->pixels.empty();
+        if (!region.from && !ownPixels && region.pixels.empty()) {
+            // Another renderer let go of them.
+            copy.incomplete = true;
+        } else if (!region.from) {
             Upload(*texture, region);
+            // The page holds every picture put on it once more until its maker sees them uploaded, a picture later.
+            if (m_meshData == MeshData::LetGo && !ownPixels) std::vector<std::uint8_t>().swap(region.pixels);
         } else if (!CopyAcross(region, copy.name)) {
             copy.incomplete = true;
         } else if (texture->mipmaps) {

@@ -12,7 +12,8 @@ namespace ringside {
 /// The graphics driver's copies of textures and meshes, each kept for as long as its original lives.
 class Uploads {
 public:
-    /// Whether the meshes' own vertices and indices go once they are uploaded, where no other renderer draws them.
+    /// Whether the meshes' own vertices and indices, and the pixels of the changes of a texture without pixels of its
+    /// own (a page of sprites), go once they are uploaded, where no other renderer draws them.
     enum class MeshData { Kept, LetGo };
 
     explicit Uploads(MeshData meshData = MeshData::Kept) : m_meshData(meshData) {}
