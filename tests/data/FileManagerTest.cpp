@@ -329,6 +329,36 @@ TEST_F(Files, MovingOntoItselfLosesNothing) {
     EXPECT_EQ(Manager().GetAllFiles(dataFolder + "/other", ""), std::vector{dataFolder + "/other/a.txt"});
 }
 
+// The general operations come after the saves of the step that calls them, as they would after a direct write.
+TEST_F(Files, GeneralOperationsDuringAStepComeAfterItsSaves) {
+    const std::string source = folder + "/source.txt";
+    const std::string other = dataFolder + "/other";
+    const struct {
+        const char* what;
+        std::function<void()> operation;
+        std::string left;
+    } cases[] = {
+        {"copied over it", [&] { Manager().CopyFile(source, path); }, "source"},
+        {"moved over it", [&] { Manager().MoveFile(source, path); }, "source"},
+        {"another folder moved", [&] { Manager().MoveFolder(other, other + "2"); }, "saved"},
+        {"its folder deleted", [&] { Manager().DelFolder(folder); }, ""},
+    };
+    for (const auto& [what, operation, left] : cases) {
+        Manager().SaveFile(source, "source");
+        Manager().SaveFile(other + "/c.txt", "other");
+        StepSaving({[&] {
+            Manager().SaveFile(path, "saved");
+            operation();
+        }});
+        Manager().Flush();
+        Kill();
+        EXPECT_EQ(Manager().ReadFileText(path), left) << what;
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(other);
+        std::filesystem::remove_all(other + "2");
+    }
+}
+
 TEST_F(Files, ListsAndPrunesFolders) {
     const std::string deep = folder + "/sub/b.TXT";
     for (const auto& file : {path, deep, folder + "/c.png"}) Manager().SaveLine(file, "line");

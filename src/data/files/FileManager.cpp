@@ -296,6 +296,11 @@ void FileManager::Settle() {
     TakeOutcomes();
 }
 
+void FileManager::HandOver() {
+    WriteWaiting();
+    Settle();
+}
+
 void FileManager::WaitForWrites() const {
     if (m_sync) m_sync->WaitForWrites();
 }

@@ -60,7 +60,8 @@ public:
     std::optional<std::vector<std::string>> ReadAllLines(const std::string& path) const;
 
     // General operations that the game has no use for, in legacy/FileUtilities.cpp. They throw on file-system errors,
-    // and first wait for the thread to write what it was given.
+    // and first wait for the thread to write what it was given; those that change files first hand it what the step
+    // saved so far, so that they come after it.
     enum class Encoding { Utf8, Utf16 };
     /// Full paths in name order; nothing when the folder is absent.
     using Paths = std::optional<std::vector<std::string>>;
@@ -70,8 +71,8 @@ public:
     std::int64_t GetFileSize(const std::string& path) const;
     bool IsDirectoryExists(const std::string& path) const;
     void CheckDirection(const std::string& path) const;
-    void DelFolder(const std::string& path) const;
-    void DelDir(const std::string& targetDir) const { DelFolder(targetDir); }
+    void DelFolder(const std::string& path);
+    void DelDir(const std::string& targetDir) { DelFolder(targetDir); }
     /// Removes every folder of the tree that holds no file; true when the top one went too.
     bool RemoveEmptyDirectory(const std::string& directoryName) const;
     void CopyFile(const std::string& path, const std::string& tarPath);
@@ -98,6 +99,8 @@ private:
     void WriteWaiting();
     /// Waits for the thread to write what it was given, and takes in what came of it.
     void Settle();
+    /// Hands the thread what the step saved so far, and settles.
+    void HandOver();
     /// Waits for the thread to write what it was given, for the operations that cannot take in what came of it.
     void WaitForWrites() const;
     /// Logs the writes and flushes that failed, and lets the next save of a file that was not written try again.

@@ -58,6 +58,7 @@ bool IsSame(const std::string& first, const std::string& second) {
 }  // namespace
 
 void FileManager::SaveLine(const std::string& path, const std::string& content) {
+    HandOver();
     CheckFileSavePath(path);
     m_savedTexts.erase(path);
     std::ofstream file;
@@ -89,8 +90,8 @@ void FileManager::CheckDirection(const std::string& path) const {
     fs::create_directories(path);
 }
 
-void FileManager::DelFolder(const std::string& path) const {
-    WaitForWrites();
+void FileManager::DelFolder(const std::string& path) {
+    HandOver();
     if (IsDirectoryExists(path)) fs::remove_all(path);
 }
 
@@ -105,7 +106,7 @@ bool FileManager::RemoveEmptyDirectory(const std::string& directoryName) const {
 }
 
 void FileManager::CopyFile(const std::string& path, const std::string& tarPath) {
-    Settle();
+    HandOver();
     if (!IsFileExists(path)) return;
     CheckFileSavePath(tarPath);
     m_savedTexts.erase(tarPath);
@@ -113,14 +114,14 @@ void FileManager::CopyFile(const std::string& path, const std::string& tarPath) 
 }
 
 void FileManager::MoveFile(const std::string& orgPath, const std::string& tarPath) {
-    Settle();
+    HandOver();
     if (!IsFileExists(orgPath) || IsSame(orgPath, tarPath)) return;
     m_savedTexts.erase(tarPath);
     fs::rename(orgPath, tarPath);
 }
 
 void FileManager::MoveFolder(const std::string& orgPath, const std::string& tarPath) {
-    Settle();
+    HandOver();
     if (!IsDirectoryExists(orgPath) || IsSame(orgPath, tarPath)) return;
     m_savedTexts.clear();
     DelFolder(tarPath);
