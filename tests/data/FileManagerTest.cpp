@@ -170,6 +170,14 @@ TEST_F(Files, TextsOfEveryLengthComeBackAfterARestart) {
     }
 }
 
+TEST_F(Files, AFileSavedInAStepHasTheSizeOfItsNewText) {
+    StepSaving({[&] {
+        Manager().SaveFile(path, "abcde");
+        EXPECT_EQ(Manager().GetFileSize(path), 12);
+    }});
+    EXPECT_EQ(Manager().GetFileSize(path), 12);
+}
+
 TEST_F(Files, AnUnchangedFileIsNotWrittenAgainUnlessItIsGone) {
     Manager().SaveFile(path, "same");
     const auto first = Identity();

@@ -76,8 +76,9 @@ bool FileManager::SaveFileByCode(const std::string& path, std::u16string_view co
 }
 
 std::int64_t FileManager::GetFileSize(const std::string& path) const {
-    WaitForWrites();
-    return IsFileExists(path) ? static_cast<std::int64_t>(fs::file_size(path)) : 0;
+    // As the readers give it: a file saved in this step is not on the disk yet.
+    const auto bytes = ReadFileBytes(path);
+    return bytes ? static_cast<std::int64_t>(bytes->size()) : 0;
 }
 
 bool FileManager::IsDirectoryExists(const std::string& path) const {
