@@ -98,12 +98,11 @@ TEST_F(CoinTest, TheAmountsOfAPurseRiseWithoutRunningIntoEachOther) {
         for (const Text* text : emitter.GetNode().GetComponentsInChildren<Text>()) {
             if (text->GetText().empty()) continue;
             shown.insert(text);
-            const Vector2 size = text->GetNode().GetComponent<RectTransform>()->Size() / 2.f;
+            const Vector2 size =
+                text->GetNode().GetComponent<RectTransform>()->Size() / 2.f * text->GetNode().LossyScale().x;
             const Vector3 middle = text->GetNode().Position();
-            const Vector2 low =
-                camera.WorldToScreenPoint(middle - camera.GetNode().Rotation() * Vector3{size, 0} / 100.f);
-            const Vector2 high =
-                camera.WorldToScreenPoint(middle + camera.GetNode().Rotation() * Vector3{size, 0} / 100.f);
+            const Vector2 low = camera.WorldToScreenPoint(middle - camera.GetNode().Rotation() * Vector3{size, 0});
+            const Vector2 high = camera.WorldToScreenPoint(middle + camera.GetNode().Rotation() * Vector3{size, 0});
             for (const auto& [otherLow, otherHigh] : boxes) {
                 const bool apart =
                     glm::any(glm::lessThanEqual(high, otherLow)) || glm::any(glm::lessThanEqual(otherHigh, low));
