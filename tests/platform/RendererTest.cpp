@@ -227,6 +227,36 @@ TEST_F(RendererTest, QuadsAreClippedSortedGreyedAndFollowTheirTexture) {
     EXPECT_EQ(At(90, 10), "#0FF");
 }
 
+TEST_F(RendererTest, QuadsAndMeshesBeyondWhatIndicesOfSixteenBitsCanNameAreDrawnWhole) {
+    // The driver holds indices of 16 bits wherever they are enough: the last quad or triangle of more than they can
+    // name is drawn as itself, over the whole picture, not as one nearer the start, which lies in a corner.
+    const auto texture = std::make_shared<Texture>(Texture{.width = 1, .height = 1, .pixels = {0, 255, 0, 255}});
+    const Quad corner{{{{0, 0, 0}, {0, 0}}, {{1, 0, 0}, {0, 0}}, {{1, 1, 0}, {0, 0}}, {{0, 1, 0}, {0, 0}}}};
+    for (const int quads : {20000, 1}) {
+        Frame frame{.width = 100, .height = 100};
+        for (int quad = 1; quad < quads; ++quad) frame.Add({.texture = texture}, corner);
+        frame.Add({.texture = texture}, Filled(0));
+        offscreen.Draw(frame);
+        EXPECT_EQ(At(50, 50), "#0F0") << quads << " quads";
+    }
+
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices.resize(70000, MeshVertex{.position = {-1, -1, 0.5f}, .normal = {0, 0, -127, 0}, .glow = 255});
+    for (const Vector2 point : {Vector2{-1, -1}, Vector2{-1, 3}, Vector2{3, -1}}) {
+        mesh->vertices.push_back({.position = {point, 0.5f}, .normal = {0, 0, -127, 0}, .glow = 255});
+    }
+    mesh->indices = {70000, 70001, 70002};
+    mesh->sections = {{.indexCount = 3}};
+    mesh->parts.emplace_back();
+    mesh->colors = {Color{1, 1, 1, 1}};
+    Frame frame{.width = 100, .height = 100};
+    frame.poses = {Matrix{1}};
+    frame.palettes = mesh->colors;
+    frame.meshes.push_back({.mesh = mesh, .shader = Shader::Unlit, .radius = 1});
+    offscreen.Draw(frame);
+    EXPECT_EQ(At(50, 50), "#FFF");
+}
+
 TEST_F(RendererTest, ACoverHidesTheSceneAndWhatIsDrawnBeforeItButNotWhatComesAfter) {
     Show(R"(<node><Model><box size="20" color="#F00" glow="1"/></Model></node>)");
     const auto square = [](float from, float to, Color color) {

@@ -186,7 +186,8 @@ void MeshPainter::DrawSection(const Job& job, const MeshDraw& draw, Style style)
     if (DrawnPlain(draw, style == Style::Outline)) program.Set("outlining", style == Style::Outline ? 1 : 0);
     style == Style::Outline ? SetOutline(program, frame, draw)
                             : SetSurface(program, frame, draw, style == Style::Surface && Sweeps(draw));
-    job.uploads.Bind(draw.mesh);
+    const GLenum indexType = job.uploads.Bind(draw.mesh);
+    const std::size_t indexBytes = indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     if (draw.texture) job.uploads.Bind(draw.texture, kWrap);
     glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
 
@@ -200,8 +201,8 @@ void MeshPainter::DrawSection(const Job& job, const MeshDraw& draw, Style style)
             m_rows.insert(m_rows.end(), {rows[0], rows[1], rows[2]});
         }
         program.Set("poses", std::span<const Vector4>{m_rows});
-        glDrawElementsInstanced(GL_TRIANGLES, section.indexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(section.firstIndex * sizeof(std::uint32_t)), copies);
+        glDrawElementsInstanced(GL_TRIANGLES, section.indexCount, indexType,
+                                reinterpret_cast<const void*>(section.firstIndex * indexBytes), copies);
         ++job.stats.drawCalls;
         job.stats.triangles += section.indexCount / 3 * copies;
         m_trianglesHeld += section.indexCount / 3 * copies;

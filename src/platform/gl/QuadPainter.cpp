@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace ringside {
 namespace {
@@ -11,6 +12,20 @@ namespace {
 constexpr int kIndicesPerQuad = 6;
 /// Indices for fewer quads are never worth making again.
 constexpr std::size_t kFewestIndexedQuads = 2048;
+/// As many as indices of 16 bits can name, at half the memory of 32.
+constexpr std::size_t kMostShortIndexedQuads = (std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) / 4;
+
+/// Two triangles for each quad, into the bound index buffer.
+template <class Index>
+void FillIndices(std::size_t quads) {
+    std::vector<Index> indices;
+    indices.reserve(quads * kIndicesPerQuad);
+    for (std::size_t first = 0; first < quads * 4; first += 4) {
+        for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<Index>(first + corner));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(Index)), indices.data(),
+                 GL_STATIC_DRAW);
+}
 
 void SetEnabled(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
@@ -43,17 +58,17 @@ void QuadPainter::Prepare(const Frame& frame) {
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.quads.size() * sizeof(Quad)), frame.quads.data(),
                  GL_STREAM_DRAW);
-    // Twice the quads of the picture, made again where it has more, or a quarter or less of a busy one's.
-    const std::size_t wanted = std::max(frame.quads.size() * 2, kFewestIndexedQuads);
-    if (frame.quads.size() <= m_indexedQuads && m_indexedQuads < 2 * wanted) return;
+    // Twice the quads of the picture, made again where it has more, or a quarter or less of a busy one's, in 16 bits
+    // wherever they are enough.
+    const bool shortIndices = frame.quads.size() <= kMostShortIndexedQuads;
+    std::size_t wanted = std::max(frame.quads.size() * 2, kFewestIndexedQuads);
+    if (shortIndices) wanted = std::min(wanted, kMostShortIndexedQuads);
+    const GLenum type = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    if (frame.quads.size() <= m_indexedQuads && m_indexedQuads < 2 * wanted && type == m_indexType) return;
 
     m_indexedQuads = wanted;
-    std::vector<std::uint32_t> indices;
-    for (std::uint32_t first = 0; first < m_indexedQuads * 4; first += 4) {
-        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    m_indexType = type;
+    shortIndices ? FillIndices<std::uint16_t>(m_indexedQuads) : FillIndices<std::uint32_t>(m_indexedQuads);
 }
 
 void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats) {
@@ -76,6 +91,7 @@ void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uplo
     const Vector3 pixel{2.0f / static_cast<float>(frame.width), 2.0f / static_cast<float>(frame.height), 0};
     const Matrix toClip = inWorld ? frame.projection * frame.view : Compose({-1, -1, 0}, kNoRotation, pixel);
 
+    const std::size_t indexBytes = m_indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     glBindVertexArray(m_layout);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -87,8 +103,8 @@ void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uplo
         if (style.texture) uploads.Bind(style.texture, kWrap);
         SetEnabled(GL_DEPTH_TEST, inWorld && style.depthTest);
         SetClip(style.clip);
-        glDrawElements(GL_TRIANGLES, batch->count * kIndicesPerQuad, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch->first * kIndicesPerQuad * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, batch->count * kIndicesPerQuad, m_indexType,
+                       reinterpret_cast<const void*>(batch->first * kIndicesPerQuad * indexBytes));
         ++stats.drawCalls;
         stats.triangles += batch->count * 2;
     }

@@ -40,6 +40,7 @@ private:
     GlBuffer m_vertices;
     GlBuffer m_indices;
     std::size_t m_indexedQuads = 0;
+    GLenum m_indexType = GL_UNSIGNED_SHORT;
 };
 
 }  // namespace ringside

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -121,17 +122,23 @@ bool Uploads::CopyAcross(const Texture::Region& region, GLuint into) {
     return true;
 }
 
-void Uploads::Bind(const std::shared_ptr<const Mesh>& mesh) {
+GLenum Uploads::Bind(const std::shared_ptr<const Mesh>& mesh) {
     if (mesh->dataLetGo && !m_meshes.contains(mesh)) {
         throw std::logic_error("a mesh is drawn by a second renderer after the first let go of its vertices");
     }
     const auto [entry, added] = m_meshes.try_emplace(mesh);
-    const MeshCopy& copy = entry->second;
+    MeshCopy& copy = entry->second;
     glBindVertexArray(copy.layout);
-    if (!added) return;
+    if (!added) return copy.indexType;
 
     Fill(GL_ARRAY_BUFFER, copy.vertices, mesh->vertices);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->indices);
+    if (mesh->vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+        Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices,
+             std::vector<std::uint16_t>(mesh->indices.begin(), mesh->indices.end()));
+        copy.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->indices);
+    }
     SetAttribute<MeshVertex>(0, 3, GL_FLOAT, false, offsetof(MeshVertex, position));
     SetAttribute<MeshVertex>(1, 2, GL_FLOAT, false, offsetof(MeshVertex, uv));
     SetAttribute<MeshVertex>(2, 4, GL_BYTE, true, offsetof(MeshVertex, normal));
@@ -145,6 +152,7 @@ void Uploads::Bind(const std::shared_ptr<const Mesh>& mesh) {
         mesh->indices = {};
         mesh->dataLetGo = true;
     }
+    return copy.indexType;
 }
 
 void Uploads::DropRetired() {

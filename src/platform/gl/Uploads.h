@@ -21,8 +21,9 @@ public:
     /// `wrap` says what lies beyond the edges. A region that another texture holds is copied across from its copy,
     /// and a texture whose regions cannot all be had is marked `wanted`.
     void Bind(const std::shared_ptr<const Texture>& texture, GLint wrap);
-    /// Throws for a mesh whose vertices another renderer has let go of.
-    void Bind(const std::shared_ptr<const Mesh>& mesh);
+    /// Throws for a mesh whose vertices another renderer has let go of. Says the type of the indices in the driver's
+    /// copy: 16 bits wherever they can name every vertex, at half the memory.
+    GLenum Bind(const std::shared_ptr<const Mesh>& mesh);
     /// At the start of a picture.
     void DropUnused();
     /// Once the textures of the picture are up to date: lets go of the copies of retired textures that it does not
@@ -42,6 +43,7 @@ private:
         GlVertexArray layout;
         GlBuffer vertices;
         GlBuffer indices;
+        GLenum indexType = GL_UNSIGNED_INT;
     };
 
     /// Brings the driver's copy up to date with the texture's changes, and leaves it bound.
