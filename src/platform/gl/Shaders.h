@@ -133,32 +133,30 @@ layout(location = 3) in vec2 traits;  // Grey, additive.
 
 uniform mat4 toClip;
 
-out vec2 vUv;
+// The place on the picture, and the grey, in one of the few values that the driver keeps for each triangle.
+out vec3 vUvGrey;
 out vec4 vColor;
-out float vGrey;
 
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
-    vUv = uv;
+    vUvGrey = vec3(uv, traits.x);
     vColor = vec4(color.rgb, 1.0 - traits.y) * color.a;
-    vGrey = traits.x;
 }
 )";
 
 inline constexpr std::string_view kQuadFragment = R"(
 uniform sampler2D picture;
 
-in vec2 vUv;
+in vec3 vUvGrey;
 in vec4 vColor;
-in float vGrey;
 out vec4 result;
 
 void main() {
     result = vColor;
 #ifdef TEXTURED
-    result *= texture(picture, vUv);
+    result *= texture(picture, vUvGrey.xy);
 #endif
-    result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), vGrey);
+    result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), vUvGrey.z);
 }
 )";
 
