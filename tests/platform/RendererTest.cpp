@@ -91,18 +91,24 @@ TEST_F(RendererTest, DrawsModelsInTheirOrderAndColours) {
     }
 }
 
-TEST_F(RendererTest, AFadingFigureShowsOnlyItsNearestSurfaceWithOrWithoutASweepOfLight) {
+TEST_F(RendererTest, AFadingFigureShowsOnlyItsNearestSurfaceOnceWithOrWithoutASweepOfLightOrATexture) {
     Show(R"(<node><Model><box size="2" color="#F00" glow="1"/><box size="2" at="0 0 3" color="#00F" glow="1"/>
             </Model></node>)");
-    for (const Shader shader : {Shader::Lit, Shader::Sweep}) {
-        Frame frame = ComposeFrame();
-        for (MeshDraw& draw : frame.meshes) {
-            draw.shader = shader;
-            draw.tint.a = 0.5f;
+    const auto white = std::make_shared<const Texture>(
+        Texture{.width = 2, .height = 2, .pixels = std::vector<std::uint8_t>(16, 255), .mipmaps = true});
+    for (const auto& texture : {std::shared_ptr<const Texture>{}, white}) {
+        for (const Shader shader : {Shader::Lit, Shader::Sweep}) {
+            Frame frame = ComposeFrame();
+            for (MeshDraw& draw : frame.meshes) {
+                draw.shader = shader;
+                draw.tint.a = 0.5f;
+                draw.texture = texture;
+            }
+            offscreen.Draw(frame);
+            // Half the red box over black: neither the box behind nor the red twice, as when its depth drew colour.
+            const std::string where = fmt::format("shader {}, textured {}", static_cast<int>(shader), !!texture);
+            EXPECT_EQ(At(50, 50), "#800") << where;
         }
-        offscreen.Draw(frame);
-        EXPECT_EQ(At(50, 50).back(), '0') << "the box behind shows through, shader " << static_cast<int>(shader);
-        EXPECT_NE(At(50, 50), "#000") << "shader " << static_cast<int>(shader);
     }
 }
 

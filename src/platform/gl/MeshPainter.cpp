@@ -165,11 +165,10 @@ void MeshPainter::Draw(const Frame& frame, Layer layer, Uploads& uploads, DrawSt
 
 void MeshPainter::DrawSeeThrough(const Job& job, const MeshDraw& draw) {
     if (!SectionOf(draw).translucent) {
-        // A fading figure shows only its nearest surface, not its insides.
+        // A fading figure shows only its nearest surface, not its insides. Its depth goes first, blended as nothing,
+        // in the state of the solid surfaces and outlines, which the driver has already.
         glDepthMask(GL_TRUE);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         DrawSection(job, draw, Style::Depth);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     glDepthMask(GL_FALSE);
     DrawSection(job, draw, Style::Surface);
@@ -183,6 +182,7 @@ void MeshPainter::DrawSection(const Job& job, const MeshDraw& draw, Style style)
     program.Set("viewProjection", frame.projection * frame.view);
     program.Set("partCount", parts);
     program.Set("tint", draw.tint);
+    program.Set("shown", style == Style::Depth ? 0.0f : 1.0f);
     if (DrawnPlain(draw, style == Style::Outline)) program.Set("outlining", style == Style::Outline ? 1 : 0);
     style == Style::Outline ? SetOutline(program, frame, draw)
                             : SetSurface(program, frame, draw, style == Style::Surface && Sweeps(draw));

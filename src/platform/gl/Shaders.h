@@ -19,6 +19,9 @@ uniform vec4 poses[MAX_POSES * 3];  // Three rows for each part of each copy.
 uniform int partCount;
 uniform vec4 palette[MAX_COLORS];
 uniform vec4 tint;
+// At 0 nothing is added to the colour beneath, and only the depth is drawn: a plain surface is made clear, and a
+// textured one is once its clear places are left out, after the cut-off.
+uniform float shown;
 uniform vec4 flash;
 uniform float unlit;
 uniform vec3 towardsSun;
@@ -59,6 +62,9 @@ void Surface(mat3x4 pose) {
     float sunward = dot(facing, towardsSun);
     float glow = max(traits.y / 255.0, unlit);
     float alpha = color.a * tint.a;
+#ifndef TEXTURED
+    alpha *= shown;
+#endif
 
     vec3 base = color.rgb + (palette[int(paletteMix.x)].rgb * paletteMix.z +
                              palette[int(paletteMix.y)].rgb * paletteMix.w) / FULL_SHARE;
@@ -100,6 +106,7 @@ void main() {
 inline constexpr std::string_view kMeshFragment = R"(
 uniform sampler2D picture;
 uniform float cutOff;  // Below this opacity a textured pixel is left out.
+uniform float shown;
 
 in vec4 vShaded;
 in vec4 vSunlight;
@@ -121,6 +128,7 @@ void main() {
 #endif
 #ifdef TEXTURED
     if (result.a < cutOff) discard;
+    result *= shown;
 #endif
 }
 )";
