@@ -452,6 +452,15 @@ TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePagesStartsThemAfreshWhenWhatIs
         << "each sprite once: " << fmt::format("{}", fmt::join(rasterizer->widths, " "));
 }
 
+TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePageStartsItAfreshAtOnceWhenWhatIsInUseFitsOnOne) {
+    // The closed window's squares leave no room for the new one, which would have a second page for a picture.
+    const Frame& opened = ReplaceAWindow(Squares("coin", 1, 200), Squares("shut", 3, 1004), Squares("opened", 1, 1004));
+    EXPECT_EQ(TexturesOf(opened).size(), 1u) << "the coin and the new square went onto one page afresh";
+    EXPECT_EQ(TexturesOf(ComposeFrame()), TexturesOf(opened)) << "and stay there";
+    EXPECT_EQ(rasterizer->widths.size(), 5u)
+        << "each sprite once: " << fmt::format("{}", fmt::join(rasterizer->widths, " "));
+}
+
 TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePagesMakesOnlyOneMoreWhenWhatIsInUseTakesTwo) {
     // Three squares kept, and a window of three more and a small one: the small one would need a third page beside
     // a second of two squares.

@@ -134,11 +134,9 @@ void PictureCache::Tidy() {
     }
     const int pageArea = PageSide() * PageSide();
     const int idleArea = m_keptArea - m_usedArea;
-    // Once what was drawn would fit on one page, a second goes at once rather than when the window that needed it
-    // has closed.
     if (m_pageCount <= 1) m_unpackedArea = std::numeric_limits<int>::max();
-    const bool fitsOnePage = m_usedArea < pageArea * kRepackedShare && m_usedArea < m_unpackedArea;
-    const bool splitsBatches = m_pageCount > 1 && (fitsOnePage || idleArea > std::min(m_keptArea / 2, pageArea / 4));
+    const bool fitsOnePage = FitsOnePage();
+    const bool splitsBatches = m_pageCount > 1 && SplitsBatches();
     // A second page is half as large as the first, and for a picture or two both are in the driver. So a page with
     // little room left starts afresh as soon as much of it is out of use, such as when a window has closed, and the
     // next window finds room on it.
@@ -300,6 +298,7 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
             shared.emplace_back(picture.width + 2 * kGutter, picture.height + 2 * kGutter);
         }
     }
+    const int pagesBefore = m_pageCount;
     if (PagesAfter(shared, false) > 2) {
         if (PagesAfter(shared, true) == 1) {
             StartAfresh(true);
@@ -321,6 +320,9 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
         if (ownTexture) m_sprites.at({sprite, width}).own = std::move(ownTexture);
     }
     m_laterPageHeight = 0;
+    // Where the next picture would start the pages afresh, and all that this one draws fits on one page, packed the
+    // tallest first, they start afresh at once, without the page made for the new pictures beside the one before.
+    if (m_pageCount > std::max(pagesBefore, 1) && SplitsBatches() && PagesAfter({}, true) == 1) StartAfresh(true);
     // As when met one at a time, a sprite whose rasterising failed is drawn as nothing, and the failure is told.
     for (const std::exception_ptr& failure : failures) {
         if (failure) std::rethrow_exception(failure);
@@ -458,6 +460,17 @@ int PictureCache::PagesAfter(const std::vector<std::pair<int, int>>& sizes, bool
         Claim(skyline, best->first, best->second, width, height);
     }
     return pages;
+}
+
+bool PictureCache::FitsOnePage() const {
+    return m_usedArea < PageSide() * PageSide() * kRepackedShare && m_usedArea < m_unpackedArea;
+}
+
+bool PictureCache::SplitsBatches() const {
+    // Once what was drawn would fit on one page, a second goes at once rather than when the window that needed it
+    // has closed.
+    const int idleArea = m_keptArea - m_usedArea;
+    return FitsOnePage() || idleArea > std::min(m_keptArea / 2, PageSide() * PageSide() / 4);
 }
 
 int PictureCache::FreeArea() const {

@@ -97,6 +97,11 @@ private:
     /// what the current page holds, or after the pictures in use packed afresh, with pages after the first at least
     /// `laterPageHeight` high.
     int PagesAfter(const std::vector<std::pair<int, int>>& sizes, bool afresh, int laterPageHeight = 0) const;
+    /// Whether the pictures in use take so little of a page that they go onto one afresh, unless that was tried with
+    /// as much in use and they still took two.
+    bool FitsOnePage() const;
+    /// Whether pages after the first go, as what was drawn would fit on one or much of what they keep is out of use.
+    bool SplitsBatches() const;
     /// The area of the page above its skyline, which is still free.
     int FreeArea() const;
     /// Lets go of the pixels the driver has, and says whether a renderer needs a page or texture drawn again.
