@@ -15,6 +15,8 @@
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace ringside::Guidesystem {
 namespace {
@@ -50,16 +52,50 @@ void GuideSystem::SaveLocalData() {
 void GuideSystem::OnInit() {
     dicArrow.clear();
     SysGuideConfig = StaticDataLoader::ResourcesLoadData<std_SysGuideConfig>("jsonData/std_SysGuideConfig", true);
+    const bool wasSaved = !guideDatas.empty();
+    std::vector<int> added;
     for (const auto& row : SysGuideConfig->varList) {
         auto& guide = guideDatas[row->id];
         if (!guide) {
             guide = std::make_shared<GuideData>();
             guide->GuideCount = row->GuideCount;
+            added.push_back(row->id);
         }
         guide->SetConfig(row);
     }
+    if (wasSaved) PassOverAddedGuides(added);
     CreateGuideAction();
     RepairInterruptedGuides();
+}
+
+void GuideSystem::PassOverAddedGuides(const std::vector<int>& added) {
+    // A guide new to the game that comes before one the player has already reached is behind him: it is over, and so
+    // are the new guides before it, so that nothing he has done is asked of him again.
+    const auto isReachedAfter = [this](int id) {
+        return std::ranges::any_of(guideDatas, [id](const auto& entry) {
+            const GuideData& guide = *entry.second;
+            return guide.HasConfig() && guide.guideOpen == EGuideOpen::GuideOver && guide.state != EGuideState::Lock &&
+                   std::ranges::count(Prerequisites(guide), id) > 0;
+        });
+    };
+    for (bool passed = true; std::exchange(passed, false);) {
+        for (const int id : added) {
+            GuideData& guide = *guideDatas.at(id);
+            if (guide.state != EGuideState::Lock || !isReachedAfter(id)) continue;
+            guide.state = EGuideState::Over;
+            passed = true;
+        }
+    }
+}
+
+std::vector<int> GuideSystem::Prerequisites(const GuideData& guide) {
+    std::vector<int> ids;
+    for (const std::string& entry : guide.OpenArgs()) {
+        const int id = ParseInt(entry).value_or(0);
+        if (id == kEndOfPrerequisites) break;
+        ids.push_back(id);
+    }
+    return ids;
 }
 
 void GuideSystem::CreateGuideAction() {
@@ -146,12 +182,7 @@ void GuideSystem::SendGuideOver() {
 }
 
 bool GuideSystem::ArePrerequisitesOver(const GuideData& guide) const {
-    for (const std::string& entry : guide.OpenArgs()) {
-        const int id = ParseInt(entry).value_or(0);
-        if (id == kEndOfPrerequisites) break;
-        if (GetGuideState(id) != EGuideState::Over) return false;
-    }
-    return true;
+    return std::ranges::all_of(Prerequisites(guide), [this](int id) { return GetGuideState(id) == EGuideState::Over; });
 }
 
 void GuideSystem::SetGuideToRuning() {

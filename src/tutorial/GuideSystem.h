@@ -6,6 +6,7 @@
 #include "tutorial/GuideData.h"
 
 #include <map>
+#include <vector>
 
 namespace ringside::Guidesystem {
 
@@ -65,9 +66,13 @@ public:
 
 private:
     void CreateGuideAction();
+    /// In a game saved before they were added, the new guides that come before one already reached are over.
+    void PassOverAddedGuides(const std::vector<int>& added);
     void RepairInterruptedGuides();
     void CheckCamerLock() const;
     bool IsDialogOpen() const;
+    /// The guides that must be over first, in the order of the row.
+    static std::vector<int> Prerequisites(const GuideData& guide);
     bool ArePrerequisitesOver(const GuideData& guide) const;
     void OpenGuides(EGuideOpen rule, std::string_view argument);
     Routine WaitNextFram();

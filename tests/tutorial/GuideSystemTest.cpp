@@ -61,6 +61,35 @@ TEST_F(GuideSystemTest, GuidesFollowTheirRulesAndOpenModules) {
     EXPECT_EQ(State(905), Lock);
 }
 
+// A game saved before guides were added between 901 and 902 has reached 902, and one saved before 921 ended has not
+// reached the guide added after it.
+TEST_F(GuideSystemTest, AddedGuidesThatASavedGameIsPastAreOver) {
+    const Row first{.id = 901, .endsOn = "First"};
+    const Row other{.id = 921, .endsOn = "Other"};
+    Launch({first, {.id = 902, .opensOn = "901"}, other, {.id = 922, .opensOn = "921"}});
+    GuideSystem::SendGuideEvent("First");
+    game.Step();
+    game.Kill();
+
+    Launch({first,
+            {.id = 911, .opensOn = "901"},
+            {.id = 912, .opensOn = "911"},
+            {.id = 902, .opensOn = "912"},
+            other,
+            {.id = 931, .opensOn = "921", .endsOn = "Added"},
+            {.id = 922, .opensOn = "931"}});
+    for (const int id : {901, 911, 912}) EXPECT_EQ(State(id), Over) << id;
+    for (const int id : {902, 921}) EXPECT_EQ(State(id), Runing) << id;
+    for (const int id : {931, 922}) EXPECT_EQ(State(id), Lock) << id;
+
+    GuideSystem::SendGuideEvent("Other");
+    game.Step();
+    EXPECT_EQ(State(931), Runing);
+    GuideSystem::SendGuideEvent("Added");
+    game.Step();
+    EXPECT_EQ(State(922), Runing);
+}
+
 TEST_F(GuideSystemTest, InterruptedGuidesStartOverOrAreDropped) {
     const std::vector<Row> table{{.id = 901, .endsOn = "First"},
                                  {.id = 902, .opensOn = "901"},
