@@ -187,7 +187,7 @@ void MeshPainter::DrawSection(const Job& job, const MeshDraw& draw, Style style)
     style == Style::Outline ? SetOutline(program, frame, draw)
                             : SetSurface(program, frame, draw, style == Style::Surface && Sweeps(draw));
     const GLenum indexType = job.uploads.Bind(draw.mesh);
-    const std::size_t indexBytes = indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    const std::size_t indexBytes = IndexBytes(indexType);
     if (draw.texture) job.uploads.Bind(draw.texture, kWrap);
     glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <limits>
 
 namespace ringside {
 namespace {
@@ -13,7 +12,7 @@ constexpr int kIndicesPerQuad = 6;
 /// Indices for fewer quads are never worth making again.
 constexpr std::size_t kFewestIndexedQuads = 2048;
 /// As many as indices of 16 bits can name, at half the memory of 32.
-constexpr std::size_t kMostShortIndexedQuads = (std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) / 4;
+constexpr std::size_t kMostShortIndexedQuads = kMostShortIndexedVertices / 4;
 
 /// Two triangles for each quad, into the bound index buffer.
 template <class Index>
@@ -60,10 +59,10 @@ void QuadPainter::Prepare(const Frame& frame) {
                  GL_STREAM_DRAW);
     // Twice the quads of the picture, made again where it has more, or a quarter or less of a busy one's, in 16 bits
     // wherever they are enough.
-    const bool shortIndices = frame.quads.size() <= kMostShortIndexedQuads;
+    const GLenum type = IndexTypeFor(frame.quads.size() * 4);
+    const bool shortIndices = type == GL_UNSIGNED_SHORT;
     std::size_t wanted = std::max(frame.quads.size() * 2, kFewestIndexedQuads);
     if (shortIndices) wanted = std::min(wanted, kMostShortIndexedQuads);
-    const GLenum type = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     if (frame.quads.size() <= m_indexedQuads && m_indexedQuads < 2 * wanted && type == m_indexType) return;
 
     m_indexedQuads = wanted;
@@ -91,7 +90,7 @@ void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uplo
     const Vector3 pixel{2.0f / static_cast<float>(frame.width), 2.0f / static_cast<float>(frame.height), 0};
     const Matrix toClip = inWorld ? frame.projection * frame.view : Compose({-1, -1, 0}, kNoRotation, pixel);
 
-    const std::size_t indexBytes = m_indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    const std::size_t indexBytes = IndexBytes(m_indexType);
     glBindVertexArray(m_layout);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -132,10 +131,10 @@ GLenum Uploads::Bind(const std::shared_ptr<const Mesh>& mesh) {
     if (!added) return copy.indexType;
 
     Fill(GL_ARRAY_BUFFER, copy.vertices, mesh->vertices);
-    if (mesh->vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+    copy.indexType = IndexTypeFor(mesh->vertices.size());
+    if (copy.indexType == GL_UNSIGNED_SHORT) {
         Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices,
              std::vector<std::uint16_t>(mesh->indices.begin(), mesh->indices.end()));
-        copy.indexType = GL_UNSIGNED_SHORT;
     } else {
         Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->indices);
     }
