@@ -132,8 +132,6 @@ void PictureCache::Tidy() {
         idleBytes += std::size_t(own.width) * own.height * kBytesPerPixel;
         if (idleBytes > kIdleOwnBytes) m_sprites.erase(entry);
     }
-    const int pageArea = PageSide() * PageSide();
-    const int idleArea = m_keptArea - m_usedArea;
     if (m_pageCount <= 1) m_unpackedArea = std::numeric_limits<int>::max();
     const bool fitsOnePage = FitsOnePage();
     const bool splitsBatches = m_pageCount > 1 && SplitsBatches();
@@ -141,7 +139,7 @@ void PictureCache::Tidy() {
     // little room left starts afresh as soon as much of it is out of use, such as when a window has closed, and the
     // next window finds room on it.
     const bool nearlyFull = m_page && FreeArea() < m_page->width * m_page->height * kRoomKept;
-    const bool mostlyIdle = idleArea > pageArea * kIdleShare;
+    const bool mostlyIdle = IdleArea() > PageArea() * kIdleShare;
     if (pageWanted || splitsBatches || (nearlyFull && mostlyIdle)) {
         // Pictures that take less than a page may still not fit on one; the next picture tells.
         const int repacked = m_pageCount > 1 && fitsOnePage ? m_usedArea : std::numeric_limits<int>::max();
@@ -462,15 +460,18 @@ int PictureCache::PagesAfter(const std::vector<std::pair<int, int>>& sizes, bool
     return pages;
 }
 
+int PictureCache::PageArea() {
+    return PageSide() * PageSide();
+}
+
 bool PictureCache::FitsOnePage() const {
-    return m_usedArea < PageSide() * PageSide() * kRepackedShare && m_usedArea < m_unpackedArea;
+    return m_usedArea < PageArea() * kRepackedShare && m_usedArea < m_unpackedArea;
 }
 
 bool PictureCache::SplitsBatches() const {
     // Once what was drawn would fit on one page, a second goes at once rather than when the window that needed it
     // has closed.
-    const int idleArea = m_keptArea - m_usedArea;
-    return FitsOnePage() || idleArea > std::min(m_keptArea / 2, PageSide() * PageSide() / 4);
+    return FitsOnePage() || IdleArea() > std::min(m_keptArea / 2, PageArea() / 4);
 }
 
 int PictureCache::FreeArea() const {

@@ -102,6 +102,10 @@ private:
     bool FitsOnePage() const;
     /// Whether pages after the first go, as what was drawn would fit on one or much of what they keep is out of use.
     bool SplitsBatches() const;
+    /// The area of a first page.
+    static int PageArea();
+    /// The area that the pages keep for pictures that the last picture did not draw.
+    int IdleArea() const { return m_keptArea - m_usedArea; }
     /// The area of the page above its skyline, which is still free.
     int FreeArea() const;
     /// Lets go of the pixels the driver has, and says whether a renderer needs a page or texture drawn again.
