@@ -23,9 +23,11 @@ constexpr float kSweepTravel = 1.3f;
 constexpr float kSweepWidth = 0.28f;
 /// Where the band of light lies, in its half widths, on a plain mesh that shows none: far enough that it adds nothing.
 constexpr float kNoSweep = -2;
-/// About a fifth of a full picture's triangles: small enough that the driver starts early, large enough that a part
-/// is worth starting.
-constexpr int kTrianglesPerPart = 6000;
+/// About a fifteenth of a full picture's triangles: small enough that the driver starts early, large enough that a
+/// part is worth starting. The driver keeps what it prepared for each triangle of a part (the values that its pixels
+/// mix) after drawing it, until it takes that memory for another part, so a part of 6,000 left some 2 MB held after
+/// the picture.
+constexpr int kTrianglesPerPart = 2000;
 /// The driver keeps the memory of as many parts as it ever had waiting at once, so as each part is handed over, the
 /// painter waits for the one before it to be drawn: the driver draws one part while the next is prepared.
 constexpr std::size_t kPartsWaiting = 1;
