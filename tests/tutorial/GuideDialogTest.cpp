@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/input/Screen.h"
 #include "tutorial/TutorialTest.h"
 
 namespace ringside {
@@ -70,6 +71,23 @@ TEST_F(GuideDialogTest, BarsAloneLetTapsThroughUntilTheNextGuideClosesThem) {
     }
     GuideSystem::SendGuideEvent("Done");
     Play(R"(until hidden "GuideDialog" within 0.1)");
+}
+
+TEST_F(GuideDialogTest, TheBarsAreEvenAndKeepClearOfTheTallestWindowsTitles) {
+    Launch({Line(901, "A")});
+    Begin("A");
+    const float upperEdge = ScreenRect(*Sight::Find("GuideDialog/MarkUp#rect"))->min.y;
+    const float lowerEdge = ScreenRect(*Sight::Find("GuideDialog/MarkDown#rect"))->max.y;
+    EXPECT_NEAR(Screen::Size().y - upperEdge, lowerEdge, 0.5f);
+    EXPECT_GT(lowerEdge, 0);
+    for (const auto& [window, title] : {std::pair{"Prefabs/UI/LuckyWheel/LuckyWheel", "LuckyWheel/title"},
+                                        {"Prefabs/UI/SuperEmployee/DrawCard", "DrawCard/ListCardPanel#go/Ribbon"},
+                                        {"Prefabs/UI/Room/ClubSummary", "ClubSummary/BG/Ribbon"}}) {
+        Play(fmt::format(R"(open "{}"
+                            wait 1)",
+                         window));
+        EXPECT_LE(ScreenRect(*Sight::Find(title))->max.y, upperEdge) << window;
+    }
 }
 
 TEST_F(GuideDialogTest, AnEarlierLineNeverCutsTheNextShort) {
