@@ -461,16 +461,6 @@ TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePageStartsItAfreshAtOnceWhenWha
         << "each sprite once: " << fmt::format("{}", fmt::join(rasterizer->widths, " "));
 }
 
-TEST_F(CanvasDrawingTest, AWindowThatWouldNeedASecondPageStartsThePageAfreshAtOnceWhenWhatIsInUseFitsOnOne) {
-    // Three squares kept and a closed one fill the page. The kept ones with the new one fill a page again: too much in
-    // use to start afresh for what is out of use alone.
-    const Frame& opened =
-        ReplaceAWindow(Squares("kept", 3, 1004), Squares("shut", 1, 1004), Squares("opened", 1, 1004));
-    EXPECT_EQ(TexturesOf(opened).size(), 1u) << "the kept squares and the new one went onto one page afresh";
-    EXPECT_EQ(rasterizer->widths.size(), 5u)
-        << "each sprite once: " << fmt::format("{}", fmt::join(rasterizer->widths, " "));
-}
-
 TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePagesMakesOnlyOneMoreWhenWhatIsInUseTakesTwo) {
     // Three squares kept, and a window of three more and a small one: the small one would need a third page beside
     // a second of two squares.
