@@ -98,13 +98,14 @@ void RegisterAppTypes() {
     GameComponent::GetHooks().onShutdown = AppEvents::OnShutdown;
 }
 
-/// Pictures, pages of sprites, the graphics driver's copies of them and the buffers that they pass through come and
-/// go in blocks of hundreds of kilobytes and more. Each gets a mapping of its own, so that its memory goes back to the
-/// system when it is freed. By itself the allocator raises this threshold as soon as the first such block is freed,
-/// and from then on it keeps them in the heap, where the holes that they leave stay with the process.
+/// Pictures, pages of sprites, the graphics driver's copies of them and the blocks in which it prepares each part of
+/// a picture's triangles come and go in blocks of tens of kilobytes and more, many of them in every picture. Each gets
+/// a mapping of its own, so that its memory goes back to the system when it is freed. By itself the allocator raises
+/// this threshold as soon as the first such block is freed, and from then on it keeps them in the heap, where the
+/// small blocks that live on among them keep the pages that they leave from going back.
 void KeepLargeBlocksApart() {
 #ifdef __GLIBC__
-    constexpr int kLargeBlock = 128 << 10;
+    constexpr int kLargeBlock = 32 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
 }
