@@ -2,6 +2,9 @@
 #include "club/rooms/RoomView.h"
 #include "club/workers/WorkerHelper.h"
 #include "energy/taps/ModleEvent.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/Runtime.h"
 #include "framework/audio/AudioDefine.h"
 #include "framework/audio/AudioSetup.h"
@@ -110,6 +113,43 @@ TEST_F(RoomTest, ATappedFigureJumpsEveryTimeButCallsOutOnlyEveryFewSeconds) {
         EXPECT_EQ(calls(), callsAfter) << waitBefore;
         game.Wait(0.2);
         EXPECT_EQ(figure.LocalScale(), Vector3{1});
+    }
+}
+
+// The energy that rises over a worker's head is drawn over the name sign on the back wall, so a wide figure must keep
+// clear of the sign's words all the way up, at every station of every kind of room.
+TEST_F(RoomTest, TheEnergyOverEachWorkerRisesClearOfTheRoomsName) {
+    constexpr int kKinds = 6;
+    constexpr float kRise = 50;  // how high the figure floats, in its panel
+    Build(kKinds);
+    for (int room = 0; room < kKinds; ++room) Send(Logic_BuildLv, {Record(room).SID, kFourWorkersLevel});
+    game.Step();
+    // What the words cover on the screen, rather than their box.
+    const auto ink = [](const Node& label) {
+        const Rect box = ScreenRect(label).value();
+        const float scale = box.Size().x / label.GetComponent<RectTransform>()->Size().x;
+        const Vector2 size = glm::min(label.GetComponent<Text>()->PreferredSize() * scale, box.Size());
+        return Rect{box.Center() - size * 0.5f, box.Center() + size * 0.5f};
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+
+    for (int room = 0; room < kKinds; ++room) {
+        const RoomView& view = RoomAt(room).view();
+        ASSERT_EQ(RoomAt(room).Workers().size(), 4u);
+        for (int station = 1; station <= 4; ++station) {
+            Node& figure = *view.GetNextEnergyProductionParent(station)->FindDescendant("PEnergyTips");
+            figure.SetActive(true);
+            figure.GetComponent<Text>()->SetText("888.8K");
+            for (const float height : {0.f, kRise / 2, kRise}) {
+                figure.GetComponent<RectTransform>()->SetAnchoredPosition({0, height});
+                for (const char* words : {"RoomNo", "RoomName"}) {
+                    EXPECT_FALSE(overlap(ink(figure), ink(*view.GetNodeTransform(words))))
+                        << Record(room).Name() << ", station " << station << ", " << height << " up, " << words;
+                }
+            }
+        }
     }
 }
 

@@ -144,8 +144,9 @@ bool Room::CreateEnergyProduction(bool IsInitData) {
 }
 
 bool Room::PutEnrgyProduction(EnergyProduction& worker) {
-    Node* station = m_view->GetNextEnergyProductionParent(static_cast<int>(energyProductions.size()) + 1);
-    if (station) worker.SetParent(*station, Vector3{0});
+    const int index = static_cast<int>(energyProductions.size()) + 1;
+    Node* station = m_view->GetNextEnergyProductionParent(index);
+    if (station) worker.SetParent(*station, Vector3{0}, m_view->EnergyTipShift(index));
     return station != nullptr;
 }
 

@@ -95,6 +95,12 @@ Node* RoomView::GetNextEnergyProductionParent(int index) const {
     return nullptr;
 }
 
+Vector3 RoomView::EnergyTipShift(int index) const {
+    const Node* shifts = modelOutlet ? modelOutlet->GetNode("EnergyTips") : nullptr;
+    const Node* shift = shifts ? shifts->Find(fmt::format("Station{}", index)) : nullptr;
+    return shift ? shift->LocalPosition() : Vector3{0};
+}
+
 Node* RoomView::GetNodeTransform(std::string_view NodeName) const {
     Node* node = modelOutlet ? modelOutlet->GetNode(NodeName) : nullptr;
     return node || !UIRoolOutlet ? node : UIRoolOutlet->GetNode(NodeName);

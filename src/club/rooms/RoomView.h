@@ -23,6 +23,9 @@ public:
 
     /// The workers' stations count from 1. Null when there is no such station.
     Node* GetNextEnergyProductionParent(int index) const;
+    /// How far the energy that rises over that station's worker is moved across the picture, in the units of the
+    /// worker's panel: zero unless the room says otherwise.
+    Vector3 EnergyTipShift(int index) const;
     /// An anchor of the room or of its panel, or null.
     Node* GetNodeTransform(std::string_view NodeName) const;
 

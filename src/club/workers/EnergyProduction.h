@@ -13,7 +13,9 @@ public:
     explicit EnergyProduction(EnergyProductionData data) : Data(std::move(data)) {}
 
     void InitEnergyProduction(EnergyStorage& storage);
-    void SetParent(Node& station, Vector3 position) { m_view->SetParent(station, position); }
+    void SetParent(Node& station, Vector3 position, Vector3 tipShift) {
+        m_view->SetParent(station, position, tipShift);
+    }
     void Destroy();
 
     void SetAutoProduction(bool on);

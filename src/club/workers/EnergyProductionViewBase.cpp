@@ -75,8 +75,10 @@ void EnergyProductionViewBase::ReadAnchors(const ModelOutlet& outlet) {
     PEnergyTips->GetNode().SetActive(false);
 }
 
-void EnergyProductionViewBase::SetParent(Node& station, Vector3 position) {
+void EnergyProductionViewBase::SetParent(Node& station, Vector3 position, Vector3 tipShift) {
     PlaceModel(*target, &station, position);
+    Node* tip = PEnergyTips ? PEnergyTips->GetNode().Parent() : nullptr;
+    if (tip) tip->SetLocalPosition(tip->LocalPosition() + tipShift);
 }
 
 void EnergyProductionViewBase::Destroy() {

@@ -19,7 +19,9 @@ public:
     explicit EnergyProductionViewBase(EEnergyProduction kind) : eEnergyProduction(kind) {}
 
     void CreateView();
-    void SetParent(Node& station, Vector3 position);
+    /// `tipShift` moves the energy that rises over the head across the picture, in the units of the worker's panel,
+    /// where the room wants it clear of its name sign.
+    void SetParent(Node& station, Vector3 position, Vector3 tipShift);
     void Destroy();
 
     void ShowReadyView();
