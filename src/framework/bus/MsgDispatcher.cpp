@@ -4,6 +4,7 @@
 #include "framework/update/UpdateManager.h"
 #include "framework/util/Util.h"
 
+#include <exception>
 #include <unordered_map>
 
 namespace ringside::GameFramework {
@@ -27,10 +28,17 @@ public:
 
 private:
     void CheckDelay() {
-        // What these messages queue in their turn waits for the next frame.
+        // What these messages queue in their turn waits for the next frame. A failing listener ends its own send
+        // only: the messages queued after it still go out, and then the first failure goes on to the frame.
+        std::exception_ptr failure;
         for (const DelayEventData& event : std::exchange(delayEvents, {})) {
-            MsgDispatcher::SendMessage(event.type, event.parms);
+            try {
+                MsgDispatcher::SendMessage(event.type, event.parms);
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
         }
+        if (failure) std::rethrow_exception(failure);
     }
 };
 

@@ -142,6 +142,21 @@ TEST_F(Bus, QueuedMessagesGoOutInOrderOneFrameLater) {
     EXPECT_EQ(trace, "abc");
 }
 
+TEST_F(Bus, AFailingQueuedMessageLetsTheOthersOfItsPassGoOut) {
+    hearer->Listen("go", [&](const Args& args) {
+        const auto name = args.Get<std::string>(0);
+        trace += name;
+        if (name == "b") throw std::runtime_error("broken");
+    });
+    for (const char* name : {"a", "b", "c", "b"}) MsgDispatcher::SendMessageDelay("go", {std::string{name}});
+    Step();
+    EXPECT_EQ(trace, "abcb");
+    // The frame reports the failure once, and the queue is empty afterwards.
+    EXPECT_EQ(runtime->TakeErrors().size(), 1u);
+    Step();
+    EXPECT_EQ(trace, "abcb");
+}
+
 TEST_F(Bus, FrameCallbacksRunForcedFirstAndLeaveAfterThePass) {
     const int id = UpdateManager::AddHandle({hearer.Get(), [&] { trace += "n"; }});
     UpdateManager::AddForceHandle({hearer.Get(), [&] {
