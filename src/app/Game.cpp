@@ -110,6 +110,15 @@ void KeepLargeBlocksApart() {
 #endif
 }
 
+/// Each thread that rasterises sprites would otherwise have an arena of the allocator's own, up to eight for each
+/// core, and each arena keeps what was freed in it apart from the rest. Two serve them all, with little waiting.
+void ShareArenas() {
+#ifdef __GLIBC__
+    constexpr int kArenas = 2;
+    mallopt(M_ARENA_MAX, kArenas);
+#endif
+}
+
 /// What is wrong with the tables that the controllers load, said for the player; empty when all are there.
 std::string TableProblem() {
 #define RINGSIDE_TABLE_PATH(Table, path) path,
@@ -145,6 +154,7 @@ void RegisterTypes() {
 
 void StartGame() {
     KeepLargeBlocksApart();
+    ShareArenas();
     RegisterTypes();
     // Without the tables that the build makes, the controllers would start on nothing.
     if (const auto& missing = Resources().MissingFolders(); !missing.empty())

@@ -461,6 +461,17 @@ TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePageStartsItAfreshAtOnceWhenWha
         << "each sprite once: " << fmt::format("{}", fmt::join(rasterizer->widths, " "));
 }
 
+TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePageStartsItAfreshWhenWhatIsInUseWithItFillsMostOfOne) {
+    // Two squares kept along the top, and below them the small square of a closed window, too small a share of the
+    // page to start it afresh by itself: the first new square goes beside it, and the second has no room left. With
+    // all four squares in use, a second page would stay beside the first for as long as the window is open.
+    const Frame& opened = ReplaceAWindow(Squares("kept", 2, 1004), Squares("shut", 1, 404), Squares("opened", 2, 1004));
+    EXPECT_EQ(TexturesOf(opened).size(), 1u) << "the kept and the new squares went onto one page afresh";
+    EXPECT_EQ(TexturesOf(ComposeFrame()), TexturesOf(opened)) << "and stay there";
+    EXPECT_EQ(rasterizer->widths.size(), 5u)
+        << "each sprite once: " << fmt::format("{}", fmt::join(rasterizer->widths, " "));
+}
+
 TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePagesMakesOnlyOneMoreWhenWhatIsInUseTakesTwo) {
     // Three squares kept, and a window of three more and a small one: the small one would need a third page beside
     // a second of two squares.

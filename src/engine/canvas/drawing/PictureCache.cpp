@@ -286,10 +286,11 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
         }
         rasterise();
     }
-    // A window that brings more than the pages have room for would otherwise need a third page beside the two in the
-    // driver. Where the pictures in use fit on one page with the new ones, the pages start afresh first: the pictures
-    // in use are copied across, not rasterised again, and the picture is drawn again from the new page. Else the one
-    // further page is made as high as the new pictures that are left over need, and a little higher.
+    // A window that brings more than the page has room for would otherwise have a further page beside it in the
+    // driver for as long as it is open. Where the pictures in use fit on one page with the new ones, the pages start
+    // afresh first: the pictures in use are copied across, not rasterised again, and the picture is drawn again from
+    // the new page. Else the one further page is made as high as the new pictures that are left over need, and a
+    // little higher, so that there are never more than two.
     std::vector<std::pair<int, int>> shared;
     for (const Texture& picture : pictures) {
         if (!picture.pixels.empty() && std::max(picture.width, picture.height) <= LargestSharedSide()) {
@@ -297,10 +298,10 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
         }
     }
     const int pagesBefore = m_pageCount;
-    if (PagesAfter(shared, false) > 2) {
+    if (const int pagesAfter = PagesAfter(shared, false); pagesAfter > std::max(pagesBefore, 1)) {
         if (PagesAfter(shared, true) == 1) {
             StartAfresh(true);
-        } else {
+        } else if (pagesAfter > 2) {
             for (int height = PageSide() / 2; height <= PageSide(); height += kPageHeightStep) {
                 if (PagesAfter(shared, false, height) > 2) continue;
                 // With room for what the window brings in the next few pictures.
