@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -291,8 +292,16 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
     // afresh first: the pictures in use are copied across, not rasterised again, and the picture is drawn again from
     // the new page. Else the one further page is made as high as the new pictures that are left over need, and a
     // little higher, so that there are never more than two.
+    // They are packed the tallest first, as the pictures in use are when the pages start afresh: a large one met
+    // last would find no row left with room for it.
+    std::vector<std::size_t> order(noted.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) {
+        return std::pair{pictures[i].height, pictures[i].width};
+    });
     std::vector<std::pair<int, int>> shared;
-    for (const Texture& picture : pictures) {
+    for (const std::size_t i : order) {
+        const Texture& picture = pictures[i];
         if (!picture.pixels.empty() && std::max(picture.width, picture.height) <= LargestSharedSide()) {
             shared.emplace_back(picture.width + 2 * kGutter, picture.height + 2 * kGutter);
         }
@@ -310,8 +319,7 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
             }
         }
     }
-    // Packed in the order in which they were met, as one at a time would have been.
-    for (std::size_t i = 0; i < noted.size(); ++i) {
+    for (const std::size_t i : order) {
         const auto& [sprite, width] = noted[i];
         std::shared_ptr<Texture> ownTexture;
         Lookup(m_sprites, {sprite, width},
