@@ -56,6 +56,13 @@ struct RecordingRasterizer final : Rasterizer {
     std::set<std::thread::id> threads;
 };
 
+/// The textures that the picture draws from.
+std::set<const Texture*> TexturesOf(const Frame& frame) {
+    std::set<const Texture*> textures;
+    for (const QuadBatch& batch : frame.batches) textures.insert(batch.style.texture.get());
+    return textures;
+}
+
 class CanvasDrawingTest : public CanvasTest {
 protected:
     CanvasDrawingTest() {
@@ -106,6 +113,16 @@ protected:
         Named("shut").SetActive(false);
         Named("opened").SetActive(true);
         return ComposeFrame();
+    }
+
+    /// The window's first picture draws from one page started afresh, which the next picture keeps, and each of the
+    /// `sprites` was rasterised once.
+    void ExpectOnePageAfresh(const Frame& opened, std::size_t sprites) {
+        const std::set<const Texture*> pages = TexturesOf(opened);
+        EXPECT_EQ(pages.size(), 1u) << "what is in use and the new squares went onto one page afresh";
+        EXPECT_EQ(TexturesOf(ComposeFrame()), pages) << "and stay there";
+        EXPECT_EQ(rasterizer->widths.size(), sprites)
+            << "each sprite once: " << fmt::format("{}", fmt::join(rasterizer->widths, " "));
     }
 
     /// What became of the coin, 50 pixels wide, when the page started afresh.
@@ -322,13 +339,6 @@ TEST_F(CanvasDrawingTest, PicturesAfterABusyOneKeepRoomOnlyForWhatTheyDraw) {
     EXPECT_EQ(ComposeFrame().quads.size(), busy);
 }
 
-/// The textures that the picture draws from.
-std::set<const Texture*> TexturesOf(const Frame& frame) {
-    std::set<const Texture*> textures;
-    for (const QuadBatch& batch : frame.batches) textures.insert(batch.style.texture.get());
-    return textures;
-}
-
 TEST_F(CanvasDrawingTest, SpritesNewToAPictureAreRasterisedSideBySideAndDrawnAsTheNextPictureDrawsThem) {
     rasterizer->sideBySide = true;
     Screen::FitWindow(540, 960);
@@ -454,22 +464,16 @@ TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePagesStartsThemAfreshWhenWhatIs
 
 TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePageStartsItAfreshAtOnceWhenWhatIsInUseFitsOnOne) {
     // The closed window's squares leave no room for the new one, which would have a second page for a picture.
-    const Frame& opened = ReplaceAWindow(Squares("coin", 1, 200), Squares("shut", 3, 1004), Squares("opened", 1, 1004));
-    EXPECT_EQ(TexturesOf(opened).size(), 1u) << "the coin and the new square went onto one page afresh";
-    EXPECT_EQ(TexturesOf(ComposeFrame()), TexturesOf(opened)) << "and stay there";
-    EXPECT_EQ(rasterizer->widths.size(), 5u)
-        << "each sprite once: " << fmt::format("{}", fmt::join(rasterizer->widths, " "));
+    ExpectOnePageAfresh(ReplaceAWindow(Squares("coin", 1, 200), Squares("shut", 3, 1004), Squares("opened", 1, 1004)),
+                        5);
 }
 
 TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePageStartsItAfreshWhenWhatIsInUseWithItFillsMostOfOne) {
     // Two squares kept along the top, and below them the small square of a closed window, too small a share of the
     // page to start it afresh by itself: the first new square goes beside it, and the second has no room left. With
     // all four squares in use, a second page would stay beside the first for as long as the window is open.
-    const Frame& opened = ReplaceAWindow(Squares("kept", 2, 1004), Squares("shut", 1, 404), Squares("opened", 2, 1004));
-    EXPECT_EQ(TexturesOf(opened).size(), 1u) << "the kept and the new squares went onto one page afresh";
-    EXPECT_EQ(TexturesOf(ComposeFrame()), TexturesOf(opened)) << "and stay there";
-    EXPECT_EQ(rasterizer->widths.size(), 5u)
-        << "each sprite once: " << fmt::format("{}", fmt::join(rasterizer->widths, " "));
+    ExpectOnePageAfresh(ReplaceAWindow(Squares("kept", 2, 1004), Squares("shut", 1, 404), Squares("opened", 2, 1004)),
+                        5);
 }
 
 TEST_F(CanvasDrawingTest, AWindowThatOverfillsThePagesMakesOnlyOneMoreWhenWhatIsInUseTakesTwo) {
