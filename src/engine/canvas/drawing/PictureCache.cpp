@@ -287,18 +287,16 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
         }
         rasterise();
     }
-    // A window that brings more than the page has room for would otherwise have a further page beside it in the
-    // driver for as long as it is open. Where the pictures in use fit on one page with the new ones, the pages start
-    // afresh first: the pictures in use are copied across, not rasterised again, and the picture is drawn again from
-    // the new page. Else the one further page is made as high as the new pictures that are left over need, and a
-    // little higher, so that there are never more than two.
-    // They are packed the tallest first, as the pictures in use are when the pages start afresh: a large one met
-    // last would find no row left with room for it.
+    // The new pictures are packed the tallest first: a large one met last would find no row left with room for it.
     std::vector<std::size_t> order(noted.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) {
         return std::pair{pictures[i].height, pictures[i].width};
     });
+    // A window that brings more than the pages have room for would otherwise need a third page beside the two in the
+    // driver. Where the pictures in use fit on one page with the new ones, the pages start afresh first: the pictures
+    // in use are copied across, not rasterised again, and the picture is drawn again from the new page. Else the one
+    // further page is made as high as the new pictures that are left over need, and a little higher.
     std::vector<std::pair<int, int>> shared;
     for (const std::size_t i : order) {
         const Texture& picture = pictures[i];
@@ -307,10 +305,10 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
         }
     }
     const int pagesBefore = m_pageCount;
-    if (const int pagesAfter = PagesAfter(shared, false); pagesAfter > std::max(pagesBefore, 1)) {
+    if (PagesAfter(shared, false) > 2) {
         if (PagesAfter(shared, true) == 1) {
             StartAfresh(true);
-        } else if (pagesAfter > 2) {
+        } else {
             for (int height = PageSide() / 2; height <= PageSide(); height += kPageHeightStep) {
                 if (PagesAfter(shared, false, height) > 2) continue;
                 // With room for what the window brings in the next few pictures.
@@ -327,9 +325,10 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
         if (ownTexture) m_sprites.at({sprite, width}).own = std::move(ownTexture);
     }
     m_laterPageHeight = 0;
-    // Where the next picture would start the pages afresh, and all that this one draws fits on one page, packed the
-    // tallest first, they start afresh at once, without the page made for the new pictures beside the one before.
-    if (m_pageCount > std::max(pagesBefore, 1) && SplitsBatches() && PagesAfter({}, true) == 1) StartAfresh(true);
+    // Where the new pictures took a page more and all that this picture draws fits on one, packed the tallest first,
+    // the pages start afresh at once, before the driver has the page made for them: else that page would stay beside
+    // the first for as long as the window is open. The pictures just packed are moved across with their pixels.
+    if (m_pageCount > std::max(pagesBefore, 1) && PagesAfter({}, true) == 1) StartAfresh(true);
     // As when met one at a time, a sprite whose rasterising failed is drawn as nothing, and the failure is told.
     for (const std::exception_ptr& failure : failures) {
         if (failure) std::rethrow_exception(failure);
