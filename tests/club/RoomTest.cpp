@@ -3,13 +3,16 @@
 #include "club/workers/WorkerHelper.h"
 #include "energy/taps/ModleEvent.h"
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/Templates.h"
 #include "framework/audio/AudioDefine.h"
 #include "framework/audio/AudioSetup.h"
 #include "framework/fsm/FsmManager.h"
 #include "framework/module/GameFrameEntry.h"
+#include "framework/resource/ResPathDefine.h"
 #include "framework/util/Util.h"
 #include "support/FakeAudio.h"
 
@@ -151,6 +154,41 @@ TEST_F(RoomTest, TheEnergyOverEachWorkerRisesClearOfTheRoomsName) {
             }
         }
     }
+}
+
+// An arrow that leans towards a worker's head hops along its lean, to the head and back, and does not slide past it;
+// one that stands upright goes on hopping straight up.
+TEST_F(RoomTest, TheArrowsHopAlongTheWayTheyPoint) {
+    Build(1);
+    const RoomView& view = RoomAt(0).view();
+    Node& plain = *Instantiate(ResPathDefine::WidgetPath::guideArrow, view.GetNodeTransform("UIRoot"));
+    const std::pair<const char*, Node*> arrows[] = {
+        {"the room's", view.GetNodeTransform("guideArrow")},
+        {"the worker's", view.GetNextEnergyProductionParent(1)->FindDescendant("guideArrow")},
+        {"an upright", &plain},
+    };
+    for (const auto& [whose, arrow] : arrows) arrow->SetActive(true);
+
+    std::vector<Vector3> rest;
+    std::vector<float> furthest(std::size(arrows));
+    for (int sample = 0; sample < 8; ++sample) {
+        for (std::size_t i = 0; i < std::size(arrows); ++i) {
+            const auto& [whose, arrow] = arrows[i];
+            const Node& pointer = *arrow->FindDescendant("Pointer");
+            const Vector3 at = pointer.GetComponentInChildren<Image>()->GetNode().Position();
+            if (sample == 0) {
+                rest.push_back(at);
+                continue;
+            }
+            const Vector3 hop = at - rest[i];
+            const Vector3 along = glm::normalize(pointer.Rotation() * Vector3{0, 1, 0});
+            furthest[i] = std::max(furthest[i], glm::length(hop));
+            EXPECT_LT(glm::length(glm::cross(along, hop)), 0.02f * glm::length(hop) + 1e-6f)
+                << whose << " arrow, sample " << sample;
+        }
+        game.Wait(0.09);
+    }
+    for (std::size_t i = 0; i < std::size(arrows); ++i) EXPECT_GT(furthest[i], 0) << arrows[i].first << " arrow hops";
 }
 
 TEST_F(RoomTest, AWorkerWithoutAStationLeavesNothingBehind) {
