@@ -120,8 +120,9 @@ TEST_F(RoomTest, ATappedFigureJumpsEveryTimeButCallsOutOnlyEveryFewSeconds) {
 }
 
 // The energy that rises over a worker's head is drawn over the name sign on the back wall, so a wide figure must keep
-// clear of the sign's words all the way up, at every station of every kind of room.
-TEST_F(RoomTest, TheEnergyOverEachWorkerRisesClearOfTheRoomsName) {
+// clear of the sign's words all the way up, at every station of every kind of room. Moved aside for the sign, it must
+// still stay nearer its own worker's head than any other's, or it reads as his neighbour's.
+TEST_F(RoomTest, TheEnergyOverEachWorkerRisesClearOfTheRoomsNameAndNearestHisHead) {
     constexpr int kKinds = 6;
     constexpr float kRise = 50;  // how high the figure floats, in its panel
     Build(kKinds);
@@ -141,6 +142,10 @@ TEST_F(RoomTest, TheEnergyOverEachWorkerRisesClearOfTheRoomsName) {
     for (int room = 0; room < kKinds; ++room) {
         const RoomView& view = RoomAt(room).view();
         ASSERT_EQ(RoomAt(room).Workers().size(), 4u);
+        // The bar that shows a worker's work hangs just over his head.
+        const auto head = [&view](int station) {
+            return ScreenRect(*view.GetNextEnergyProductionParent(station)->FindDescendant("Bar")).value().Center();
+        };
         for (int station = 1; station <= 4; ++station) {
             Node& figure = *view.GetNextEnergyProductionParent(station)->FindDescendant("PEnergyTips");
             figure.SetActive(true);
@@ -150,6 +155,12 @@ TEST_F(RoomTest, TheEnergyOverEachWorkerRisesClearOfTheRoomsName) {
                 for (const char* words : {"RoomNo", "RoomName"}) {
                     EXPECT_FALSE(overlap(ink(figure), ink(*view.GetNodeTransform(words))))
                         << Record(room).Name() << ", station " << station << ", " << height << " up, " << words;
+                }
+                const Vector2 at = ink(figure).Center();
+                for (int other = 1; other <= 4; ++other) {
+                    EXPECT_TRUE(other == station || glm::distance(at, head(station)) < glm::distance(at, head(other)))
+                        << Record(room).Name() << ", station " << station << ", " << height << " up, nearer station "
+                        << other;
                 }
             }
         }
