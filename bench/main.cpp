@@ -400,6 +400,12 @@ void Windows(benchmark::State& state) {
     Playthrough game;
     SetUpHeavyScene(game);
     Worst worst;
+    // The player has seen the tower's top before opening a window from it.
+    Play(game, "drag 540 900 0 800 1");
+    for (int frame = 0; frame < kOpeningFrames; ++frame) {
+        game.Step();
+        worst.Add(renderer->Draw(ComposeFrame()), "the tower before them");
+    }
     FrameTimes times;
     int opened = 0;
     std::map<std::string, std::vector<double>> byWindow;

@@ -7,8 +7,15 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <regex>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -21,6 +28,8 @@ constexpr const char* kChineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei
 /// The Chinese font has no bold cut, so its strokes are thickened by this share of the font size.
 constexpr float kChineseEmbolden = 0.045f;
 constexpr float kChineseScale = 0.94f;
+/// A band of a drawing is drawn with this many rows of the bands above and below it.
+constexpr int kBandOverlap = 8;
 
 /// FreeType counts in 64ths of a pixel.
 FT_Pos ToSubpixels(float pixels) {
@@ -34,6 +43,50 @@ std::vector<std::uint8_t> CopyRows(const void* source, int rows, int rowBytes, i
         std::copy_n(static_cast<const std::uint8_t*>(source) + y * pitch, rowBytes, pixels.data() + y * rowBytes);
     }
     return pixels;
+}
+
+/// An attribute of a tag, its value the first group.
+std::regex AttributeNamed(std::string_view name) {
+    return std::regex(fmt::format(R"re(\s{}="([^"]*)")re", name));
+}
+
+/// The outer size of a drawing and the part of its own plane that fills it.
+struct Root {
+    /// Where the opening tag is in the drawing.
+    std::size_t start = 0, length = 0;
+    float width = 0, height = 0;
+    std::array<float, 4> viewBox{};
+};
+
+/// The drawing's outer size and view box, where it gives both in plain numbers and the box has its proportions.
+std::optional<Root> ReadRoot(std::string_view svg) {
+    Root root;
+    root.start = svg.find("<svg");
+    const std::size_t end = svg.find('>', root.start);
+    if (root.start == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
+    root.length = end - root.start;
+    const std::string tag{svg.substr(root.start, root.length)};
+    const auto numbers = [&](const char* name, std::span<float> into) {
+        std::smatch found;
+        if (!std::regex_search(tag, found, AttributeNamed(name))) return false;
+        const std::string text = found[1];
+        const char* at = text.data();
+        const char* const last = text.data() + text.size();
+        for (float& number : into) {
+            while (at < last && (*at == ' ' || *at == ',')) ++at;
+            const auto [next, error] = std::from_chars(at, last, number);
+            if (error != std::errc{}) return false;
+            at = next;
+        }
+        return at == last;
+    };
+    if (!numbers("width", std::span{&root.width, 1}) || !numbers("height", std::span{&root.height, 1}) ||
+        !numbers("viewBox", root.viewBox) || root.width <= 0 || root.height <= 0 || root.viewBox[2] <= 0) {
+        return std::nullopt;
+    }
+    const float across = root.viewBox[2] / root.width, down = root.viewBox[3] / root.height;
+    if (std::abs(across - down) > 1e-4f * across) return std::nullopt;
+    return root;
 }
 
 class SystemRasterizer final : public Rasterizer {
@@ -63,6 +116,38 @@ public:
 
     /// Each drawing is read and rasterised on its own; only the fonts are shared.
     bool DrawsSvgsSideBySide() const override { return true; }
+
+    /// The drawing is read again with its outer height and view box narrowed to the band's rows, at the same scale.
+    Texture DrawSvgBand(std::string_view svg, int width, int band, int bands) override {
+        const std::optional<Root> root = ReadRoot(svg);
+        if (!root) return Rasterizer::DrawSvgBand(svg, width, band, bands);
+        // As the whole is sized: by its width, the height rounded up to whole pixels.
+        const float scale = static_cast<float>(width) / root->width;
+        const int height = static_cast<int>(std::ceil(root->height * scale));
+        const int first = BandTop(height, band, bands);
+        const int end = BandTop(height, band + 1, bands);
+        if (end <= first) return {};
+        // Drawn with a few rows more on each side: the rasteriser's first and last rows, where it starts and stops
+        // following the edges, can differ from those of the whole.
+        const int top = std::max(0, first - kBandOverlap);
+        const int rows = std::min(height, end + kBandOverlap) - top;
+        const std::array<float, 4>& box = root->viewBox;
+        const float perUnit = box[3] / root->height;
+        std::string tag{svg.substr(root->start, root->length)};
+        tag = std::regex_replace(tag, AttributeNamed("height"), fmt::format(R"( height="{}")", rows / scale));
+        tag = std::regex_replace(tag, AttributeNamed("viewBox"),
+                                 fmt::format(R"( viewBox="{} {} {} {}")", box[0], box[1] + top / scale * perUnit,
+                                             box[2], rows / scale * perUnit));
+        std::string drawing{svg};
+        drawing.replace(root->start, root->length, tag);
+        Texture picture = DrawSvg(drawing, width);
+        if (picture.height < rows) return Rasterizer::DrawSvgBand(svg, width, band, bands);
+        const std::size_t rowBytes = std::size_t(picture.width) * 4;
+        picture.pixels.erase(picture.pixels.begin(), picture.pixels.begin() + (first - top) * rowBytes);
+        picture.pixels.resize((end - first) * rowBytes);
+        picture.height = end - first;
+        return picture;
+    }
 
     float Advance(char32_t letter) override {
         const auto [place, isNew] = m_advances.try_emplace(letter);

@@ -63,5 +63,42 @@ TEST(SystemRasterizerTest, DrawsOnSeveralThreadsAtOnceWhatItDrawsOneAtATime) {
     }
 }
 
+TEST(SystemRasterizerTest, DrawsInBandsThatStackedAreTheWholeDrawing) {
+    const auto rasterizer = MakeSystemRasterizer();
+    std::vector<std::string> svgs = Drawings();
+    // A view box away from the origin, with a gradient in the drawing's own units and rings drawn as strokes.
+    svgs.push_back(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="-150 -100 300 200">
+  <defs><linearGradient id="gold" gradientUnits="userSpaceOnUse" x1="0" y1="-100" x2="0" y2="100">
+    <stop offset="0" stop-color="#FFE760"/><stop offset="1" stop-color="#F59A14"/></linearGradient></defs>
+  <circle r="80" fill="none" stroke="url(#gold)" stroke-width="24"/>
+  <ellipse rx="140" ry="30" fill="#3040A0" opacity="0.5"/>
+</svg>)svg");
+    for (std::size_t i = 0; i < svgs.size(); ++i) {
+        for (const int width : {97, 240, 461}) {
+            const Texture whole = rasterizer->DrawSvg(svgs[i], width);
+            ASSERT_FALSE(whole.pixels.empty());
+            for (const int bands : {2, 3, 7}) {
+                const auto trace = fmt::format("drawing {} at {} in {} bands", i, width, bands);
+                std::vector<std::uint8_t> stacked;
+                for (int band = 0; band < bands; ++band) {
+                    const Texture part = rasterizer->DrawSvgBand(svgs[i], width, band, bands);
+                    ASSERT_EQ(part.width, whole.width) << trace;
+                    ASSERT_EQ(part.height, BandTop(whole.height, band + 1, bands) - BandTop(whole.height, band, bands))
+                        << trace;
+                    stacked.insert(stacked.end(), part.pixels.begin(), part.pixels.end());
+                }
+                ASSERT_EQ(stacked.size(), whole.pixels.size()) << trace;
+                int worst = 0;
+                for (std::size_t byte = 0; byte < stacked.size(); ++byte) {
+                    worst = std::max(worst, std::abs(stacked[byte] - whole.pixels[byte]));
+                }
+                // The rasteriser follows each edge from where it starts, so a band's rows round a little apart from
+                // the whole's; a band out of place would be off by far more.
+                EXPECT_LE(worst, 16) << trace;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ringside

@@ -1,7 +1,9 @@
 #include "platform/gl/Uploads.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <span>
 #include <stdexcept>
@@ -9,14 +11,21 @@
 namespace ringside {
 namespace {
 
-/// Filtering mixes neighbours; with the opacity multiplied in, clear pixels do not darken an edge.
+/// Filtering mixes neighbours; with the opacity multiplied in, clear pixels do not darken an edge. A pixel is taken
+/// whole, red and blue side by side in one number, and each product is divided by 255 and rounded without a division.
 void Premultiply(std::span<std::uint8_t> pixels) {
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        const unsigned alpha = pixels[i + 3];
-        if (alpha == 255) continue;
-        for (std::size_t channel = i; channel < i + 3; ++channel) {
-            pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
-        }
+    static_assert(std::endian::native == std::endian::little, "a pixel's bytes are read as red first");
+    constexpr std::uint32_t kRedBlue = 0x00FF00FF, kHalfRedBlue = 0x00800080;
+    for (std::size_t i = 0; i + 4 <= pixels.size(); i += 4) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, &pixels[i], 4);
+        const std::uint32_t alpha = pixel >> 24;
+        std::uint32_t redBlue = (pixel & kRedBlue) * alpha + kHalfRedBlue;
+        redBlue = ((redBlue + ((redBlue >> 8) & kRedBlue)) >> 8) & kRedBlue;
+        std::uint32_t green = ((pixel >> 8) & 0xFF) * alpha + 0x80;
+        green = ((green + (green >> 8)) >> 8) & 0xFF;
+        pixel = redBlue | green << 8 | alpha << 24;
+        std::memcpy(&pixels[i], &pixel, 4);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -20,10 +21,28 @@
 namespace ringside {
 namespace {
 
-/// Draws rectangles of the drawing's shape, of a grey as light as their width, and remembers the widths that it was
-/// asked for.
+/// Draws rectangles of the drawing's shape, of a grey as light as their width but for the green, which counts the rows,
+/// and remembers the widths that it was asked for: a drawing drawn in bands once, for its first band.
 struct RecordingRasterizer final : Rasterizer {
     Texture DrawSvg(std::string_view svg, int width) override {
+        Record(width);
+        return Picture(svg, width);
+    }
+    Texture DrawSvgBand(std::string_view svg, int width, int band, int bands) override {
+        if (band == 0) Record(width);
+        {
+            const std::scoped_lock lock{mutex};
+            ++bandsDrawn[{width, bands}];
+        }
+        Texture picture = Picture(svg, width);
+        const std::size_t rowBytes = std::size_t(width) * 4;
+        const int top = BandTop(picture.height, band, bands);
+        picture.height = BandTop(picture.height, band + 1, bands) - top;
+        picture.pixels = {picture.pixels.begin() + static_cast<std::ptrdiff_t>(top * rowBytes),
+                          picture.pixels.begin() + static_cast<std::ptrdiff_t>((top + picture.height) * rowBytes)};
+        return picture;
+    }
+    void Record(int width) {
         if (sideBySide) {
             // Long enough for the others to take theirs meanwhile.
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -33,14 +52,21 @@ struct RecordingRasterizer final : Rasterizer {
         } else {
             widths.push_back(width);
         }
+    }
+    static Texture Picture(std::string_view svg, int width) {
         const auto attribute = [&](std::string_view name) {
             const std::size_t at = svg.find(name) + name.size();
             return std::stof(std::string{svg.substr(at, svg.find('"', at) - at)});
         };
         const int height = static_cast<int>(std::lround(width * attribute(R"( height=")") / attribute(R"( width=")")));
-        return {.width = width,
-                .height = height,
-                .pixels = std::vector<std::uint8_t>(std::size_t(width) * height * 4, static_cast<std::uint8_t>(width))};
+        Texture picture{
+            .width = width,
+            .height = height,
+            .pixels = std::vector<std::uint8_t>(std::size_t(width) * height * 4, static_cast<std::uint8_t>(width))};
+        for (std::size_t pixel = 0; pixel < picture.pixels.size() / 4; ++pixel) {
+            picture.pixels[pixel * 4 + 1] = static_cast<std::uint8_t>(pixel / width);
+        }
+        return picture;
     }
     float Advance(char32_t) override { return 0.5f; }
     GlyphPicture DrawGlyph(char32_t, float size, float) override {
@@ -51,6 +77,8 @@ struct RecordingRasterizer final : Rasterizer {
     bool DrawsSvgsSideBySide() const override { return sideBySide; }
 
     std::vector<int> widths;
+    /// How many bands were drawn, by the width and the number of bands of the drawing.
+    std::map<std::pair<int, int>, int> bandsDrawn;
     bool sideBySide = false;
     std::mutex mutex;
     std::set<std::thread::id> threads;
@@ -358,6 +386,30 @@ TEST_F(CanvasDrawingTest, SpritesNewToAPictureAreRasterisedSideBySideAndDrawnAsT
     }
     ASSERT_EQ(first.batches.size(), 1u);
     EXPECT_EQ(next.batches.size(), 1u);
+}
+
+TEST_F(CanvasDrawingTest, ALargeSpriteNewToAPictureIsRasterisedInBandsSideBySideAndStackedInOrder) {
+    rasterizer->sideBySide = true;
+    Screen::FitWindow(540, 960);
+    // 400 pixels square, and a small one of 50.
+    Show(Squares("big", 1, 800) + R"(<node size="100" position="0 700"><Image sprite="Test/coin"/></node>)");
+    ComposeFrame();
+    EXPECT_EQ(rasterizer->widths.size(), 2u) << "each once";
+    ASSERT_EQ(rasterizer->bandsDrawn.size(), 1u) << "only the large one in bands";
+    const auto& [drawing, drawn] = *rasterizer->bandsDrawn.begin();
+    EXPECT_EQ(drawing.first, 400);
+    EXPECT_GT(drawing.second, 2);
+    EXPECT_EQ(drawn, drawing.second) << "each band once";
+    EXPECT_GT(rasterizer->threads.size(), 1u);
+
+    const Texture& page = *ComposeFrame().batches.at(0).style.texture;
+    const auto big = std::ranges::find(page.changes, 402, &Texture::Region::width);
+    ASSERT_NE(big, page.changes.end());
+    ASSERT_EQ(big->pixels.size(), 402u * 402 * 4);
+    for (int row = 0; row < 400; ++row) {
+        // Inside the gutter, the green of the row's first pixel.
+        ASSERT_EQ(big->pixels[((row + 1) * 402 + 1) * 4 + 1], static_cast<std::uint8_t>(row)) << row;
+    }
 }
 
 TEST_F(CanvasDrawingTest, PicturesOfMixedSizesFillAPageBeforeAnotherIsMade) {

@@ -36,8 +36,11 @@ constexpr float kLargestGlyph = 400;
 /// is among the last drawn of those that take this many bytes in all, such as the map's sea.
 constexpr int kIdlePictures = 60;
 constexpr std::size_t kIdleOwnBytes = std::size_t(1) << 20;
-/// Sprites new to a picture are rasterised on at most this many threads.
-constexpr std::size_t kRasterisingThreads = 4;
+/// Sprites new to a picture are rasterised on at most this many threads, a large one in bands of about this many
+/// pixels, so that the picture does not wait for one drawing alone.
+constexpr std::size_t kRasterisingThreads = 8;
+constexpr float kBandPixels = 32 * 1024;
+constexpr int kMostBands = 8;
 /// A page with less than this share of it free starts afresh once this share of it is out of use.
 constexpr float kRoomKept = 0.4f;
 constexpr float kIdleShare = 0.25f;
@@ -59,6 +62,19 @@ int NewPageHeight(int pagesBefore, int pictureHeight, int laterPageHeight) {
 
 float LargestSharedSide() {
     return PageSide() == kSmallPage ? kLargestSharedOnSmall : kLargestSharedOnLarge * kLargePage;
+}
+
+/// The bands of one picture, one below the other; empty unless all are there, as wide as each other.
+Texture Stacked(std::vector<Texture> bands) {
+    Texture picture{.width = bands.front().width};
+    for (const Texture& band : bands) {
+        if (band.pixels.empty() || band.width != picture.width) return {};
+        picture.height += band.height;
+    }
+    picture.pixels.reserve(std::size_t(picture.width) * picture.height * 4);
+    for (const Texture& band : bands)
+        picture.pixels.insert(picture.pixels.end(), band.pixels.begin(), band.pixels.end());
+    return picture;
 }
 
 Texture Blank(int width, int height, std::uint8_t fill) {
@@ -261,13 +277,30 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
     m_noted.reset();
     if (noted.empty()) return false;
     // Rasterising takes far longer than anything else in a picture, and the renderer's threads wait meanwhile.
-    std::vector<Texture> pictures(noted.size());
-    std::vector<std::exception_ptr> failures(noted.size());
+    struct Piece {
+        std::size_t sprite;
+        int band, bands;
+        float pixels;
+    };
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < noted.size(); ++i) {
+        const auto& [sprite, width] = noted[i];
+        const float pixels = static_cast<float>(width) * width * sprite->size.y / std::max(sprite->size.x, 1.f);
+        const int bands = std::clamp(static_cast<int>(pixels / kBandPixels), 1, kMostBands);
+        for (int band = 0; band < bands; ++band) pieces.push_back({i, band, bands, pixels / bands});
+    }
+    // The largest first, so that none is left to be drawn alone at the end.
+    std::ranges::stable_sort(pieces, std::greater{}, &Piece::pixels);
+    std::vector<Texture> drawn(pieces.size());
+    std::vector<std::exception_ptr> failures(pieces.size());
     std::atomic<std::size_t> next = 0;
     const auto rasterise = [&] {
-        for (std::size_t i; (i = next++) < noted.size();) {
+        for (std::size_t i; (i = next++) < pieces.size();) {
+            const Piece& piece = pieces[i];
+            const auto& [sprite, width] = noted[piece.sprite];
             try {
-                pictures[i] = rasterizer.DrawSvg(noted[i].first->svg, noted[i].second);
+                drawn[i] = piece.bands == 1 ? rasterizer.DrawSvg(sprite->svg, width)
+                                            : rasterizer.DrawSvgBand(sprite->svg, width, piece.band, piece.bands);
             } catch (...) {
                 failures[i] = std::current_exception();
             }
@@ -276,7 +309,7 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
     {
         std::vector<std::jthread> helpers;
         const std::size_t threads = std::min<std::size_t>(
-            {noted.size(), std::max(1u, std::thread::hardware_concurrency()), kRasterisingThreads});
+            {pieces.size(), std::max(1u, std::thread::hardware_concurrency()), kRasterisingThreads});
         for (std::size_t i = 1; i < threads; ++i) {
             // Should the system give no more threads, those there take the rest.
             try {
@@ -286,6 +319,20 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
             }
         }
         rasterise();
+    }
+    std::vector<Texture> pictures(noted.size());
+    std::vector<std::vector<Texture>> bands(noted.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        if (piece.bands == 1) {
+            pictures[piece.sprite] = std::move(drawn[i]);
+        } else {
+            bands[piece.sprite].resize(piece.bands);
+            bands[piece.sprite][piece.band] = std::move(drawn[i]);
+        }
+    }
+    for (std::size_t i = 0; i < noted.size(); ++i) {
+        if (!bands[i].empty()) pictures[i] = Stacked(std::move(bands[i]));
     }
     // The new pictures are packed the tallest first: a large one met last would find no row left with room for it.
     std::vector<std::size_t> order(noted.size());

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace ringside {
@@ -17,6 +18,11 @@ struct GlyphPicture {
     int top = 0;
 };
 
+/// The first row of band `band` of a picture of this height cut into `bands` bands, evenly from the top.
+inline int BandTop(int height, int band, int bands) {
+    return height * band / bands;
+}
+
 /// Turns outlines into pixels. The platform provides it to the runtime; without one, text is measured roughly and
 /// only plain rectangles are drawn.
 class Rasterizer {
@@ -28,6 +34,20 @@ public:
     /// Whether `DrawSvg` may be called on several threads at once, so that the sprites new to a picture are
     /// rasterised side by side.
     virtual bool DrawsSvgsSideBySide() const { return false; }
+    /// Band `band` of `bands` of the drawing at this width, so that a large one can be rasterised on several threads:
+    /// stacked in order, the bands are `DrawSvg`'s picture. This one draws the whole and keeps the band.
+    virtual Texture DrawSvgBand(std::string_view svg, int width, int band, int bands) {
+        Texture picture = DrawSvg(svg, width);
+        const int top = BandTop(picture.height, band, bands);
+        const int rows = BandTop(picture.height, band + 1, bands) - top;
+        const std::size_t rowBytes = std::size_t(picture.width) * 4;
+        if (rows <= 0) return {};
+        std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(top * rowBytes), rows * rowBytes,
+                    picture.pixels.begin());
+        picture.pixels.resize(rows * rowBytes);
+        picture.height = rows;
+        return picture;
+    }
 
     /// How far the pen moves after this letter, as a share of the font size.
     virtual float Advance(char32_t letter) = 0;
