@@ -288,6 +288,29 @@ TEST_F(RendererTest, ACoverHidesTheSceneAndWhatIsDrawnBeforeItButNotWhatComesAft
     EXPECT_EQ(covered.drawCalls, 3);
 }
 
+TEST_F(RendererTest, ATextureWithMipmapsDrawnSmallShowsTheMeanOfItsTexelsWithTheClearOnesAddingNoColour) {
+    // Columns of opaque and of clear white, one texel wide, of odd sides so that each level leaves some out.
+    constexpr int kSide = 45;
+    std::vector<std::uint8_t> pixels(kSide * kSide * 4, 255);
+    for (int texel = 1; texel < kSide * kSide; texel += 2) pixels[texel * 4 + 3] = 0;
+    const auto texture = std::make_shared<const Texture>(
+        Texture{.width = kSide, .height = kSide, .pixels = std::move(pixels), .mipmaps = true});
+    const auto square = [](float from, float to, Color color) {
+        return Quad{{{{from, from, 0}, {0, 1}, color},
+                     {{to, from, 0}, {1, 1}, color},
+                     {{to, to, 0}, {1, 0}, color},
+                     {{from, to, 0}, {0, 0}, color}}};
+    };
+    Show("");
+    Frame frame = ComposeFrame();
+    frame.Add({}, square(0, 100, Color{1, 0, 0, 1}));
+    // At a sixth of its size.
+    frame.Add({.texture = texture}, square(40, 48, Color{1, 1, 1, 1}));
+    offscreen.Draw(frame);
+    // Half white over the red all across: the clear texels, white themselves, let the red through.
+    for (int x = 40; x < 48; ++x) EXPECT_EQ(At(x, 44), "#F88") << x;
+}
+
 TEST_F(RendererTest, ATextureWithoutPixelsOfItsOwnIsMadeOfItsChangesInEveryRenderer) {
     // Two pixels side by side, put in one at a time, as on a page of sprites.
     const auto page = std::make_shared<Texture>(Texture{.width = 2, .height = 1});

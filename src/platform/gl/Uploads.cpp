@@ -29,6 +29,43 @@ void Premultiply(std::span<std::uint8_t> pixels) {
     }
 }
 
+/// Each level of the mipmaps is made here from the one above it, a texel the mean of two by two, the last row or
+/// column of an odd side left out: the driver would draw each level and wait for it, a millisecond or more a texture.
+/// A texture made only of its changes has the driver make them.
+void UploadMipmaps(const Texture& texture) {
+    if (texture.pixels.empty()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    std::vector<std::uint8_t> above = texture.pixels;
+    // Averaged with the opacity multiplied in, a clear texel adds no colour.
+    Premultiply(above);
+    std::vector<std::uint8_t> level;
+    int width = texture.width, height = texture.height;
+    for (int index = 1; width > 1 || height > 1; ++index) {
+        const int levelWidth = std::max(1, width / 2), levelHeight = std::max(1, height / 2);
+        level.resize(std::size_t(levelWidth) * levelHeight * 4);
+        // Where a side is one texel, the two that are averaged along it are the same.
+        const int right = width > 1 ? 4 : 0, below = height > 1 ? width * 4 : 0;
+        for (int y = 0; y < levelHeight; ++y) {
+            for (int x = 0; x < levelWidth; ++x) {
+                const std::uint8_t* from = &above[(std::size_t(y) * 2 * width + std::size_t(x) * 2) * 4];
+                std::uint8_t* to = &level[(std::size_t(y) * levelWidth + x) * 4];
+                for (int channel = 0; channel < 4; ++channel) {
+                    const int sum =
+                        from[channel] + from[channel + right] + from[channel + below] + from[channel + below + right];
+                    to[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.data());
+        std::swap(above, level);
+        width = levelWidth;
+        height = levelHeight;
+    }
+}
+
 void Upload(const Texture& texture, const Texture::Region& region) {
     // In bands, so that a large picture needs no second copy of itself.
     constexpr int kBandHeight = 64;
@@ -50,7 +87,7 @@ void Upload(const Texture& texture, const Texture::Region& region) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, region.left, top, region.width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.data());
     }
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.mipmaps) UploadMipmaps(texture);
 }
 
 void Create(const Texture& texture) {
