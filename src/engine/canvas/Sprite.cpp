@@ -5,7 +5,11 @@
 #include "engine/canvas/drawing/Rasterizer.h"
 #include "engine/core/Runtime.h"
 
+#include <algorithm>
+#include <exception>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace ringside {
 namespace {
@@ -15,7 +19,14 @@ constexpr char kExtension[] = ".svg";
 struct LoadedSprites {
     std::map<std::string, SpriteRef> byPath;
     std::map<SpriteRef, std::shared_ptr<Texture>> textures;
+    std::optional<std::vector<SpriteRef>> noted;
 };
+
+/// A sprite's picture as a texture of its own: at its native size, with mipmaps.
+std::shared_ptr<Texture> AsTexture(Texture picture) {
+    picture.mipmaps = true;
+    return std::make_shared<Texture>(std::move(picture));
+}
 
 /// Only the opening tag of the drawing is read here; the rest waits for the rasteriser.
 Element ReadRoot(const std::string& svg, const std::string& file) {
@@ -62,18 +73,42 @@ std::vector<SpriteRef> LoadSpriteFolder(std::string_view folder) {
 std::shared_ptr<const Texture> SpriteTexture(const SpriteRef& sprite) {
     Rasterizer* rasterizer = Runtime::Current().Find<Rasterizer>();
     if (!sprite || !rasterizer) return nullptr;
-    auto& texture = Shared<LoadedSprites>().textures[sprite];
+    LoadedSprites& loaded = Shared<LoadedSprites>();
+    auto& texture = loaded.textures[sprite];
     // Once the driver has the pixels, they are kept only there. A renderer that meets the texture without them asks
     // for it again, and gets a new one.
     if (!texture || texture->wanted) {
-        Texture picture = rasterizer->DrawSvg(sprite->svg, static_cast<int>(sprite->size.x));
-        picture.mipmaps = true;
-        texture = std::make_shared<Texture>(std::move(picture));
+        if (loaded.noted && rasterizer->DrawsSvgsSideBySide()) {
+            if (std::ranges::find(*loaded.noted, sprite) == loaded.noted->end()) loaded.noted->push_back(sprite);
+            return nullptr;
+        }
+        texture = AsTexture(rasterizer->DrawSvg(sprite->svg, static_cast<int>(sprite->size.x)));
     } else if (texture->uploaded && !texture->pixelsLetGo) {
         std::vector<std::uint8_t>().swap(texture->pixels);
         texture->pixelsLetGo = true;
     }
     return texture;
+}
+
+void NoteNewSpriteTextures() {
+    Shared<LoadedSprites>().noted.emplace();
+}
+
+bool DrawNotedSpriteTextures() {
+    LoadedSprites& loaded = Shared<LoadedSprites>();
+    const std::vector<SpriteRef> noted = loaded.noted ? std::move(*loaded.noted) : std::vector<SpriteRef>{};
+    loaded.noted.reset();
+    Rasterizer* rasterizer = Runtime::Current().Find<Rasterizer>();
+    if (noted.empty() || !rasterizer) return false;
+    std::vector<SvgToDraw> drawings;
+    for (const SpriteRef& sprite : noted) {
+        drawings.push_back({sprite->svg, static_cast<int>(sprite->size.x), sprite->size.y});
+    }
+    std::exception_ptr failure;
+    std::vector<Texture> pictures = DrawSvgs(*rasterizer, drawings, failure);
+    for (std::size_t i = 0; i < noted.size(); ++i) loaded.textures[noted[i]] = AsTexture(std::move(pictures[i]));
+    if (failure) Guarded([&] { std::rethrow_exception(failure); });
+    return true;
 }
 
 void ParseField(std::string_view text, SpriteRef& sprite) {

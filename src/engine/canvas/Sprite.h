@@ -40,6 +40,13 @@ std::vector<SpriteRef> LoadSpriteFolder(std::string_view folder);
 /// pixels go once a renderer has uploaded it.
 std::shared_ptr<const Texture> SpriteTexture(const SpriteRef& sprite);
 
+/// From now on until `DrawNotedSpriteTextures`, where the rasteriser draws side by side, a sprite whose texture is not
+/// there yet is noted instead, and has none.
+void NoteNewSpriteTextures();
+/// Rasterises the textures noted since `NoteNewSpriteTextures`, side by side; false when there were none. A drawing
+/// that fails is reported, and its sprite's texture is empty.
+bool DrawNotedSpriteTextures();
+
 /// Reads "Atlas/name"; an empty text is no sprite.
 void ParseField(std::string_view text, SpriteRef& sprite);
 

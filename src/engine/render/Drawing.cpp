@@ -1,6 +1,7 @@
 #include "engine/render/Drawing.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
@@ -105,7 +106,16 @@ const Frame& ComposeFrame() {
     PoseForPicture();
     Runtime::Current().Run(Phase::Layout);
     Runtime::Current().Run(Phase::Draw);
-    if (const Handle<Camera> camera = Camera::Main()) DrawScene(*camera, frame);
+    if (const Handle<Camera> camera = Camera::Main()) {
+        // As on the canvas, the textures new to the picture are noted, rasterised side by side, and drawn.
+        const Frame::Mark before = frame.MarkNow();
+        NoteNewSpriteTextures();
+        DrawScene(*camera, frame);
+        if (DrawNotedSpriteTextures()) {
+            frame.Rewind(before);
+            DrawScene(*camera, frame);
+        }
+    }
     MergeCopies(frame);
     return frame;
 }

@@ -119,18 +119,26 @@ struct Frame {
     bool dimmed = false;
     static constexpr float kDimming = 0.6f;
 
-    /// How far the screen quads have come, so that those added after can be taken back.
-    struct QuadMark {
+    /// How far the frame has come, so that what is added after can be taken back.
+    struct Mark {
+        std::size_t meshes = 0;
+        std::size_t poses = 0;
+        std::size_t palettes = 0;
         std::size_t quads = 0;
         std::size_t batches = 0;
         int lastBatchCount = 0;
         std::optional<Cover> cover;
         bool dimmed = false;
     };
-    QuadMark MarkQuads() const {
-        return {quads.size(), batches.size(), batches.empty() ? 0 : batches.back().count, cover, dimmed};
+    Mark MarkNow() const {
+        return {meshes.size(), poses.size(),   palettes.size(),
+                quads.size(),  batches.size(), batches.empty() ? 0 : batches.back().count,
+                cover,         dimmed};
     }
-    void RewindQuads(const QuadMark& mark) {
+    void Rewind(const Mark& mark) {
+        meshes.resize(mark.meshes);
+        poses.resize(mark.poses);
+        palettes.resize(mark.palettes);
         quads.resize(mark.quads);
         batches.resize(mark.batches);
         if (!batches.empty()) batches.back().count = mark.lastBatchCount;

@@ -5,6 +5,7 @@
 #include "engine/canvas/drawing/Rasterizer.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Drawing.h"
+#include "engine/scene/Templates.h"
 #include "support/CanvasTest.h"
 
 #include <fmt/core.h>
@@ -410,6 +411,36 @@ TEST_F(CanvasDrawingTest, ALargeSpriteNewToAPictureIsRasterisedInBandsSideBySide
         // Inside the gutter, the green of the row's first pixel.
         ASSERT_EQ(big->pixels[((row + 1) * 402 + 1) * 4 + 1], static_cast<std::uint8_t>(row)) << row;
     }
+}
+
+TEST_F(CanvasDrawingTest, TexturesNewToAPictureOnTheCanvasAndInTheSceneAreRasterisedSideBySideAndDrawnInIt) {
+    rasterizer->sideBySide = true;
+    Screen::FitWindow(540, 960);
+    // Particles draw their sprites' own textures, at the sprites' native sizes: 40 and 48 in the scene, 24 and 32 on
+    // the canvas.
+    std::string world, canvas;
+    for (const int size : {24, 32, 40, 48}) {
+        AddResource(fmt::format("UI/Atlas/Test/dot{}.svg", size),
+                    fmt::format(R"(<svg width="{0}" height="{0}"/>)", size));
+        (size < 40 ? canvas : world) +=
+            fmt::format(R"(<node><ParticleSystem sprite="Test/dot{}" burst="4" speed="0"/></node>)", size);
+    }
+    AddResource("Test/World.xml", R"(<node>
+        <node tag="MainCamera" position="-8.5 2 8.5" rotation="15 135 0"><Camera orthographicSize="14.4"/></node>)" +
+                                      world + "</node>");
+    Instantiate("Test/World");
+    Show(canvas);
+    const Frame first = ComposeFrame();
+    EXPECT_EQ(rasterizer->widths.size(), 4u) << "each once";
+    EXPECT_GT(rasterizer->threads.size(), 1u);
+    ASSERT_EQ(first.batches.size(), 4u);
+    for (const QuadBatch& batch : first.batches) {
+        ASSERT_TRUE(batch.style.texture) << "drawn in the picture that met it";
+        EXPECT_EQ(batch.style.texture->width >= 40, batch.style.space == QuadStyle::Space::World);
+        EXPECT_EQ(batch.count, 4);
+    }
+    ComposeFrame();
+    EXPECT_EQ(rasterizer->widths.size(), 4u);
 }
 
 TEST_F(CanvasDrawingTest, PicturesOfMixedSizesFillAPageBeforeAnotherIsMade) {

@@ -173,11 +173,14 @@ void CanvasSystem::Draw() {
     const auto rasterizer = Runtime::Current().Find<Rasterizer>();
     if (!rasterizer || !rasterizer->DrawsSvgsSideBySide()) return paint();
     Frame& frame = Shared<Frame>();
-    const Frame::QuadMark before = frame.MarkQuads();
+    const Frame::Mark before = frame.MarkNow();
     cache.NoteNewSprites();
+    NoteNewSpriteTextures();
     paint();
-    if (!cache.RasteriseNoted(*rasterizer)) return;
-    frame.RewindQuads(before);
+    // Particles draw their sprites' own textures.
+    const bool newTextures = DrawNotedSpriteTextures();
+    if (!cache.RasteriseNoted(*rasterizer) && !newTextures) return;
+    frame.Rewind(before);
     paint();
 }
 

@@ -5,15 +5,12 @@
 #include "engine/input/Screen.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <exception>
 #include <functional>
 #include <numeric>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace ringside {
@@ -36,11 +33,6 @@ constexpr float kLargestGlyph = 400;
 /// is among the last drawn of those that take this many bytes in all, such as the map's sea.
 constexpr int kIdlePictures = 60;
 constexpr std::size_t kIdleOwnBytes = std::size_t(1) << 20;
-/// Sprites new to a picture are rasterised on at most this many threads, a large one in bands of about this many
-/// pixels, so that the picture does not wait for one drawing alone.
-constexpr std::size_t kRasterisingThreads = 8;
-constexpr float kBandPixels = 32 * 1024;
-constexpr int kMostBands = 8;
 /// A page with less than this share of it free starts afresh once this share of it is out of use.
 constexpr float kRoomKept = 0.4f;
 constexpr float kIdleShare = 0.25f;
@@ -62,19 +54,6 @@ int NewPageHeight(int pagesBefore, int pictureHeight, int laterPageHeight) {
 
 float LargestSharedSide() {
     return PageSide() == kSmallPage ? kLargestSharedOnSmall : kLargestSharedOnLarge * kLargePage;
-}
-
-/// The bands of one picture, one below the other; empty unless all are there, as wide as each other.
-Texture Stacked(std::vector<Texture> bands) {
-    Texture picture{.width = bands.front().width};
-    for (const Texture& band : bands) {
-        if (band.pixels.empty() || band.width != picture.width) return {};
-        picture.height += band.height;
-    }
-    picture.pixels.reserve(std::size_t(picture.width) * picture.height * 4);
-    for (const Texture& band : bands)
-        picture.pixels.insert(picture.pixels.end(), band.pixels.begin(), band.pixels.end());
-    return picture;
 }
 
 Texture Blank(int width, int height, std::uint8_t fill) {
@@ -277,63 +256,12 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
     m_noted.reset();
     if (noted.empty()) return false;
     // Rasterising takes far longer than anything else in a picture, and the renderer's threads wait meanwhile.
-    struct Piece {
-        std::size_t sprite;
-        int band, bands;
-        float pixels;
-    };
-    std::vector<Piece> pieces;
-    for (std::size_t i = 0; i < noted.size(); ++i) {
-        const auto& [sprite, width] = noted[i];
-        const float pixels = static_cast<float>(width) * width * sprite->size.y / std::max(sprite->size.x, 1.f);
-        const int bands = std::clamp(static_cast<int>(pixels / kBandPixels), 1, kMostBands);
-        for (int band = 0; band < bands; ++band) pieces.push_back({i, band, bands, pixels / bands});
+    std::vector<SvgToDraw> drawings;
+    for (const auto& [sprite, width] : noted) {
+        drawings.push_back({sprite->svg, width, width * sprite->size.y / std::max(sprite->size.x, 1.f)});
     }
-    // The largest first, so that none is left to be drawn alone at the end.
-    std::ranges::stable_sort(pieces, std::greater{}, &Piece::pixels);
-    std::vector<Texture> drawn(pieces.size());
-    std::vector<std::exception_ptr> failures(pieces.size());
-    std::atomic<std::size_t> next = 0;
-    const auto rasterise = [&] {
-        for (std::size_t i; (i = next++) < pieces.size();) {
-            const Piece& piece = pieces[i];
-            const auto& [sprite, width] = noted[piece.sprite];
-            try {
-                drawn[i] = piece.bands == 1 ? rasterizer.DrawSvg(sprite->svg, width)
-                                            : rasterizer.DrawSvgBand(sprite->svg, width, piece.band, piece.bands);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        const std::size_t threads = std::min<std::size_t>(
-            {pieces.size(), std::max(1u, std::thread::hardware_concurrency()), kRasterisingThreads});
-        for (std::size_t i = 1; i < threads; ++i) {
-            // Should the system give no more threads, those there take the rest.
-            try {
-                helpers.emplace_back(rasterise);
-            } catch (const std::system_error&) {
-                break;
-            }
-        }
-        rasterise();
-    }
-    std::vector<Texture> pictures(noted.size());
-    std::vector<std::vector<Texture>> bands(noted.size());
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        if (piece.bands == 1) {
-            pictures[piece.sprite] = std::move(drawn[i]);
-        } else {
-            bands[piece.sprite].resize(piece.bands);
-            bands[piece.sprite][piece.band] = std::move(drawn[i]);
-        }
-    }
-    for (std::size_t i = 0; i < noted.size(); ++i) {
-        if (!bands[i].empty()) pictures[i] = Stacked(std::move(bands[i]));
-    }
+    std::exception_ptr failure;
+    std::vector<Texture> pictures = DrawSvgs(rasterizer, drawings, failure);
     // The new pictures are packed the tallest first: a large one met last would find no row left with room for it.
     std::vector<std::size_t> order(noted.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -377,9 +305,7 @@ bool PictureCache::RasteriseNoted(Rasterizer& rasterizer) {
     // the first for as long as the window is open. The pictures just packed are moved across with their pixels.
     if (m_pageCount > std::max(pagesBefore, 1) && PagesAfter({}, true) == 1) StartAfresh(true);
     // As when met one at a time, a sprite whose rasterising failed is drawn as nothing, and the failure is told.
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) std::rethrow_exception(failure);
-    }
+    if (failure) std::rethrow_exception(failure);
     return true;
 }
 

@@ -3,7 +3,10 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <exception>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace ringside {
 
@@ -54,5 +57,17 @@ public:
     /// The letter at a font size in pixels, grown on all sides by `outline` pixels.
     virtual GlyphPicture DrawGlyph(char32_t letter, float size, float outline) = 0;
 };
+
+/// A drawing to be rasterised at a width in pixels, and the height that it is expected to take there.
+struct SvgToDraw {
+    std::string_view svg;
+    int width = 0;
+    float height = 0;
+};
+
+/// The drawings' pictures, in order. Where the rasteriser draws side by side, they are rasterised on several threads,
+/// a large one in bands stacked afterwards, so that none waits for one drawing alone; else one after another. A
+/// drawing that failed gives an empty picture, and the first failure is kept in `failure`.
+std::vector<Texture> DrawSvgs(Rasterizer& rasterizer, std::span<const SvgToDraw> drawings, std::exception_ptr& failure);
 
 }  // namespace ringside
