@@ -142,11 +142,7 @@ public:
         drawing.replace(root->start, root->length, tag);
         Texture picture = DrawSvg(drawing, width);
         if (picture.height < rows) return Rasterizer::DrawSvgBand(svg, width, band, bands);
-        const std::size_t rowBytes = std::size_t(picture.width) * 4;
-        picture.pixels.erase(picture.pixels.begin(), picture.pixels.begin() + (first - top) * rowBytes);
-        picture.pixels.resize((end - first) * rowBytes);
-        picture.height = end - first;
-        return picture;
+        return RowsOf(std::move(picture), first - top, end - first);
     }
 
     float Advance(char32_t letter) override {

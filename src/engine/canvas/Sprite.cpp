@@ -98,14 +98,15 @@ bool DrawNotedSpriteTextures() {
     LoadedSprites& loaded = Shared<LoadedSprites>();
     const std::vector<SpriteRef> noted = loaded.noted ? std::move(*loaded.noted) : std::vector<SpriteRef>{};
     loaded.noted.reset();
-    Rasterizer* rasterizer = Runtime::Current().Find<Rasterizer>();
-    if (noted.empty() || !rasterizer) return false;
+    if (noted.empty()) return false;
+    // Only a rasteriser notes them.
+    Rasterizer& rasterizer = *Runtime::Current().Find<Rasterizer>();
     std::vector<SvgToDraw> drawings;
     for (const SpriteRef& sprite : noted) {
         drawings.push_back({sprite->svg, static_cast<int>(sprite->size.x), sprite->size.y});
     }
     std::exception_ptr failure;
-    std::vector<Texture> pictures = DrawSvgs(*rasterizer, drawings, failure);
+    std::vector<Texture> pictures = DrawSvgs(rasterizer, drawings, failure);
     for (std::size_t i = 0; i < noted.size(); ++i) loaded.textures[noted[i]] = AsTexture(std::move(pictures[i]));
     if (failure) Guarded([&] { std::rethrow_exception(failure); });
     return true;

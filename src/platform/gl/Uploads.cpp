@@ -29,17 +29,14 @@ void Premultiply(std::span<std::uint8_t> pixels) {
     }
 }
 
-/// Each level of the mipmaps is made here from the one above it, a texel the mean of two by two, the last row or
-/// column of an odd side left out: the driver would draw each level and wait for it, a millisecond or more a texture.
-/// A texture made only of its changes has the driver make them.
-void UploadMipmaps(const Texture& texture) {
-    if (texture.pixels.empty()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        return;
-    }
+/// The whole of a texture with pixels of its own, and each level of its mipmaps made here from the one above it, a
+/// texel the mean of two by two, the last row or column of an odd side left out: the driver would draw each level and
+/// wait for it, a millisecond or more a texture.
+void UploadWithMipmaps(const Texture& texture) {
     std::vector<std::uint8_t> above = texture.pixels;
     // Averaged with the opacity multiplied in, a clear texel adds no colour.
     Premultiply(above);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE, above.data());
     std::vector<std::uint8_t> level;
     int width = texture.width, height = texture.height;
     for (int index = 1; width > 1 || height > 1; ++index) {
@@ -67,6 +64,8 @@ void UploadMipmaps(const Texture& texture) {
 }
 
 void Upload(const Texture& texture, const Texture::Region& region) {
+    // Its mipmaps are made from all of it.
+    if (texture.mipmaps && !texture.pixels.empty()) return UploadWithMipmaps(texture);
     // In bands, so that a large picture needs no second copy of itself.
     constexpr int kBandHeight = 64;
     const bool hasOwnPixels = !region.pixels.empty();
@@ -87,7 +86,8 @@ void Upload(const Texture& texture, const Texture::Region& region) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, region.left, top, region.width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.data());
     }
-    if (texture.mipmaps) UploadMipmaps(texture);
+    // Of a texture made only of its changes the driver makes them.
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Create(const Texture& texture) {

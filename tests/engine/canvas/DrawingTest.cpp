@@ -35,13 +35,7 @@ struct RecordingRasterizer final : Rasterizer {
             const std::scoped_lock lock{mutex};
             ++bandsDrawn[{width, bands}];
         }
-        Texture picture = Picture(svg, width);
-        const std::size_t rowBytes = std::size_t(width) * 4;
-        const int top = BandTop(picture.height, band, bands);
-        picture.height = BandTop(picture.height, band + 1, bands) - top;
-        picture.pixels = {picture.pixels.begin() + static_cast<std::ptrdiff_t>(top * rowBytes),
-                          picture.pixels.begin() + static_cast<std::ptrdiff_t>((top + picture.height) * rowBytes)};
-        return picture;
+        return BandOf(Picture(svg, width), band, bands);
     }
     void Record(int width) {
         if (sideBySide) {

@@ -1,5 +1,6 @@
 #include "engine/canvas/drawing/Rasterizer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <system_error>
@@ -28,6 +29,21 @@ Texture Stacked(std::vector<Texture> bands) {
 }
 
 }  // namespace
+
+Texture RowsOf(Texture picture, int top, int rows) {
+    if (rows <= 0 || picture.pixels.empty()) return {};
+    const std::size_t rowBytes = std::size_t(picture.width) * 4;
+    picture.pixels.erase(picture.pixels.begin(), picture.pixels.begin() + static_cast<std::ptrdiff_t>(top * rowBytes));
+    picture.pixels.resize(rows * rowBytes);
+    picture.height = rows;
+    return picture;
+}
+
+Texture BandOf(Texture picture, int band, int bands) {
+    const int top = BandTop(picture.height, band, bands);
+    const int rows = BandTop(picture.height, band + 1, bands) - top;
+    return RowsOf(std::move(picture), top, rows);
+}
 
 std::vector<Texture> DrawSvgs(Rasterizer& rasterizer, std::span<const SvgToDraw> drawings,
                               std::exception_ptr& failure) {

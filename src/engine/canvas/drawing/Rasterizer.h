@@ -2,7 +2,6 @@
 
 #include "engine/render/Texture.h"
 
-#include <algorithm>
 #include <exception>
 #include <span>
 #include <string_view>
@@ -26,6 +25,11 @@ inline int BandTop(int height, int band, int bands) {
     return height * band / bands;
 }
 
+/// The picture's rows from `top` on, `rows` of them; empty where there are none.
+Texture RowsOf(Texture picture, int top, int rows);
+/// Band `band` of `bands` of the picture, its rows split evenly from the top.
+Texture BandOf(Texture picture, int band, int bands);
+
 /// Turns outlines into pixels. The platform provides it to the runtime; without one, text is measured roughly and
 /// only plain rectangles are drawn.
 class Rasterizer {
@@ -40,16 +44,7 @@ public:
     /// Band `band` of `bands` of the drawing at this width, so that a large one can be rasterised on several threads:
     /// stacked in order, the bands are `DrawSvg`'s picture. This one draws the whole and keeps the band.
     virtual Texture DrawSvgBand(std::string_view svg, int width, int band, int bands) {
-        Texture picture = DrawSvg(svg, width);
-        const int top = BandTop(picture.height, band, bands);
-        const int rows = BandTop(picture.height, band + 1, bands) - top;
-        const std::size_t rowBytes = std::size_t(picture.width) * 4;
-        if (rows <= 0) return {};
-        std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(top * rowBytes), rows * rowBytes,
-                    picture.pixels.begin());
-        picture.pixels.resize(rows * rowBytes);
-        picture.height = rows;
-        return picture;
+        return BandOf(DrawSvg(svg, width), band, bands);
     }
 
     /// How far the pen moves after this letter, as a share of the font size.
