@@ -732,7 +732,7 @@ TEST_F(WindowDrawingTest, ARendererThatDrawsItsGameAloneLetsGoOfTheVerticesAndDr
     const std::shared_ptr<const Mesh> mesh = frame.meshes.at(0).mesh;
     ASSERT_FALSE(mesh->vertices.empty());
     alone.DrawOnWindow(frame, 64, 64);
-    EXPECT_TRUE(mesh->vertices.empty() && mesh->indices.empty());
+    EXPECT_EQ(mesh->vertices.capacity() + mesh->indices.capacity(), 0u) << "their memory given back, not only emptied";
     EXPECT_EQ(At(22, 32), "#F00");
 
     Frame empty = frame;

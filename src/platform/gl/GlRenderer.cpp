@@ -177,10 +177,13 @@ void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milli
                      stats);
     }
     if (warmUp.next < warmUp.standIns.size()) return;
+    // Beneath a dimming backdrop the scene is copied onto the canvas as it is, which the driver does with code of its
+    // own, some thirty milliseconds in the making.
+    m_targets->Copy(m_targets->scene, canvas, 0);
     // The stand-ins and their textures go with the next picture.
     warmUp.done = true;
-    warmUp.standIns = {};
-    warmUp.textures = {};
+    std::vector<StandIn>().swap(warmUp.standIns);
+    std::vector<std::shared_ptr<const Texture>>().swap(warmUp.textures);
 }
 
 DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowWidth, int windowHeight) {

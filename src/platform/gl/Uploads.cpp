@@ -192,9 +192,10 @@ GLenum Uploads::Bind(const std::shared_ptr<const Mesh>& mesh) {
     SetAttribute<MeshVertex>(5, 4, GL_UNSIGNED_BYTE, false, offsetof(MeshVertex, paletteIndex));
     SetAttribute<MeshVertex>(6, 4, GL_UNSIGNED_BYTE, false, offsetof(MeshVertex, part));
     if (m_meshData == MeshData::LetGo) {
-        // The driver has its copy, and the sections, parts and materials are all that the painters read.
-        mesh->vertices = {};
-        mesh->indices = {};
+        // The driver has its copy, and the sections, parts and materials are all that the painters read. Swapped with
+        // empty ones, the vectors give their memory back; cleared, they would keep it.
+        std::vector<MeshVertex>().swap(mesh->vertices);
+        std::vector<std::uint32_t>().swap(mesh->indices);
         mesh->dataLetGo = true;
     }
     return copy.indexType;
