@@ -367,11 +367,14 @@ constexpr std::string_view kWindowButtons[] = {
     "moneyhead#btn",     "btnAddEmploye",
 };
 
-/// Plays on, composing every picture as the game would, so that what the canvas keeps ages as in play.
-void PlayComposed(Playthrough& game, double seconds) {
+/// Plays on, composing every picture as the game would, so that what the canvas keeps ages as in play; with a renderer,
+/// each is drawn too, untimed, so that what the pictures change reaches the driver in them, as in play, and not in the
+/// next picture that is timed.
+void PlayComposed(Playthrough& game, double seconds, Renderer* renderer = nullptr) {
     for (int frame = 0; frame < static_cast<int>(seconds * Time::kStepsPerSecond); ++frame) {
         game.Step();
-        ComposeFrame();
+        const Frame& composed = ComposeFrame();
+        if (renderer) renderer->Draw(composed);
     }
 }
 
@@ -413,7 +416,7 @@ void Windows(benchmark::State& state) {
         for (int round = 0; round < 3; ++round) {
             for (const std::string_view button : kWindowButtons) {
                 Play(game, "drag 540 900 0 800 1");
-                PlayComposed(game, 0.5);
+                PlayComposed(game, 0.5, renderer.get());
                 game.TapAt(kSparkleSpot);
                 if (!game.TryTap(button)) continue;
                 if (round == 0) ++opened;
@@ -432,7 +435,7 @@ void Windows(benchmark::State& state) {
                                                                   button.substr(0, button.find('#'))));
                 }
                 CloseWindows(game);
-                PlayComposed(game, 1);
+                PlayComposed(game, 1, renderer.get());
             }
         }
         ScrollTheTower(game, *renderer, worst, "the tower after them");

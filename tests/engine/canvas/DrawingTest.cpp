@@ -445,6 +445,19 @@ TEST_F(CanvasDrawingTest, PicturesOfMixedSizesFillAPageBeforeAnotherIsMade) {
     EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
 }
 
+TEST_F(CanvasDrawingTest, ALargePictureOnARaggedSkylineKeepsToTheLeftAndLeavesRoomBesideIt) {
+    Screen::FitWindow(540, 960);
+    // A row of squares of nearly one height, the lowest in the middle, and then a window's two large pictures, which
+    // fit on the page only side by side.
+    std::string row;
+    for (const int size : {400, 380, 360, 390, 400}) row += Squares(fmt::format("row{}_", size), 1, size);
+    Show(row + R"(<node name="window" active="false">)" + Squares("wheel", 1, 920) + Squares("disc", 1, 840) +
+         "</node>");
+    ASSERT_EQ(TexturesOf(ComposeFrame()).size(), 1u);
+    Named("window").SetActive(true);
+    EXPECT_EQ(TexturesOf(ComposeFrame()).size(), 1u) << "the first large picture split the width that was left";
+}
+
 TEST_F(CanvasDrawingTest, AClosedWindowLeavesRoomOnThePageForTheNextOne) {
     ShowTwoWindowsAndACoin(100);
     ASSERT_EQ(TexturesOf(ComposeFrame()).size(), 1u);

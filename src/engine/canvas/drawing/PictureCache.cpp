@@ -40,6 +40,8 @@ constexpr float kIdleShare = 0.25f;
 constexpr float kRepackedShare = 2.f / 3;
 /// A later page made as high as the pictures that start it need is a whole number of these rows high.
 constexpr int kPageHeightStep = 32;
+/// A place on a page's skyline is as good as the lowest when it is higher by at most the page's height over this.
+constexpr int kAsLowShare = 64;
 
 int PageSide() {
     return Screen::Scale() < kLargePageFromScale ? kSmallPage : kLargePage;
@@ -349,10 +351,12 @@ Rect PictureCache::UvOf(const Spot& spot) const {
 
 std::optional<std::pair<std::size_t, int>> PictureCache::Lowest(const std::vector<Skyline>& skyline, int pageWidth,
                                                                 int pageHeight, int width, int height) {
-    // The lowest place along the skyline where it fits, leftmost first: the page fills from the top, with little
-    // room lost between pictures of different heights.
-    std::optional<std::pair<std::size_t, int>> found;
-    if (width > pageWidth) return found;
+    // The lowest place along the skyline where it fits: the page fills from the top, with little room lost between
+    // pictures of different heights. A ragged skyline has its lowest spot anywhere, and a large picture put there
+    // would leave on either side a width too narrow for the next, so among places nearly as low the leftmost is
+    // taken, and what is left of the width stays in one piece on the right.
+    std::vector<std::pair<std::size_t, int>> fits;
+    if (width > pageWidth) return std::nullopt;
     for (std::size_t first = 0; first < skyline.size(); ++first) {
         const int left = skyline[first].left;
         if (left + width > pageWidth) break;
@@ -360,9 +364,12 @@ std::optional<std::pair<std::size_t, int>> PictureCache::Lowest(const std::vecto
         for (std::size_t next = first; next < skyline.size() && skyline[next].left < left + width; ++next) {
             top = std::max(top, skyline[next].top);
         }
-        if (top + height <= pageHeight && (!found || top < found->second)) found = {{first, top}};
+        if (top + height <= pageHeight) fits.emplace_back(first, top);
     }
-    return found;
+    if (fits.empty()) return std::nullopt;
+    const int lowest = std::ranges::min(fits, {}, [](const auto& fit) { return fit.second; }).second;
+    return *std::ranges::find_if(fits,
+                                 [&](const auto& fit) { return fit.second <= lowest + pageHeight / kAsLowShare; });
 }
 
 void PictureCache::Claim(std::vector<Skyline>& skyline, std::size_t first, int top, int width, int height) {
