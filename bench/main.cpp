@@ -337,18 +337,36 @@ void LogicStep(benchmark::State& state) {
 }
 BENCHMARK(LogicStep)->Iterations(5 * kStepsPerMinute)->Unit(benchmark::kMillisecond);
 
-/// Pictures at 540x960 of the whole tower, in each world. The time is that of drawing one.
+/// Pictures at 540x960 of the whole tower, in each world, as a returning player finds it: the club is left and the game
+/// started again, and every picture of the logo and the loading is drawn before the tower is scrolled. The time is
+/// that of drawing one. The step in which the club is built beneath the loading is timed on its own: its logic is no
+/// part of drawing.
 void DrawnFrame(benchmark::State& state) {
     const auto renderer = WarmRenderer();
     const int world = static_cast<int>(state.range(0));
     Playthrough game;
     SetUpHeavyScene(game, world);
+    game.Quit();
     Worst worst;
     FrameTimes times;
-    for ([[maybe_unused]] auto _ : state)
+    std::vector<double> start;
+    double slowestStep = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        game.Start();
+        for (int frame = 0; frame < kStartSeconds * Time::kStepsPerSecond; ++frame) {
+            slowestStep = std::max(slowestStep, MillisecondsOf([&] { game.Step(); }));
+            DrawStats stats;
+            start.push_back(MillisecondsOf([&] { stats = renderer->Draw(ComposeFrame()); }));
+            worst.Add(stats, fmt::format("world {} at the start's picture {}", world, frame));
+        }
         ScrollTheTower(game, *renderer, worst, fmt::format("world {}", world), &times);
+    }
     times.Report(state);
     worst.Report(state);
+    const auto slowestStart = std::ranges::max_element(start);
+    state.counters["start_slowest_ms"] = *slowestStart;
+    state.counters["start_slowest_picture"] = static_cast<double>(slowestStart - start.begin());
+    state.counters["slowest_step_ms"] = slowestStep;
 }
 BENCHMARK(DrawnFrame)->DenseRange(1, kWorlds)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
