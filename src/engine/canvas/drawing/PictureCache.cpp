@@ -40,7 +40,9 @@ constexpr float kIdleShare = 0.25f;
 constexpr float kRepackedShare = 2.f / 3;
 /// A later page made as high as the pictures that start it need is a whole number of these rows high.
 constexpr int kPageHeightStep = 32;
-/// A place on a page's skyline is as good as the lowest when it is higher by at most the page's height over this.
+/// For a picture wider than the page's width over `kWideShare`, a place on the page's skyline is as good as the lowest
+/// when it is higher by at most the page's height over `kAsLowShare`.
+constexpr int kWideShare = 4;
 constexpr int kAsLowShare = 64;
 
 int PageSide() {
@@ -352,9 +354,9 @@ Rect PictureCache::UvOf(const Spot& spot) const {
 std::optional<std::pair<std::size_t, int>> PictureCache::Lowest(const std::vector<Skyline>& skyline, int pageWidth,
                                                                 int pageHeight, int width, int height) {
     // The lowest place along the skyline where it fits: the page fills from the top, with little room lost between
-    // pictures of different heights. A ragged skyline has its lowest spot anywhere, and a large picture put there
-    // would leave on either side a width too narrow for the next, so among places nearly as low the leftmost is
-    // taken, and what is left of the width stays in one piece on the right.
+    // pictures of different heights. A ragged skyline has its lowest spot anywhere, and a wide picture put there
+    // would leave on either side a width too narrow for the next, so for one of those, among places nearly as low the
+    // leftmost is taken, and what is left of the width stays in one piece on the right.
     std::vector<std::pair<std::size_t, int>> fits;
     if (width > pageWidth) return std::nullopt;
     for (std::size_t first = 0; first < skyline.size(); ++first) {
@@ -368,8 +370,8 @@ std::optional<std::pair<std::size_t, int>> PictureCache::Lowest(const std::vecto
     }
     if (fits.empty()) return std::nullopt;
     const int lowest = std::ranges::min(fits, {}, [](const auto& fit) { return fit.second; }).second;
-    return *std::ranges::find_if(fits,
-                                 [&](const auto& fit) { return fit.second <= lowest + pageHeight / kAsLowShare; });
+    const int asLow = lowest + (width > pageWidth / kWideShare ? pageHeight / kAsLowShare : 0);
+    return *std::ranges::find_if(fits, [&](const auto& fit) { return fit.second <= asLow; });
 }
 
 void PictureCache::Claim(std::vector<Skyline>& skyline, std::size_t first, int top, int width, int height) {

@@ -87,8 +87,8 @@ private:
     void MoveOnto(Entry& entry);
     /// Where a picture of that many pixels goes, on the current page or on a new one: its top left corner.
     std::pair<int, int> Place(int width, int height);
-    /// The leftmost of the places, nearly as low as the lowest, where a picture fits on a page of that size: the first
-    /// stretch of the skyline it covers, and its top.
+    /// The lowest place where a picture fits on a page of that size, or for a wide one the leftmost of the places
+    /// nearly as low: the first stretch of the skyline it covers, and its top.
     static std::optional<std::pair<std::size_t, int>> Lowest(const std::vector<Skyline>& skyline, int pageWidth,
                                                              int pageHeight, int width, int height);
     /// Raises the skyline under a picture put there.
