@@ -357,21 +357,28 @@ std::optional<std::pair<std::size_t, int>> PictureCache::Lowest(const std::vecto
     // pictures of different heights. A ragged skyline has its lowest spot anywhere, and a wide picture put there
     // would leave on either side a width too narrow for the next, so for one of those, among places nearly as low the
     // leftmost is taken, and what is left of the width stays in one piece on the right.
-    std::vector<std::pair<std::size_t, int>> fits;
     if (width > pageWidth) return std::nullopt;
-    for (std::size_t first = 0; first < skyline.size(); ++first) {
+    // The top of the picture put at the start of a stretch, where it fits there.
+    const auto topAt = [&](std::size_t first) -> std::optional<int> {
         const int left = skyline[first].left;
-        if (left + width > pageWidth) break;
         int top = 0;
         for (std::size_t next = first; next < skyline.size() && skyline[next].left < left + width; ++next) {
             top = std::max(top, skyline[next].top);
         }
-        if (top + height <= pageHeight) fits.emplace_back(first, top);
+        return top + height <= pageHeight ? std::optional{top} : std::nullopt;
+    };
+    std::size_t end = 0;
+    while (end < skyline.size() && skyline[end].left + width <= pageWidth) ++end;
+    std::optional<int> lowest;
+    for (std::size_t first = 0; first < end; ++first) {
+        if (const auto top = topAt(first); top && (!lowest || *top < *lowest)) lowest = top;
     }
-    if (fits.empty()) return std::nullopt;
-    const int lowest = std::ranges::min(fits, {}, [](const auto& fit) { return fit.second; }).second;
-    const int asLow = lowest + (width > pageWidth / kWideShare ? pageHeight / kAsLowShare : 0);
-    return *std::ranges::find_if(fits, [&](const auto& fit) { return fit.second <= asLow; });
+    if (!lowest) return std::nullopt;
+    const int asLow = *lowest + (width > pageWidth / kWideShare ? pageHeight / kAsLowShare : 0);
+    for (std::size_t first = 0; first < end; ++first) {
+        if (const auto top = topAt(first); top && *top <= asLow) return std::pair{first, *top};
+    }
+    return std::nullopt;
 }
 
 void PictureCache::Claim(std::vector<Skyline>& skyline, std::size_t first, int top, int width, int height) {
