@@ -337,10 +337,16 @@ void LogicStep(benchmark::State& state) {
 }
 BENCHMARK(LogicStep)->Iterations(5 * kStepsPerMinute)->Unit(benchmark::kMillisecond);
 
+/// What stands under the club's root: nothing before its scene is loaded, and its rooms and the rest once it is built.
+std::optional<std::size_t> ClubNodes() {
+    const Node* root = FindNode("RoomRoot");
+    return root ? std::optional{root->Children().size()} : std::nullopt;
+}
+
 /// Pictures at 540x960 of the whole tower, in each world, as a returning player finds it: the club is left and the game
 /// started again, and every picture of the logo and the loading is drawn before the tower is scrolled. The time is
-/// that of drawing one. The step in which the club is built beneath the loading is timed on its own: its logic is no
-/// part of drawing.
+/// that of drawing one. The step in which the club is built beneath the loading is timed on its own
+/// (build_step_ms): its logic is no part of drawing.
 void DrawnFrame(benchmark::State& state) {
     const auto renderer = WarmRenderer();
     const int world = static_cast<int>(state.range(0));
@@ -350,11 +356,14 @@ void DrawnFrame(benchmark::State& state) {
     Worst worst;
     FrameTimes times;
     std::vector<double> start;
-    double slowestStep = 0;
+    double slowestStep = 0, buildStep = 0;
     for ([[maybe_unused]] auto _ : state) {
         game.Start();
         for (int frame = 0; frame < kStartSeconds * Time::kStepsPerSecond; ++frame) {
-            slowestStep = std::max(slowestStep, MillisecondsOf([&] { game.Step(); }));
+            const std::optional<std::size_t> clubBefore = ClubNodes();
+            const double step = MillisecondsOf([&] { game.Step(); });
+            if (clubBefore && ClubNodes() > clubBefore && buildStep == 0) buildStep = step;
+            slowestStep = std::max(slowestStep, step);
             DrawStats stats;
             start.push_back(MillisecondsOf([&] { stats = renderer->Draw(ComposeFrame()); }));
             worst.Add(stats, fmt::format("world {} at the start's picture {}", world, frame));
@@ -367,6 +376,7 @@ void DrawnFrame(benchmark::State& state) {
     state.counters["start_slowest_ms"] = *slowestStart;
     state.counters["start_slowest_picture"] = static_cast<double>(slowestStart - start.begin());
     state.counters["slowest_step_ms"] = slowestStep;
+    state.counters["build_step_ms"] = buildStep;
 }
 BENCHMARK(DrawnFrame)->DenseRange(1, kWorlds)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ringside {
 namespace {
@@ -37,6 +38,16 @@ RoomManager::~RoomManager() = default;
 
 RoomManager& RoomManager::Instance() {
     return Shared<RoomManager>();
+}
+
+std::vector<std::string> RoomManager::TemplatesToShow(int GroupId) {
+    std::vector<std::string> paths{kRoomMenuForm};
+    // A world without a record is shown with an empty one, as BuildGroup gives it.
+    const auto saved = RoomDataManager::FindGroupRoomData(GroupId);
+    GroupRoomData empty;
+    empty.id = GroupId;
+    std::ranges::copy(RoomGroup::TemplatesToShow(saved ? *saved : empty), std::back_inserter(paths));
+    return paths;
 }
 
 void RoomManager::Init() {

@@ -19,6 +19,8 @@ public:
     ~RoomManager() override;
 
     void Init();
+    /// Those that Init and showing that world's tower as it was saved clone, so that they can be built ahead.
+    static std::vector<std::string> TemplatesToShow(int GroupId);
     /// Before the club's scene goes: everything is saved and the shown tower is taken down.
     void LeaveScene();
     /// Once it is back: the room menu opens again and the roots are found anew. The tower is shown by the

@@ -14,7 +14,7 @@ void FloorItem::CreateMatchItem(int id, const std::string& resPath) {
     if (floor) floor->SetActive(false);
     Handle<Node>& model = floorDic[id];
     if (!model) {
-        model = Instantiate("Prefabs/Entity/floor/" + resPath, &GetNode());
+        model = Instantiate(TemplateOf(resPath), &GetNode());
         model->SetLocalPosition(kLabRoof);
     }
     floor = model;

@@ -8,6 +8,10 @@ namespace ringside {
 
 /// A storey that shows one model for each world, and keeps those it has shown.
 class FloorItem : public Script {
+public:
+    /// The one that CreateMatchItem clones for that model.
+    static std::string TemplateOf(const std::string& resPath) { return "Prefabs/Entity/floor/" + resPath; }
+
 protected:
     void CreateMatchItem(int id, const std::string& resPath);
 

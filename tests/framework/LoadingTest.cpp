@@ -80,6 +80,21 @@ TEST_F(LoadingTest, PreloadCountsEachPathOnceAndAListenerMayStartTheNextBatch) {
     EXPECT_THAT(TakeNotes(), ElementsAre("1: end"));
 }
 
+TEST_F(LoadingTest, PreloadWithAShareOfEachTickLoadsOneATickAtLeast) {
+    for (const std::string name : {"A", "B", "C"})
+        AddResource(name + ".xml", fmt::format(R"(<node name="{}"/>)", name));
+    PreLoadManager& preload = *Utility::GetSystemModule<PreLoadManager>();
+    NoteMessages("PreLoadProgress", [](const Args& args) { return fmt::format("{:.2f}", args.Get<float>(1)); });
+    NoteMessages("PreLoadEnd", [](const Args&) { return std::string{"end"}; });
+    preload.StartTask(PreLoadType::ClubPreLoad, {"A", "B", "C"}, 0);
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("0.33"));
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("0.67"));
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("1.00", "end"));
+}
+
 TEST_F(LoadingTest, ScenesLoadInTurnAndAnUnknownOneIsPassedOver) {
     AddResource("Scenes/A.xml", R"(<scene><node name="A"/></scene>)");
     AddResource("Scenes/B.xml", R"(<scene><node name="B"/></scene>)");

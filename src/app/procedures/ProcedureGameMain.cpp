@@ -1,6 +1,7 @@
 #include "app/procedures/ProcedureGameMain.h"
 
 #include "club/RoomManager.h"
+#include "club/staff/Employee.h"
 #include "economy/GameManager.h"
 #include "economy/boxers/BoxerManager.h"
 #include "economy/offers/OfferControls.h"
@@ -9,8 +10,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "fight/FloorItem.h"
 #include "framework/audio/UIAudioManager.h"
 #include "framework/module/GameFrameEntry.h"
+#include "framework/resource/PreLoadManager.h"
 #include "framework/resource/ResPathDefine.h"
 #include "framework/scene/GameLoding.h"
 #include "framework/scene/SceneManager.h"
@@ -19,12 +22,17 @@
 #include "tutorial/GuideSystem.h"
 #include "ui/framework/UIManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ringside::GameFramework::Procedure {
 namespace {
 
 constexpr float kLogicStartSeconds = 2;
 constexpr float kWelcomeCheckSeconds = 1.2f;
 constexpr int kTestBuff = -1;
+/// What a step spends on building the club's templates ahead while the loading covers the screen.
+constexpr double kPreloadMillisecondsPerStep = 3;
 
 SceneManager& Scenes() {
     return GameFrameEntry::GetModule<SceneManager>();
@@ -39,6 +47,23 @@ void InstanceBioLab() {
     lab.GetOrAddComponent<BioLab>().RefreshData({GameManager::Instance().GetCurBioLabItemData()});
 }
 
+/// Those that StartGameLogic clones for the club as it was saved, and the energy device's employee as it starts.
+std::vector<std::string> ClubTemplates() {
+    namespace Path = ResPathDefine;
+    const GameManager& economy = GameManager::Instance();
+    const int world = economy.GetCurMatchId();
+    std::vector<std::string> paths = RoomManager::TemplatesToShow(world);
+    const auto add = [&paths](std::vector<std::string> more) { std::ranges::move(more, std::back_inserter(paths)); };
+    add({Path::UIPath::loadingPanel, Path::UIPath::backGround, Path::WidgetPath::MatchItemRender});
+    if (const auto match = economy.GetCurMatchItemData()) add({FloorItem::TemplateOf(match->mathRes)});
+    add({Path::WidgetPath::BioLabRes});
+    if (const auto lab = economy.GetCurBioLabItemData()) add(Employee::Templates(lab->gainEmployee));
+    add({Path::WidgetPath::EnergyDevicePrefab});
+    if (const auto pipe = economy.GetPipeItemDataById(world)) add(Employee::Templates(pipe->gainEmployee));
+    add({Path::UIPath::TipsUI});
+    return paths;
+}
+
 }  // namespace
 
 void ProcedureGameMain::OnEnter(ProcedureOwner& procedureOwner) {
@@ -46,6 +71,10 @@ void ProcedureGameMain::OnEnter(ProcedureOwner& procedureOwner) {
     GameLoding::Instance().PlayLoding(kLogicStartSeconds, {this, &ProcedureGameMain::StartGameLogic},
                                       {this, &ProcedureGameMain::LoadingOver});
     GuideProcess::Instance().Init();
+    // A template is built the first time that it is cloned, and the club's would all be built in the step that builds
+    // it; here they are built a few a step beforehand. Whatever is left by then is built by the club as before.
+    GameFrameEntry::GetModule<PreLoadManager>().StartTask(PreLoadType::ClubPreLoad, ClubTemplates(),
+                                                          kPreloadMillisecondsPerStep);
 }
 
 void ProcedureGameMain::OnUpdate(ProcedureOwner&, float, float) {

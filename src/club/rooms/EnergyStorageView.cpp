@@ -15,10 +15,22 @@ namespace {
 constexpr float kMinHeight = 0.7f;
 constexpr float kMaxHeight = 2.7f;
 
+constexpr char kTank[] = "EnergyStorage";
+
+/// What fills the tank, in that world's colour.
+std::string EntityOf(int world) {
+    return fmt::format("EnergyEntity{}", world);
+}
+
 }  // namespace
 
+std::vector<std::string> EnergyStorageView::Templates() {
+    const std::string folder = ConstPath::EnergyProductionAssestPath;
+    return {folder + kTank, folder + EntityOf(GameManager::Instance().GetCurMatchId())};
+}
+
 void EnergyStorageView::CreateView() {
-    target = InstantiateModel(ConstPath::EnergyProductionAssestPath, "EnergyStorage");
+    target = InstantiateModel(ConstPath::EnergyProductionAssestPath, kTank);
     const ModelOutlet* outlet = ModelOutlet::Of(*target);
     if (!outlet) return;
     m_enterPoint = outlet->GetNode("EnergyEnterPoint");
@@ -26,8 +38,7 @@ void EnergyStorageView::CreateView() {
 
     const int world = GameManager::Instance().GetCurMatchId();
     if (Node* point = outlet->GetNode("EnergyPoint")) {
-        const Node& entity =
-            InstantiateModel(ConstPath::EnergyProductionAssestPath, fmt::format("EnergyEntity{}", world), point);
+        const Node& entity = InstantiateModel(ConstPath::EnergyProductionAssestPath, EntityOf(world), point);
         if (const ModelOutlet* entityOutlet = ModelOutlet::Of(entity))
             EnergyValue = entityOutlet->GetNode("EnergyValue");
     }

@@ -17,6 +17,9 @@
 #include "tutorial/GuideSystem.h"
 #include "ui/framework/UIManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ringside {
 namespace {
 
@@ -26,6 +29,18 @@ constexpr char kLevelForm[] = "Prefabs/UI/Room/RoomLvUI";
 
 Room::Room(std::shared_ptr<RoomData> data) : m_data(std::move(data)) {}
 Room::~Room() = default;
+
+std::vector<std::string> Room::Templates(const RoomData& data) {
+    std::vector<std::string> paths = RoomView::Templates(data.assetsName, data.ModelAssetsName, data.RoomSelfLv);
+    std::ranges::copy(EnergyStorageView::Templates(), std::back_inserter(paths));
+    if (data.EnergyProductionNum > 0) {
+        paths.push_back(EnergyProductionViewBase::TemplateOf(static_cast<EEnergyProduction>(data.eRoom)));
+    }
+    if (data.HaveEmployee != RoomData::kNoEmployee) {
+        std::ranges::copy(Employee::Templates(data.HaveEmployee), std::back_inserter(paths));
+    }
+    return paths;
+}
 
 RoomView& Room::view() const {
     return *m_view;

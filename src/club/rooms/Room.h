@@ -17,6 +17,9 @@ public:
     explicit Room(std::shared_ptr<RoomData> data);
     ~Room() override;
 
+    /// Those that Init clones for a room with that record, once it is named from its row.
+    static std::vector<std::string> Templates(const RoomData& data);
+
     /// Builds it below storeys of that height.
     void Init(float GroupHeight);
     void Destroy();

@@ -109,6 +109,12 @@ std::shared_ptr<GroupRoomData> RoomDataManager::GetGroupRoomData(int id) {
     return group;
 }
 
+std::shared_ptr<const GroupRoomData> RoomDataManager::FindGroupRoomData(int id) {
+    const Store& store = Shared<Store>();
+    const auto group = store.dicGroupRoom.find(id);
+    return group == store.dicGroupRoom.end() ? nullptr : group->second;
+}
+
 std::shared_ptr<RoomData> RoomDataManager::FindRoomData(int world, int roomId) {
     const Store& store = Shared<Store>();
     const auto group = store.dicGroupRoom.find(world);

@@ -14,6 +14,8 @@ public:
     static void SaveLocalData();
     /// A world that has no record is given an empty one.
     static std::shared_ptr<GroupRoomData> GetGroupRoomData(int id);
+    /// Null when the world has no record.
+    static std::shared_ptr<const GroupRoomData> FindGroupRoomData(int id);
     /// Null when the world has no such room, or the file was not read.
     static std::shared_ptr<RoomData> FindRoomData(int world, int roomId);
     static int RoomCount(int world);

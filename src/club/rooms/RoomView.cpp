@@ -17,6 +17,11 @@
 
 namespace ringside {
 
+std::vector<std::string> RoomView::Templates(const std::string& shellName, const std::string& interiorName,
+                                             int variant) {
+    return {ConstPath::RoomAssestPath + shellName, ConstPath::RoomModeAssestPath + InteriorOf(interiorName, variant)};
+}
+
 void RoomView::InitView(int RoomID, float PosY, float RoomHeight) {
     roomID = RoomID;
     target = InstantiateModel(ConstPath::RoomAssestPath, assetsName, RoomManager::Instance().RoomRoot());

@@ -13,7 +13,11 @@ class ModelOutlet;
 class RoomView final : public Object, public Listener {
 public:
     RoomView(std::string shellName, const std::string& interiorName, int variant)
-        : assetsName(std::move(shellName)), modeAssetsName(interiorName + std::to_string(variant)) {}
+        : assetsName(std::move(shellName)), modeAssetsName(InteriorOf(interiorName, variant)) {}
+
+    /// Those that InitView clones for a room of that kind.
+    static std::vector<std::string> Templates(const std::string& shellName, const std::string& interiorName,
+                                              int variant);
 
     /// `PosY` is the height of the rooms above it.
     void InitView(int RoomID, float PosY, float RoomHeight);
@@ -36,6 +40,10 @@ public:
     }
 
 private:
+    static std::string InteriorOf(const std::string& interiorName, int variant) {
+        return interiorName + std::to_string(variant);
+    }
+
     void AddStations(Node& node);
     void ReadPanel();
     bool IsArrowDue() const;

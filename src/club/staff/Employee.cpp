@@ -23,6 +23,11 @@ Employee::Employee(int Id)
 
 Employee::~Employee() = default;
 
+std::vector<std::string> Employee::Templates(int Id) {
+    const auto data = EmployeeDataManager::Instance().GetEmployeeDatasById(Id);
+    return data ? EmployeeView::Templates(*data) : std::vector<std::string>{};
+}
+
 void Employee::CreateEmloyee() {
     View->CreateView(*m_data);
     if (m_data->eEmployeeState == EEmployeeState::Idle) {

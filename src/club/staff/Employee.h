@@ -19,6 +19,9 @@ public:
     explicit Employee(int Id);
     ~Employee() override;
 
+    /// Those that creating that employee clones; none for a record that does not exist.
+    static std::vector<std::string> Templates(int Id);
+
     /// Null once it is destroyed.
     const std::shared_ptr<EmployeeData>& Data() const { return m_data; }
 

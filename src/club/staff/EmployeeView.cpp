@@ -18,6 +18,20 @@
 #include "tutorial/GuideSystem.h"
 
 namespace ringside {
+namespace {
+
+/// Its panel and the place of its figure.
+constexpr char kFrame[] = "Employee";
+
+std::string FigureOf(const EmployeeData& data) {
+    return ConstPath::EmployeeAssestPath + data.modeAsset;
+}
+
+}  // namespace
+
+std::vector<std::string> EmployeeView::Templates(const EmployeeData& data) {
+    return {ConstPath::EmployeeAssestPath + std::string{kFrame}, FigureOf(data)};
+}
 
 void EmployeeView::CreateView(const EmployeeData& data) {
     EmployeeId = data.SID;
@@ -25,9 +39,9 @@ void EmployeeView::CreateView(const EmployeeData& data) {
     m_type = data.employeeType;
     quality = data.employeeQuality;
 
-    target = InstantiateModel(ConstPath::EmployeeAssestPath, "Employee");
+    target = InstantiateModel(ConstPath::EmployeeAssestPath, kFrame);
     // The figure's name comes from the saved record, and a wrong one must not keep the game from starting.
-    if (const Node* figure = Instantiate(ConstPath::EmployeeAssestPath + data.modeAsset, target.Get())) {
+    if (const Node* figure = Instantiate(FigureOf(data), target.Get())) {
         workerAnimator = WorkerAnimator::SetUp(*figure);
     } else {
         Util::LogError("There is no figure", data.modeAsset);

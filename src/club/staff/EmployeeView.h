@@ -15,6 +15,9 @@ class WorkerAnimator;
 /// An employee in the scene. Above the figure is its skill's button while that is ready, and a countdown otherwise.
 class EmployeeView final : public Object, public Listener {
 public:
+    /// Those that CreateView clones for that employee.
+    static std::vector<std::string> Templates(const EmployeeData& data);
+
     void CreateView(const EmployeeData& data);
     void SetPos(Node* parent, Vector3 pos, Vector3 rot);
     void Destroy();

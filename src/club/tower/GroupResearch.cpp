@@ -7,14 +7,24 @@
 #include <algorithm>
 
 namespace ringside {
+namespace {
+
+constexpr char kModel[] = "GroupResearch";
+constexpr char kForm[] = "Prefabs/UI/Room/GroupResearchUI";
+
+}  // namespace
+
+std::vector<std::string> GroupResearch::Templates() {
+    return {kForm, ModelTemplate(kModel)};
+}
 
 void GroupResearch::Create() {
     Listen(LogicEvent::Logic_ChangeGroupResearchState, &GroupResearch::ChangeState);
     Listen(LogicEvent::Logic_RemoveGroupResearch, &GroupResearch::Remove);
     Listen(LogicEvent::Logic_LookAdsGroupResearch, &GroupResearch::LookAds);
     Listen(GlobalEventType::GamePause, &GroupResearch::OnGamePause);
-    OpenForm("Prefabs/UI/Room/GroupResearchUI");
-    CreateModel("GroupResearch", "UIrootPoint");
+    OpenForm(kForm);
+    CreateModel(kModel, "UIrootPoint");
 }
 
 void GroupResearch::SetData(std::shared_ptr<GroupResearchData> data, Vector3 Pos) {

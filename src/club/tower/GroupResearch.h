@@ -12,6 +12,9 @@ public:
     GroupResearch(Handle<Node> Parent, Action onRemoved)
         : TowerFoot(std::move(Parent)), RemoveResearch(std::move(onRemoved)) {}
 
+    /// Those that Create clones.
+    static std::vector<std::string> Templates();
+
     void Create();
     void SetData(std::shared_ptr<GroupResearchData> data, Vector3 Pos);
     void Shutdown() override;

@@ -3,9 +3,19 @@
 #include "framework/bus/MsgDispatcher.h"
 
 namespace ringside {
+namespace {
+
+constexpr char kModel[] = "RoomBuildAdds";
+constexpr char kForm[] = "Prefabs/UI/Room/BuildHelpUI";
+
+}  // namespace
+
+std::vector<std::string> RoomBuildAdds::Templates() {
+    return {ModelTemplate(kModel), kForm};
+}
 
 void RoomBuildAdds::Create() {
-    if (CreateModel("RoomBuildAdds", "BuildRoomGlos")) OpenForm("Prefabs/UI/Room/BuildHelpUI");
+    if (CreateModel(kModel, "BuildRoomGlos")) OpenForm(kForm);
 }
 
 void RoomBuildAdds::SetData(BigInteger price, Vector3 Pos) {

@@ -13,6 +13,9 @@ public:
 
     explicit RoomBuildAdds(Handle<Node> Parent) : TowerFoot(std::move(Parent)) {}
 
+    /// Those that Create clones.
+    static std::vector<std::string> Templates();
+
     void Create();
     void SetData(BigInteger price, Vector3 Pos);
 

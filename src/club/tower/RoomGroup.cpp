@@ -13,22 +13,28 @@
 #include "services/analytics/GameRepoter.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ringside {
 namespace {
 
 constexpr float kBuildEffectSeconds = 2;
 
-void FillFromRow(RoomData& data, const std_GroupRoom_data& row) {
-    data.Outmultiple = Util::GetPowByString(row.printMultiple, false);
-    data.Costmultiple = Util::GetPowByString(row.costMultiple, false);
+/// What the room looks like: the row's kind and variant.
+void NameFromRow(RoomData& data, const std_GroupRoom_data& row) {
     data.RoomSelfLv = row.RoomLv;
-    data.height = RoomGroup::kStoreyHeight;
     if (const auto kind = ConfisHelper::GetRoomConfig(static_cast<ERoom>(row.eRoom))) {
         data.roomName = kind->roomName;
         data.assetsName = kind->assetsName;
         data.ModelAssetsName = kind->modelAssetsName;
     }
+}
+
+void FillFromRow(RoomData& data, const std_GroupRoom_data& row) {
+    data.Outmultiple = Util::GetPowByString(row.printMultiple, false);
+    data.Costmultiple = Util::GetPowByString(row.costMultiple, false);
+    NameFromRow(data, row);
+    data.height = RoomGroup::kStoreyHeight;
     data.RefreshData();
 }
 
@@ -40,6 +46,24 @@ RoomGroup::RoomGroup(std::shared_ptr<GroupRoomData> roomData)
       research_Datas(ConfisHelper::GetGroupResearchs(GroupId())) {}
 
 RoomGroup::~RoomGroup() = default;
+
+// As ShowGroup takes the records, a row each, and then Init finds the research.
+std::vector<std::string> RoomGroup::TemplatesToShow(const GroupRoomData& group) {
+    std::vector<std::string> paths;
+    const auto rows = ConfisHelper::GetGroupRoomConfigs(group.id);
+    auto row = rows.begin();
+    for (const auto& [id, data] : group.dicRoomDatas) {
+        if (row == rows.end()) break;
+        RoomData shown = *data;
+        NameFromRow(shown, **row++);
+        std::ranges::copy(Room::Templates(shown), std::back_inserter(paths));
+    }
+    const int research = group.GroupResearchData->Sid;
+    const bool isResearching = research != GroupResearchData::kNone && ConfisHelper::GetGroupResearchData(research);
+    std::ranges::copy(isResearching ? GroupResearch::Templates() : RoomBuildAdds::Templates(),
+                      std::back_inserter(paths));
+    return paths;
+}
 
 Room* RoomGroup::GetRoomByIndex(int index) const {
     return index >= 0 && index < RoomCount() ? rooms[index].Get() : nullptr;

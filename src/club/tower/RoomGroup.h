@@ -15,6 +15,9 @@ public:
     explicit RoomGroup(std::shared_ptr<GroupRoomData> roomData);
     ~RoomGroup() override;
 
+    /// Those that ShowGroup clones for that world's records.
+    static std::vector<std::string> TemplatesToShow(const GroupRoomData& group);
+
     const std::shared_ptr<GroupRoomData>& Data() const { return GroupData; }
     int GroupId() const { return GroupData->id; }
     bool IsCanBuildRoom() const { return rooms.size() < groupRoomDatas.size(); }

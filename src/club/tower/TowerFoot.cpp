@@ -9,6 +9,10 @@
 
 namespace ringside {
 
+std::string TowerFoot::ModelTemplate(std::string_view name) {
+    return std::string{ConstPath::RoomAssestPath}.append(name);
+}
+
 bool TowerFoot::CreateModel(std::string_view name, std::string_view anchor) {
     m_target = InstantiateModel(ConstPath::RoomAssestPath, name, m_parent.Get());
     if (const ModelOutlet* outlet = ModelOutlet::Of(*m_target)) m_anchor = outlet->GetNode(anchor);

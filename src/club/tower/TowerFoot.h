@@ -15,6 +15,9 @@ public:
 protected:
     explicit TowerFoot(Handle<Node> parent) : m_parent(std::move(parent)) {}
 
+    /// The one that CreateModel clones for that name.
+    static std::string ModelTemplate(std::string_view name);
+
     /// False when the model has no such anchor; there are no frames then.
     bool CreateModel(std::string_view name, std::string_view anchor);
     void OpenForm(const std::string& path);

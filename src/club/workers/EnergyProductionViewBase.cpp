@@ -29,6 +29,10 @@ constexpr Vector3 kHopCentre{0, 2.4f, 0};
 constexpr int kMinHopTenths = 5;
 constexpr int kMaxHopTenths = 20;
 
+std::string NameOf(EEnergyProduction kind) {
+    return fmt::format("EnergyProduction_E{}", static_cast<int>(kind));
+}
+
 Vector3 RandomHop() {
     const float angle = glm::radians(static_cast<float>(RandomHelper::Random(0, 180)));
     const float radius = static_cast<float>(RandomHelper::Random(kMinHopTenths, kMaxHopTenths)) / 10;
@@ -48,9 +52,12 @@ Routine CompleteTransport(Action done) {
 
 }  // namespace
 
+std::string EnergyProductionViewBase::TemplateOf(EEnergyProduction kind) {
+    return ConstPath::EnergyProductionAssestPath + NameOf(kind);
+}
+
 void EnergyProductionViewBase::CreateView() {
-    target = InstantiateModel(ConstPath::EnergyProductionAssestPath,
-                              fmt::format("EnergyProduction_E{}", static_cast<int>(eEnergyProduction)));
+    target = InstantiateModel(ConstPath::EnergyProductionAssestPath, NameOf(eEnergyProduction));
     workerAnimator = WorkerAnimator::SetUp(*target);
     if (const auto* outlet = target->GetComponent<ModelOutlet>()) ReadAnchors(*outlet);
     effect = target->GetComponentInChildren<ModleStreamerEffect>();

@@ -18,6 +18,9 @@ class EnergyProductionViewBase final : public Object, public Listener {
 public:
     explicit EnergyProductionViewBase(EEnergyProduction kind) : eEnergyProduction(kind) {}
 
+    /// The one that CreateView clones for a worker of that kind.
+    static std::string TemplateOf(EEnergyProduction kind);
+
     void CreateView();
     /// `tipShift` moves the energy that rises over the head across the picture, in the units of the worker's panel,
     /// where the room wants it clear of its name sign.

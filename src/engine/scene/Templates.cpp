@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/NodeBuilder.h"
 
+#include <algorithm>
+
 namespace ringside {
 namespace {
 
@@ -24,6 +26,13 @@ Node* LoadTemplate(std::string_view path) {
     Node& built = NodeBuilder::BuildTemplate(*element);
     cache[key] = built;
     return &built;
+}
+
+std::vector<std::string> BuiltTemplates() {
+    std::vector<std::string> keys;
+    for (const auto& [key, built] : Shared<TemplateCache>().byKey) keys.push_back(key);
+    std::ranges::sort(keys);
+    return keys;
 }
 
 Node& Instantiate(const Node& original, Node* parent) {

@@ -7,6 +7,8 @@ namespace ringside {
 /// The template at that resource path, built on first use; null if there is none. A mistake in it throws a
 /// ContentError. Its nodes are outside the scene and their components never wake.
 Node* LoadTemplate(std::string_view path);
+/// The resource keys of the templates built so far, sorted.
+std::vector<std::string> BuiltTemplates();
 
 /// Clones a template or a node of the scene, keeping its local placement. The clone's name ends in "(Clone)", and
 /// references inside the tree lead to the copies. Its components are awake when the call returns.
