@@ -288,6 +288,36 @@ TEST_F(RendererTest, ACoverHidesTheSceneAndWhatIsDrawnBeforeItButNotWhatComesAft
     EXPECT_EQ(covered.drawCalls, 3);
 }
 
+TEST_F(RendererTest, APictureThatRasterisedNewSpritesShowsTheSceneBeforeOnceWhereTheCameraStandsStill) {
+    Show(R"(<node name="Box"><Model><box size="2" color="#F00" glow="1"/></Model></node>)");
+    Node& box = *FindNode("Box");
+    // The box goes, and each picture says that it rasterised new sprites.
+    const auto picture = [&](Vector3 boxAt, Vector3 cameraMoves = {}) {
+        box.SetLocalPosition(boxAt);
+        Frame frame = ComposeFrame();
+        frame.view = glm::translate(frame.view, cameraMoves);
+        frame.sceneAsBefore = true;
+        offscreen.Draw(frame);
+        return At(50, 50);
+    };
+    constexpr Vector3 kAway{30, 0, 0};
+    EXPECT_EQ(picture(kAway), "#F00") << "the scene of the picture before";
+    EXPECT_EQ(picture(kAway), "#000") << "never two in a row";
+    EXPECT_EQ(picture({}), "#000") << "and again after one drawn";
+    EXPECT_EQ(picture({}), "#F00");
+
+    EXPECT_EQ(picture(kAway, {0.02f, 0, 0}), "#F00") << "a camera that moved a fifth of a pixel";
+    picture(kAway);
+    EXPECT_EQ(picture({}, {0.1f, 0, 0}), "#F00") << "a camera that moved a pixel";
+    box.SetLocalPosition(kAway);
+    offscreen.Draw(ComposeFrame());
+    Frame covered = ComposeFrame();
+    covered.Add({}, Filled(0.5f));
+    covered.cover = Cover{0};
+    offscreen.Draw(covered);
+    EXPECT_EQ(picture({}), "#F00") << "after a picture that drew no scene";
+}
+
 TEST_F(RendererTest, ATextureWithMipmapsDrawnSmallShowsTheMeanOfItsTexelsWithTheClearOnesAddingNoColour) {
     // Columns of opaque and of clear white, one texel wide, of odd sides so that each level leaves some out.
     constexpr int kSide = 45;

@@ -43,6 +43,7 @@ void Begin(Frame& frame) {
     Empty(frame.batches);
     frame.cover.reset();
     frame.dimmed = false;
+    frame.sceneAsBefore = false;
 }
 
 template <class Kind>

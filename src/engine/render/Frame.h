@@ -118,6 +118,9 @@ struct Frame {
     /// window: its edges are then too faint to need smoothing.
     bool dimmed = false;
     static constexpr float kDimming = 0.6f;
+    /// The canvas rasterised sprites new to it for this picture, as when a window comes in: the scene of the picture
+    /// before may be shown again, where the camera has not moved, so that the picture does not pay for both.
+    bool sceneAsBefore = false;
 
     /// How far the frame has come, so that what is added after can be taken back.
     struct Mark {

@@ -21,6 +21,26 @@ void Clear(const Color& color, GLbitfield more = 0) {
     glClear(GL_COLOR_BUFFER_BIT | more);
 }
 
+/// A camera that moves the scene by less than this many pixels stands still.
+constexpr float kStill = 0.5f;
+
+/// The most by which a corner of what the first camera saw moves on a picture of this size as seen by the second.
+float PixelsMoved(const Matrix& fromCamera, const Matrix& toCamera, int width, int height) {
+    const Matrix back = glm::inverse(fromCamera);
+    float most = 0;
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {-1.0f, 1.0f}) {
+            for (const float z : {-1.0f, 1.0f}) {
+                const glm::vec4 seen = toCamera * (back * glm::vec4{x, y, z, 1});
+                if (seen.w <= 0) return std::numeric_limits<float>::infinity();
+                const Vector2 moved = glm::abs(Vector2{seen} / seen.w - Vector2{x, y}) * Vector2{width, height} / 2.0f;
+                most = std::max({most, moved.x, moved.y});
+            }
+        }
+    }
+    return most;
+}
+
 double Milliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -132,6 +152,7 @@ GLuint GlRenderer::PrepareTargets(int width, int height, bool ownPicture, bool b
     if (!m_targets || m_targets->width != width || m_targets->height != height) {
         m_targets.reset();
         m_targets = std::make_unique<Targets>(width, height);
+        m_lastScene.reset();
     }
     if (!ownPicture && !betweenBars) m_targets->picture.reset();
     return ownPicture || betweenBars ? m_targets->BindPicture() : kWindowBuffer;
@@ -166,7 +187,9 @@ void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milli
     }
     const double start = Milliseconds();
     DrawStats stats;
-    // One pixel of the scene, cleared before it is drawn, or of the canvas, which the picture covers whole.
+    // One pixel of the scene, cleared before it is drawn, or of the canvas, which the picture covers whole. So the
+    // scene drawn before is not shown again.
+    m_lastScene.reset();
     glViewport(0, 0, 1, 1);
     for (; warmUp.next < warmUp.standIns.size() && Milliseconds() - start < milliseconds; ++warmUp.next) {
         const StandIn& standIn = warmUp.standIns[warmUp.next];
@@ -194,6 +217,7 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
     if (m_warmUp && m_warmUp->milliseconds > 0 && !m_warmUp->done) {
         DrawStandIns(canvas, frame.width, frame.height, m_warmUp->milliseconds);
     }
+    const std::optional<Matrix> lastScene = std::exchange(m_lastScene, std::nullopt);
     UploadTextures(frame);
     m_quads.Prepare(frame);
     DrawStats stats;
@@ -201,12 +225,20 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
     glViewport(0, 0, frame.width, frame.height);
     // Under a window that hides the whole screen, the scene would be drawn only to be painted over.
     if (!frame.cover) {
-        glBindFramebuffer(GL_FRAMEBUFFER, targets.scene);
-        glDepthMask(GL_TRUE);
-        Clear(frame.background, GL_DEPTH_BUFFER_BIT);
-        m_meshes.Draw(frame, MeshPainter::Layer::Scene, m_uploads, stats);
-        m_quads.Draw(frame, QuadStyle::Space::World, m_uploads, stats);
-        m_meshes.Draw(frame, MeshPainter::Layer::InFront, m_uploads, stats);
+        // While a window's sprites are rasterised for its first picture, the scene beneath it is that of the picture
+        // before, if the camera stands where it stood: one picture old, and never two in a row.
+        const Matrix toClip = frame.projection * frame.view;
+        const bool sceneKept =
+            frame.sceneAsBefore && lastScene && PixelsMoved(*lastScene, toClip, frame.width, frame.height) < kStill;
+        if (!sceneKept) {
+            glBindFramebuffer(GL_FRAMEBUFFER, targets.scene);
+            glDepthMask(GL_TRUE);
+            Clear(frame.background, GL_DEPTH_BUFFER_BIT);
+            m_meshes.Draw(frame, MeshPainter::Layer::Scene, m_uploads, stats);
+            m_quads.Draw(frame, QuadStyle::Space::World, m_uploads, stats);
+            m_meshes.Draw(frame, MeshPainter::Layer::InFront, m_uploads, stats);
+            m_lastScene = toClip;
+        }
 
         // Beneath a dimming backdrop the edges are too faint to need smoothing.
         if (frame.dimmed) {

@@ -67,6 +67,8 @@ private:
     Program m_smoothing;
     GlVertexArray m_noVertices;
     std::optional<WarmUpState> m_warmUp;
+    /// From the world to the clip space of the scene drawn in the last picture, if that picture drew one.
+    std::optional<Matrix> m_lastScene;
     std::size_t m_programsCompiled = 0;
 };
 

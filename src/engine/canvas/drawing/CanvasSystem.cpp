@@ -179,8 +179,10 @@ void CanvasSystem::Draw() {
     paint();
     // Particles draw their sprites' own textures.
     const bool newTextures = DrawNotedSpriteTextures();
-    if (!cache.RasteriseNoted(*rasterizer) && !newTextures) return;
+    const bool newSprites = cache.RasteriseNoted(*rasterizer);
+    if (!newSprites && !newTextures) return;
     frame.Rewind(before);
+    frame.sceneAsBefore = newSprites;
     paint();
 }
 
