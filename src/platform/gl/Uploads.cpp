@@ -106,6 +106,7 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& values) {
 
 void Uploads::Bind(const std::shared_ptr<const Texture>& texture, GLint wrap) {
     Update(texture).drawn = true;
+    LetGoOfCopiedFrom();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
@@ -154,17 +155,29 @@ bool Uploads::CopyAcross(const Texture::Region& region, GLuint into) {
     const TextureCopy& from = Update(region.from);
     glBindTexture(GL_TEXTURE_2D, into);
     if (from.incomplete) return false;
-    GLint reading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_copiedFrom);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.name, 0);
+    // A page started afresh takes hundreds of pictures from the old one, so the old one stays attached between them.
+    if (!m_attached) {
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        m_readingBefore = static_cast<GLuint>(reading);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_copiedFrom);
+    }
+    if (m_attached != from.name) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.name, 0);
+        m_attached = from.name;
+    }
     // The pixels are copied as the driver holds them, their colour already multiplied by their opacity.
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, region.left, region.top, region.fromLeft, region.fromTop, region.width,
                         region.height);
+    return true;
+}
+
+void Uploads::LetGoOfCopiedFrom() {
+    if (!m_attached) return;
     // Left attached, the texture would live on in the driver after its original has gone.
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-    return true;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_readingBefore);
+    m_attached = 0;
 }
 
 GLenum Uploads::Bind(const std::shared_ptr<const Mesh>& mesh) {

@@ -50,10 +50,15 @@ private:
     TextureCopy& Update(const std::shared_ptr<const Texture>& texture);
     /// Copies the region from its texture's copy into the other; false where that copy lacks it.
     bool CopyAcross(const Texture::Region& region, GLuint into);
+    /// Once the copies across are done.
+    void LetGoOfCopiedFrom();
 
     MeshData m_meshData;
     /// Reads the texture from which a region is copied.
     GlFramebuffer m_copiedFrom;
+    /// The texture attached to it, and what was read before.
+    GLuint m_attached = 0;
+    GLuint m_readingBefore = 0;
     std::map<std::weak_ptr<const Texture>, TextureCopy, std::owner_less<>> m_textures;
     std::map<std::weak_ptr<const Mesh>, MeshCopy, std::owner_less<>> m_meshes;
 };
