@@ -316,6 +316,8 @@ TEST_F(RendererTest, APictureThatRasterisedNewSpritesShowsTheSceneBeforeOnceWher
     covered.cover = Cover{0};
     offscreen.Draw(covered);
     EXPECT_EQ(picture({}), "#F00") << "after a picture that drew no scene";
+    ComposeFrame();
+    EXPECT_EQ(picture(kAway), "#000") << "after a frame composed but not drawn";
 }
 
 TEST_F(RendererTest, ATextureWithMipmapsDrawnSmallShowsTheMeanOfItsTexelsWithTheClearOnesAddingNoColour) {

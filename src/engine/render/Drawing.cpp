@@ -31,6 +31,8 @@ void Empty(std::vector<T>& items) {
 }
 
 void Begin(Frame& frame) {
+    static std::uint64_t composed = 0;
+    frame.number = ++composed;
     frame.width = Screen::Width();
     frame.height = Screen::Height();
     frame.time = static_cast<float>(std::fmod(Time::Now(), kClockPeriod));

@@ -98,6 +98,8 @@ struct Cover {
 
 /// Everything in one picture, as plain data. Whatever draws adds itself to `Shared<Frame>()` during the draw phase.
 struct Frame {
+    /// Counts the frames composed in the process, so that a renderer can tell the frame after the last one it drew.
+    std::uint64_t number = 0;
     int width = 0;
     int height = 0;
     float time = 0;
@@ -118,8 +120,9 @@ struct Frame {
     /// window: its edges are then too faint to need smoothing.
     bool dimmed = false;
     static constexpr float kDimming = 0.6f;
-    /// The canvas rasterised sprites new to it for this picture, as when a window comes in: the scene of the picture
-    /// before may be shown again, where the camera has not moved, so that the picture does not pay for both.
+    /// The canvas rasterised sprites new to it for this picture, as when a window comes in: the scene of the frame
+    /// before may be shown again, where it was drawn and the camera has not moved, so that the picture does not pay
+    /// for both.
     bool sceneAsBefore = false;
 
     /// How far the frame has come, so that what is added after can be taken back.

@@ -217,7 +217,7 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
     if (m_warmUp && m_warmUp->milliseconds > 0 && !m_warmUp->done) {
         DrawStandIns(canvas, frame.width, frame.height, m_warmUp->milliseconds);
     }
-    const std::optional<Matrix> lastScene = std::exchange(m_lastScene, std::nullopt);
+    const std::optional<SceneDrawn> lastScene = std::exchange(m_lastScene, std::nullopt);
     UploadTextures(frame);
     m_quads.Prepare(frame);
     DrawStats stats;
@@ -226,10 +226,11 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
     // Under a window that hides the whole screen, the scene would be drawn only to be painted over.
     if (!frame.cover) {
         // While a window's sprites are rasterised for its first picture, the scene beneath it is that of the picture
-        // before, if the camera stands where it stood: one picture old, and never two in a row.
+        // before, where that was of the frame before and the camera stands where it stood: one picture old, and never
+        // two in a row.
         const Matrix toClip = frame.projection * frame.view;
-        const bool sceneKept =
-            frame.sceneAsBefore && lastScene && PixelsMoved(*lastScene, toClip, frame.width, frame.height) < kStill;
+        const bool sceneKept = frame.sceneAsBefore && lastScene && lastScene->frame + 1 == frame.number &&
+                               PixelsMoved(lastScene->toClip, toClip, frame.width, frame.height) < kStill;
         if (!sceneKept) {
             glBindFramebuffer(GL_FRAMEBUFFER, targets.scene);
             glDepthMask(GL_TRUE);
@@ -237,7 +238,7 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
             m_meshes.Draw(frame, MeshPainter::Layer::Scene, m_uploads, stats);
             m_quads.Draw(frame, QuadStyle::Space::World, m_uploads, stats);
             m_meshes.Draw(frame, MeshPainter::Layer::InFront, m_uploads, stats);
-            m_lastScene = toClip;
+            m_lastScene = SceneDrawn{frame.number, toClip};
         }
 
         // Beneath a dimming backdrop the edges are too faint to need smoothing.

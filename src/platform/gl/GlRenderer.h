@@ -67,8 +67,13 @@ private:
     Program m_smoothing;
     GlVertexArray m_noVertices;
     std::optional<WarmUpState> m_warmUp;
-    /// From the world to the clip space of the scene drawn in the last picture, if that picture drew one.
-    std::optional<Matrix> m_lastScene;
+    /// The scene drawn in the last picture, if that picture drew one.
+    struct SceneDrawn {
+        std::uint64_t frame = 0;
+        /// From the world to its clip space.
+        Matrix toClip;
+    };
+    std::optional<SceneDrawn> m_lastScene;
     std::size_t m_programsCompiled = 0;
 };
 
