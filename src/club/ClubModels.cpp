@@ -5,8 +5,12 @@
 
 namespace ringside {
 
+std::string ModelPath(std::string_view folder, std::string_view name) {
+    return std::string{folder}.append(name);
+}
+
 Node& InstantiateModel(std::string_view folder, std::string_view name, Node* parent) {
-    const std::string path = std::string{folder}.append(name);
+    const std::string path = ModelPath(folder, name);
     if (Node* model = Instantiate(path, parent)) return *model;
     throw ContentError("There is no template " + path);
 }

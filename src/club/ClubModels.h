@@ -2,9 +2,14 @@
 
 #include "engine/scene/Node.h"
 
+#include <string>
+#include <string_view>
+
 namespace ringside {
 
-/// A clone of the template `folder` + `name`. Throws a ContentError if there is none.
+/// The template `name` in `folder`.
+std::string ModelPath(std::string_view folder, std::string_view name);
+/// A clone of the template `ModelPath(folder, name)`. Throws a ContentError if there is none.
 Node& InstantiateModel(std::string_view folder, std::string_view name, Node* parent = nullptr);
 
 /// Moves a model under `parent`, to that local position.

@@ -25,8 +25,8 @@ std::string EntityOf(int world) {
 }  // namespace
 
 std::vector<std::string> EnergyStorageView::Templates() {
-    const std::string folder = ConstPath::EnergyProductionAssestPath;
-    return {folder + kTank, folder + EntityOf(GameManager::Instance().GetCurMatchId())};
+    const std::string_view folder = ConstPath::EnergyProductionAssestPath;
+    return {ModelPath(folder, kTank), ModelPath(folder, EntityOf(GameManager::Instance().GetCurMatchId()))};
 }
 
 void EnergyStorageView::CreateView() {

@@ -19,7 +19,8 @@ namespace ringside {
 
 std::vector<std::string> RoomView::Templates(const std::string& shellName, const std::string& interiorName,
                                              int variant) {
-    return {ConstPath::RoomAssestPath + shellName, ConstPath::RoomModeAssestPath + InteriorOf(interiorName, variant)};
+    return {ModelPath(ConstPath::RoomAssestPath, shellName),
+            ModelPath(ConstPath::RoomModeAssestPath, InteriorOf(interiorName, variant))};
 }
 
 void RoomView::InitView(int RoomID, float PosY, float RoomHeight) {

@@ -24,13 +24,13 @@ namespace {
 constexpr char kFrame[] = "Employee";
 
 std::string FigureOf(const EmployeeData& data) {
-    return ConstPath::EmployeeAssestPath + data.modeAsset;
+    return ModelPath(ConstPath::EmployeeAssestPath, data.modeAsset);
 }
 
 }  // namespace
 
 std::vector<std::string> EmployeeView::Templates(const EmployeeData& data) {
-    return {ConstPath::EmployeeAssestPath + std::string{kFrame}, FigureOf(data)};
+    return {ModelPath(ConstPath::EmployeeAssestPath, kFrame), FigureOf(data)};
 }
 
 void EmployeeView::CreateView(const EmployeeData& data) {

@@ -10,7 +10,7 @@
 namespace ringside {
 
 std::string TowerFoot::ModelTemplate(std::string_view name) {
-    return std::string{ConstPath::RoomAssestPath}.append(name);
+    return ModelPath(ConstPath::RoomAssestPath, name);
 }
 
 bool TowerFoot::CreateModel(std::string_view name, std::string_view anchor) {

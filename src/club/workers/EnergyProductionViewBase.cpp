@@ -53,7 +53,7 @@ Routine CompleteTransport(Action done) {
 }  // namespace
 
 std::string EnergyProductionViewBase::TemplateOf(EEnergyProduction kind) {
-    return ConstPath::EnergyProductionAssestPath + NameOf(kind);
+    return ModelPath(ConstPath::EnergyProductionAssestPath, NameOf(kind));
 }
 
 void EnergyProductionViewBase::CreateView() {
