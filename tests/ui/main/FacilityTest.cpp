@@ -171,6 +171,26 @@ TEST_P(FacilityTest, TheNextLevelsOutputIsWhatAPurchaseBringsWhileASkillRuns) {
     EXPECT_NEAR(rate("energySpeed#text"), preview, preview * 0.01);
 }
 
+TEST_P(FacilityTest, OnlyTheRatesThatSayPerSecondCarryTheUnit) {
+    SetMoney(kFortune);
+    OpenWindow();
+    Send(Logic_RefreshMatchId);
+    struct Figure {
+        const char* text;
+        bool perSecond;
+    };
+    const std::vector<Figure> lab{{"gaveESpeed#text", false},
+                                  {"nextGaveESpeed#text", true},
+                                  {"energySpeed#text", true},
+                                  {"nextCost#text", false}};
+    const std::vector<Figure> elevator{{"gaveESpeed#text", true},  {"nextGaveESpeed#text", true},
+                                       {"moveSpeed#text", true},   {"nextMoveSpeed#text", true},
+                                       {"energySpeed#text", true}, {"nextSpeed#text", true}};
+    for (const auto& [text, perSecond] : IsLab() ? lab : elevator) {
+        EXPECT_EQ(TextAt(text).ends_with("/s"), perSecond) << text << ": " << TextAt(text);
+    }
+}
+
 TEST_P(FacilityTest, TheTowerDoesNotScrollBehindTheWindow) {
     Play("give rooms 4\nwait 1");
     const auto height = [] { return Camera::Main()->GetNode().Position().y; };

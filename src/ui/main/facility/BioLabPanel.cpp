@@ -39,7 +39,9 @@ void BioLabPanel::ShowFigures() const {
     const GameManager& game = GameManager::Instance();
     const bool isSkilled = data->upGaveEnergySpeed != 1;
     m_GainEWhole_Text.SetText(ViewExtension::ToTextStr(Scaled(data->totalGainEnergy)));
-    ShowFigure(m_GaveESpeed_Text, RateText(Scaled(data->gainEnergyspeed, data->upGaveEnergySpeed)), isSkilled);
+    // The lab's charge speed and its next level's output stand beside figures that carry the unit, and go without.
+    ShowFigure(m_GaveESpeed_Text, ViewExtension::ToTextStr(Scaled(data->gainEnergyspeed, data->upGaveEnergySpeed)),
+               isSkilled);
     ShowFigure(m_EnergySpeed_Text, RateText(game.GetBioLabSecondEnergy(game.GetCurMatchId())), isSkilled);
     m_KOTime_Text.SetText(GeneralText(data->KOTime));
     m_ReturnTime_Text.SetText(GeneralText(data->returnTime));
@@ -55,7 +57,7 @@ void BioLabPanel::ShowGains(int levels) const {
         game.GetBioLabNextEnergy(game.GetCurMatchId(), data->level + 1, data->upGaveEnergySpeed);
     m_NextGainEWhole_Text.SetText(GainText(data->totalGainEnergy, nextData->totalGainEnergy));
     m_NextGaveESpeed_Text.SetText(GainText(data->gainEnergyspeed, nextData->gainEnergyspeed) + "/s");
-    m_NextCost_Text.SetText(RateText(Util::MulityWithFloat(nextRate, FacilityMultiplier())));
+    m_NextCost_Text.SetText(ViewExtension::ToTextStr(Util::MulityWithFloat(nextRate, FacilityMultiplier())));
     m_NextKOTime_Text.SetText(ChangeText(data->KOTime, nextData->KOTime));
     m_NextReturnTime_Text.SetText(ChangeText(data->returnTime, nextData->returnTime));
     m_NextHeavyTimes_Text.SetText(ChangeText(data->heavyTimes, nextData->heavyTimes));
