@@ -3,6 +3,9 @@
 #include "economy/formulas/AbsenceFormulas.h"
 #include "economy/superemployees/SuperEmployeeManager.h"
 #include "engine/scene/Node.h"
+#include "framework/time/TimeManager.h"
+
+#include <cmath>
 
 namespace ringside {
 namespace {
@@ -89,6 +92,16 @@ TEST_F(OffLineTest, TheWorldBuffQuadruplesThePartOfTheAbsenceThatItCovers) {
     // The buff has run out, but no frame has ended it yet.
     Background(0);
     EXPECT_EQ(Economy().GetCurMoney(), 0);
+}
+
+TEST_F(OffLineTest, TheWorldBuffCountsFromTheWholeSecondInWhichTheAbsenceBegan) {
+    // The buff begins on a whole second and the absence 0.6 s later. 999.7 s away count as 999, and the buff's part
+    // of them as the 300 s from the second in which the player left to the buff's end.
+    clock->Advance(1 - std::fmod(TimeManager::GetNowTime(), 1000) / 1000);
+    Send(Logic_AddBuff, {-1});
+    clock->Advance(0.6);
+    Background(999.7);
+    EXPECT_NEAR(Offered().ToInt(), (999 + 3 * 300) * kPerSecond, kPerSecond / 10);
 }
 
 TEST_F(OffLineTest, OtherWorldsEarnUpToTheirCapAndLoseNothingByARestart) {

@@ -6,6 +6,7 @@
 #include "economy/superemployees/SuperEmployeeFactors.h"
 #include "framework/bus/MsgDispatcher.h"
 #include "framework/time/TimeManager.h"
+#include "framework/time/TimeUnits.h"
 #include "framework/util/Util.h"
 
 #include <algorithm>
@@ -16,11 +17,15 @@ using namespace Records;
 
 namespace {
 
-float WorldBuffSpeed(int worldId, std::int64_t away) {
+/// `awaySince` is the clock's reading in milliseconds when the absence began.
+float WorldBuffSpeed(int worldId, std::int64_t away, double awaySince) {
     const auto buff = BuffManager::Instance().GetCurrWorldBuff(worldId);
     if (!buff || buff->buffSate == EBuffSate::UnActive) return 1;
-    const std::int64_t sinceItsEnd = std::int64_t{buff->Age()} - BuffUtil::kWorldBuffSeconds;
-    return sinceItsEnd <= 0 ? kWorldBuffSpeed : PartlyBuffedSpeed(away, away - sinceItsEnd);
+    if (buff->Age() <= BuffUtil::kWorldBuffSeconds) return kWorldBuffSpeed;
+    // From the whole second in which the player left to the buff's end. Those seconds wrap round in 2038, as in Age.
+    const auto left = static_cast<unsigned>(static_cast<std::int64_t>(awaySince / kMillisecondsPerSecond));
+    const auto end = static_cast<unsigned>(buff->startTimes) + BuffUtil::kWorldBuffSeconds;
+    return PartlyBuffedSpeed(away, static_cast<int>(end - left));
 }
 
 }  // namespace
@@ -115,13 +120,14 @@ BigInteger GameManager::OffLineCap(int worldId) const {
 BigInteger GameManager::GetOffLineMoney(int worldId, std::int64_t& timeOffect) {
     OffLineItemData& record = *Saves().offLineDic->at(worldId);
     const double now = TimeManager::GetNowTime();
-    const std::int64_t away = SecondsAway(record.timeOffect, now);
+    const double awaySince = record.timeOffect;
+    const std::int64_t away = SecondsAway(awaySince, now);
     AgeDayGift();
 
     const float worldMu = WorldMu(worldId);
     const auto boosted = static_cast<float>(SpendBoosts(worldId, away));
     const float star = StarSeconds(away, GetStarBoxerById(worldId), worldMu);
-    const float seconds = (star + boosted) * WorldBuffSpeed(worldId, away);
+    const float seconds = (star + boosted) * WorldBuffSpeed(worldId, away, awaySince);
     const BigInteger energy = Util::MulityWithFloat(GetSecondMoney(worldId), seconds);
     const BigInteger money = std::min(Util::MulityWithFloat(energy, worldMu), OffLineCap(worldId));
 
