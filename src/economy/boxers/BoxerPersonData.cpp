@@ -20,7 +20,7 @@ constexpr int kSecondBoxer = 102;
 std::string BoxerPersonData::UnLockDes() const {
     if (boxerState == EBoxerState::CanUnLock) return "UnLock";
     if (boxerState != EBoxerState::Lock || !unLockBoxer) return "";
-    return fmt::format("{0} Lv {1} to unlock", unLockBoxer->boxerInfoConfig->name, unLockBoxer->MaxLv());
+    return fmt::format("{0} LV {1} to UnLock", unLockBoxer->boxerInfoConfig->name, unLockBoxer->MaxLv());
 }
 
 void BoxerPersonData::SetBoxerConfig(RowPtr<std_boxerPerson_data> row) {

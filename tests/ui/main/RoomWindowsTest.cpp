@@ -103,6 +103,7 @@ TEST_F(RoomWindowsTest, ARecruitCostsWhatIsShownAndTheBagAndTheSummaryGiveItsSki
     EXPECT_EQ(TextAt("EmployeeBagUI/objCurrEmployee#go/txtSkillName#text"), length);
     Play("key escape\nwait 0.5\nopen \"Prefabs/UI/Room/ClubSummary\"\nwait 0.5");
     EXPECT_EQ(TextAt("RoomEmployeeParent#go/txtSkillName#text"), length);
+    EXPECT_EQ(TextAt("RoomEmployeeParent#go/txtRoomLv#text"), fmt::format("LV{}", FirstRoom().RoomLv));
 }
 
 // Too poor to recruit, a tap on the greyed button is refused aloud and swells the red price, and recruits nobody.

@@ -77,9 +77,11 @@ TEST_F(Panels, AnAdvertisementForALevelThatIsTakenPaysNothingAndLeavesTheNextAlo
 TEST_F(Panels, TheRosterSignsOnlyTheNextBoxerAndFollowsTheWorld) {
     Play(R"(tap "HeadIcon#btn"
             wait 0.5
-            expect hidden "leftBtn#btn"
-            tap "rightBtn#btn"
-            expect contains "UnlockDes#text" "Lv 10 to unlock"
+            expect hidden "leftBtn#btn")");
+    EXPECT_EQ(TextAt("ReplaceBoxerPanel/Level#text"), fmt::format("LV {}", CurrentBoxer().Level));
+    Play(R"(tap "rightBtn#btn"
+            expect text "ReplaceBoxerPanel/Level#text" "LV 1"
+            expect contains "UnlockDes#text" "LV 10 to UnLock"
             expect hidden "signBtn#btn"
             tap "ReplaceBoxerPanel/closeBtn#btn")");
     while (!CurrentBoxer().IsMaxLevel) {

@@ -71,7 +71,7 @@ void RoomLVItem::Refresh() {
     m_ImgPValue_Img.SetFillAmount(stage.Progress(Data->RoomLv));
     m_LvstateBg_Img.SetSprite("Alpha", fmt::format("pz{}", stage.stageId));
     for (const BoundText& level : {m_LvValueActive_Text, m_LvValueUnActive_Text}) {
-        level.SetText(fmt::format("Lv {0}", Data->RoomLv));
+        level.SetText(fmt::format("Lv:{0}", Data->RoomLv));
     }
     for (int i = 0; m_StarParent_Go && i < m_StarParent_Go->ChildCount(); ++i) {
         m_StarParent_Go->GetChild(i).SetLocalScale(Vector3{i <= stage.stageIndex ? 1.0f : 0.0f});

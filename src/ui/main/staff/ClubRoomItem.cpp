@@ -14,7 +14,7 @@ void ClubRoomItem::SetData(ClubRoomItemData data) {
     m_NoEmployee_Go.SetActive(!Data.employeeData);
     m_SkillDisc_Go.SetActive(Data.employeeData != nullptr);
     m_TxtOwerName_Text.SetText(Data.RoomName);
-    m_TxtRoomLv_Text.SetText(fmt::format("Lv {0}", Data.roomLv));
+    m_TxtRoomLv_Text.SetText(fmt::format("LV{0}", Data.roomLv));
     m_TxtNeedGolds_Text.SetActive(Data.roomData != nullptr);
     ShowEnergyIcon(m_Goldsicon_Img);
     if (Data.employeeData) m_face.Show(*Data.employeeData);

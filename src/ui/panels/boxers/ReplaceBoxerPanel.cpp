@@ -41,7 +41,7 @@ void ReplaceBoxerPanel::SetData() const {
     for (const BoundImage& picture : {m_HeadImg_Img, m_EndImg_Img}) picture.SetSprite(iconAltus, info.icon);
     m_Name_Text.SetText(info.name);
     m_Desc_Text.SetText(info.desc);
-    m_Level_Text.SetText(fmt::format("Lv {}", boxer.Level));
+    m_Level_Text.SetText(fmt::format("LV {}", boxer.Level));
     m_EndMu_Text.SetText("x" + GeneralText(boxer.currMutiple()));
     m_LeftBtn_Btn.SetActive(allBoxersList.front()->SID < currentId);
     m_RightBtn_Btn.SetActive(currentId < allBoxersList.back()->SID);
