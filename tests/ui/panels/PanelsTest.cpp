@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/core/NumberText.h"
 #include "framework/util/Money.h"
 #include "services/ads/LocalAds.h"
 #include "ui/main/MainScreenTest.h"
@@ -78,7 +79,9 @@ TEST_F(Panels, TheRosterSignsOnlyTheNextBoxerAndFollowsTheWorld) {
     Play(R"(tap "HeadIcon#btn"
             wait 0.5
             expect hidden "leftBtn#btn")");
+    // A blank after the level's letters and after the multiplier's x.
     EXPECT_EQ(TextAt("ReplaceBoxerPanel/Level#text"), fmt::format("LV {}", CurrentBoxer().Level));
+    EXPECT_EQ(TextAt("ReplaceBoxerPanel/endMu#text"), "x " + GeneralText(CurrentBoxer().currMutiple()));
     Play(R"(tap "rightBtn#btn"
             expect text "ReplaceBoxerPanel/Level#text" "LV 1"
             expect contains "UnlockDes#text" "LV 10 to UnLock"
@@ -107,6 +110,9 @@ TEST_F(Panels, AnOpenTierPanelSignsForTheWorldThatIsShown) {
     OpenModule(ModuleOpenConst::replaceBoxer);
     Play("give rooms 1\ntap \"MessagePanel/bg#btn\"\ngive world 2\nwait 4");
     const auto tier = Economy().GetReplaceBoxerItemById(2);
+    EXPECT_EQ(TextAt("ChangeBoxerPanel/muOri#text"), "x " + GeneralText(Economy().GetCurReplaceBoxer()->mu));
+    EXPECT_EQ(TextAt("ChangeBoxerPanel/endMu#text"), "x " + GeneralText(tier->mu));
+    EXPECT_EQ(TextAt("ChangeBoxerPanel/endSuperMoney#text"), fmt::format("+ {}", tier->surperMoney));
     const auto priceColor = [] { return Sight::Find("ChangeBoxerPanel/cost#text")->GetComponent<Text>()->GetColor(); };
     SetMoney(Util::GetPowByString(tier->cost, true, true) - 1);
     EXPECT_EQ(priceColor(), FigureColor::kLacking);

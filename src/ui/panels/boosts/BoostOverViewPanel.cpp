@@ -29,7 +29,7 @@ std::vector<OverViewData> RunningSpeedUps() {
 
 void OverViewItem::RefreshData(const Args& arg) {
     const auto data = arg.Get<OverViewData>(0);
-    m_MuTxt_Text.SetText("x" + GeneralText(data.mu));
+    m_MuTxt_Text.SetText(GeneralText(data.mu) + "x");
     m_Icon_Img.SetSprite("Alpha", data.icon);
     ShowTimeLeft(data.param);
     StopCountDown();

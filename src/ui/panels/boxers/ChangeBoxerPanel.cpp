@@ -33,14 +33,14 @@ void ChangeBoxerPanel::RefreshData(const Args&) {
     nextData = curData->id < kLastTier ? GameManager::Instance().GetReplaceBoxerItemById(curData->id + 1) : nullptr;
     ShowEnergyIcon(m_Shandian1_Img);
     ShowEnergyIcon(m_Shandian2_Img);
-    m_MuOri_Text.SetText("x" + GeneralText(curData->mu));
+    m_MuOri_Text.SetText("x " + GeneralText(curData->mu));
     m_OrignalImg_Img.SetAnchoredPosition(nextData ? kCardBesideNext : kCardAlone);
     m_EndImg_Img.SetActive(nextData != nullptr);
     m_Cost_Text.SetText(nextData ? ViewExtension::ToTextStr(CostOf(*nextData)) : Localization::Get("PRICE_MAX"));
     RefreshMoney();
     if (!nextData) return;
-    m_EndMu_Text.SetText("x" + GeneralText(nextData->mu));
-    m_EndSuperMoney_Text.SetText(fmt::format("+{}", nextData->surperMoney));
+    m_EndMu_Text.SetText("x " + GeneralText(nextData->mu));
+    m_EndSuperMoney_Text.SetText(fmt::format("+ {}", nextData->surperMoney));
 }
 
 void ChangeBoxerPanel::RefreshMoney() const {

@@ -42,7 +42,7 @@ void ReplaceBoxerPanel::SetData() const {
     m_Name_Text.SetText(info.name);
     m_Desc_Text.SetText(info.desc);
     m_Level_Text.SetText(fmt::format("LV {}", boxer.Level));
-    m_EndMu_Text.SetText("x" + GeneralText(boxer.currMutiple()));
+    m_EndMu_Text.SetText("x " + GeneralText(boxer.currMutiple()));
     m_LeftBtn_Btn.SetActive(allBoxersList.front()->SID < currentId);
     m_RightBtn_Btn.SetActive(currentId < allBoxersList.back()->SID);
 
