@@ -149,8 +149,8 @@ void RoomLvUI::ShowGains() const {
     const BigInteger speed = next.ProductionEnergySpeed - now.ProductionEnergySpeed;
     m_production.gain.SetText("+" + RateText(next.RoomProductionEnergy - now.RoomProductionEnergy));
     m_cycle.gain.SetText("+" + ToTextStr(next.OnceProductionEnergy - now.OnceProductionEnergy));
-    m_speed.gain.SetText((speed >= 0 ? "+" : "") + RateText(speed));
-    m_rest.gain.SetText((rest >= 0 ? "+" : "") + ToTextStr(rest));
+    m_speed.gain.SetText((speed > 0 ? "+" : "") + RateText(speed));
+    m_rest.gain.SetText((rest > 0 ? "+" : "") + ToTextStr(rest));
     m_workers.gain.SetText(fmt::format("+{}", next.EnergyProductionNum - now.EnergyProductionNum));
 }
 
