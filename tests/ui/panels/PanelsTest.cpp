@@ -153,10 +153,10 @@ TEST_F(Panels, TheTiersEndAtTheFifth) {
 TEST_F(Panels, TheFirstBoostIsFreeAndNothingIsBoughtWithoutItsDiamonds) {
     Play(R"(tap "Backpack#btn"
             wait 0.5
-            expect text "BoostItem/stoneLbl#text" "Free"
+            expect text "BoostItem/stoneLbl#text" "0"
             tap "BoostItem/stoneBg#btn"
             wait 0.5
-            expect text "TipsPanel/cost#text" "Free"
+            expect text "TipsPanel/cost#text" "0"
             tap "enter#btn"
             expect diamonds == 0)");
     const int seconds = Economy().GetBoostItemDataById(2)->param;

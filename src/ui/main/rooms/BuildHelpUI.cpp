@@ -1,7 +1,6 @@
 #include "ui/main/rooms/BuildHelpUI.h"
 
 #include "club/RoomManager.h"
-#include "data/localization/Localization.h"
 #include "data/save/legacy/GuideRecords.h"
 #include "economy/GameManager.h"
 #include "engine/scene/Templates.h"
@@ -31,16 +30,10 @@ void BuildHelpUI::OnOpen() {
 void BuildHelpUI::SetTextValue(const Args& args) {
     m_BuildRoomByGlods_Rect.SetActive(true);
     needGlods = args.Get<BigInteger>(0);
-    m_NeedGlods_Text.SetText(PriceText());
+    m_NeedGlods_Text.SetText(needGlods == kNoFurtherRoom ? "Stay tuned" : ViewExtension::ToTextStr(needGlods));
     SetTextColor();
     // A reused form has been opened before its price arrives.
     CheckModuleOpen();
-}
-
-// A world's first room costs nothing, and says so.
-std::string BuildHelpUI::PriceText() const {
-    if (needGlods == kNoFurtherRoom) return "Stay tuned";
-    return needGlods == 0 ? Localization::Get("PRICE_FREE") : ViewExtension::ToTextStr(needGlods);
 }
 
 void BuildHelpUI::SetTextColor() const {

@@ -24,7 +24,6 @@ private:
     static constexpr int kNoFurtherRoom = -1;
 
     void SetTextValue(const Args& args);
-    std::string PriceText() const;
     void SetTextColor() const;
     void CheckModuleOpen() const;
     void OnBuildRoomClick();

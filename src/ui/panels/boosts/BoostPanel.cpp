@@ -1,6 +1,5 @@
 #include "ui/panels/boosts/BoostPanel.h"
 
-#include "data/localization/Localization.h"
 #include "economy/GameManager.h"
 #include "economy/controls/BoostControls.h"
 #include "framework/audio/UIAudioManager.h"
@@ -37,12 +36,7 @@ void ShopRow::ShowIcon(const std::string& icon) const {
 }
 
 void ShopRow::ShowPrice() const {
-    // The first boost of all is given, and says so.
-    if (Price() == 0) {
-        m_StoneLbl_Text.SetText(Localization::Get("PRICE_FREE"));
-    } else {
-        m_StoneLbl_Text.SetNumber(Price());
-    }
+    m_StoneLbl_Text.SetNumber(Price());
     m_StoneBg_Btn.SetInteractable(BringsSomething() && GameManager::Instance().GetStone() >= Price());
 }
 

@@ -1,6 +1,5 @@
 #include "ui/panels/boosts/TipsPanel.h"
 
-#include "data/localization/Localization.h"
 #include "economy/GameManager.h"
 #include "engine/core/NumberText.h"
 
@@ -14,9 +13,8 @@ void TipsPanel::RefreshData(const Args& arg) {
     m_CostImg_Img.SetSprite("Alpha", data.costImg);
     m_CostImg_Img.SetNativeSize();
     m_GetTxt_Text.SetText(data.gainTxt);
-    // What is given says so, as it does in the shop.
-    const bool isGift = data.needMoney == 0 || (data.isGuide && GameManager::Instance().GetBoostFirstBuy() == 1);
-    m_Cost_Text.SetText(isGift ? Localization::Get("PRICE_FREE") : GeneralText(data.needMoney));
+    const bool isGift = data.isGuide && GameManager::Instance().GetBoostFirstBuy() == 1;
+    m_Cost_Text.SetText(isGift ? "0" : GeneralText(data.needMoney));
     tips = data.tips;
 }
 
