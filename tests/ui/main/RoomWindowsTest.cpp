@@ -93,16 +93,17 @@ TEST_F(RoomWindowsTest, TheRowsScrollPastTheOffers) {
     }
 }
 
-TEST_F(RoomWindowsTest, ARecruitCostsWhatIsShownAndTheBagAndTheSummaryGiveItsSkillsLengthAlike) {
+// The bag gives the skill's length in whole minutes, the summary to the second.
+TEST_F(RoomWindowsTest, ARecruitCostsWhatIsShownAndTheBagAndTheSummaryGiveItsSkillsLength) {
     SetMoney(kFortune);
     Play("send Logic_OpenEmployeeBagUI 3 101 \"Treadmills\"\nwait 0.5");
     Buy("btnRecruit#btn", "EmployeeBagUI/txtNeedGolds#text");
     const auto coach = EmployeeDataManager::Instance().GetEmployeeDatasByOwerId(101);
     ASSERT_TRUE(coach);
-    const std::string length = TimeHelper::ToDDHHMMSS(coach->SkillData()->duration);
-    EXPECT_EQ(TextAt("EmployeeBagUI/objCurrEmployee#go/txtSkillName#text"), length);
+    const int seconds = coach->SkillData()->duration;
+    EXPECT_EQ(TextAt("EmployeeBagUI/objCurrEmployee#go/txtSkillName#text"), fmt::format("{}m", seconds / 60));
     Play("key escape\nwait 0.5\nopen \"Prefabs/UI/Room/ClubSummary\"\nwait 0.5");
-    EXPECT_EQ(TextAt("RoomEmployeeParent#go/txtSkillName#text"), length);
+    EXPECT_EQ(TextAt("RoomEmployeeParent#go/txtSkillName#text"), TimeHelper::ToDDHHMMSS(seconds));
     EXPECT_EQ(TextAt("RoomEmployeeParent#go/txtRoomLv#text"), fmt::format("LV{}", FirstRoom().RoomLv));
 }
 

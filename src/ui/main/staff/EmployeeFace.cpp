@@ -2,7 +2,7 @@
 
 #include "club/staff/EmployeeData.h"
 #include "club/staff/EmpoyeeExtension.h"
-#include "framework/time/TimeHelper.h"
+#include "framework/time/TimeUnits.h"
 
 #include <fmt/core.h>
 
@@ -27,7 +27,7 @@ void EmployeeFace::Show(const EmployeeData& employee) const {
 
     const auto skill = employee.SkillData();
     m_ImgskillIcon_Img.SetSprite("SkillIcon", fmt::format("skill{}", skill->skillType));
-    m_TxtSkillName_Text.SetText(TimeHelper::ToDDHHMMSS(skill->duration));
+    m_TxtSkillName_Text.SetText(fmt::format("{}m", skill->duration / kSecondsPerMinute));
     m_TxtDes_Text.SetText(skill->des);
 }
 
