@@ -30,7 +30,10 @@ void BuildHelpUI::OnOpen() {
 void BuildHelpUI::SetTextValue(const Args& args) {
     m_BuildRoomByGlods_Rect.SetActive(true);
     needGlods = args.Get<BigInteger>(0);
-    m_NeedGlods_Text.SetText(needGlods == kNoFurtherRoom ? "Stay tuned" : ViewExtension::ToTextStr(needGlods));
+    const bool isFull = needGlods == kNoFurtherRoom;
+    m_NeedGlods_Text.SetText(isFull ? "Stay tuned" : ViewExtension::ToTextStr(needGlods));
+    // A full tower has nothing to buy, so its button is grey, though a tap is still refused by sound.
+    m_BuildRoom_Btn.SetSprite("Kit", isFull ? "ButtonGrey" : "ButtonGreen");
     SetTextColor();
     // A reused form has been opened before its price arrives.
     CheckModuleOpen();
