@@ -2,6 +2,7 @@
 
 #include "club/RoomManager.h"
 #include "club/staff/Employee.h"
+#include "data/files/FileManager.h"
 #include "economy/GameManager.h"
 #include "economy/boxers/BoxerManager.h"
 #include "economy/offers/OfferControls.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Templates.h"
 #include "fight/FloorItem.h"
 #include "framework/audio/UIAudioManager.h"
+#include "framework/log/Log.h"
 #include "framework/module/GameFrameEntry.h"
 #include "framework/resource/PreLoadManager.h"
 #include "framework/resource/ResPathDefine.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr float kLogicStartSeconds = 2;
 constexpr float kWelcomeCheckSeconds = 1.2f;
 constexpr int kTestBuff = -1;
+constexpr char kSavesNotWritten[] = "SAVES_NOT_WRITTEN";
 /// What a step spends on building the club's templates ahead while the loading covers the screen.
 constexpr double kPreloadMillisecondsPerStep = 3;
 
@@ -79,6 +82,15 @@ void ProcedureGameMain::OnEnter(ProcedureOwner& procedureOwner) {
 
 void ProcedureGameMain::OnUpdate(ProcedureOwner&, float, float) {
     if (Input::GetKeyDown(KeyCode::A)) MsgDispatcher::SendMessage(LogicEvent::Logic_AddBuff, {kTestBuff});
+    TellFailedSaves();
+}
+
+// The saves go on being tried; the player hears of it once, where the toast can be seen.
+void ProcedureGameMain::TellFailedSaves() {
+    if (!GameManager::Instance().GameStar || !UIManager::Instance().HasUIForm(ResPathDefine::UIPath::TipsUI)) return;
+    if (!Tools::FileManager::Instance().TakeFailureToTell()) return;
+    Util::Log("Told the player that progress is not being saved");
+    MsgDispatcher::SendMessage(LogicEvent::Logic_ShowTipsUI, {kSavesNotWritten});
 }
 
 void ProcedureGameMain::OnDestroy(ProcedureOwner& procedureOwner) {

@@ -19,6 +19,8 @@ private:
     void StartGameLogic();
     /// When it has uncovered it.
     void LoadingOver();
+    /// Shows a toast when the saves stopped reaching the disk.
+    void TellFailedSaves();
     void InstanceMatchItemRender();
     void InstanceEnergyDevice();
     /// Takes the record of the world that is now shown.
