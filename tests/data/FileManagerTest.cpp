@@ -21,6 +21,8 @@
 #include "framework/module/GameComponent.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace ringside {
 namespace {
 
@@ -322,12 +324,15 @@ TEST_F(Files, AWriteThatRunsOutOfRoomKeepsTheOldFileAndIsWrittenAtTheNextFlush) 
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight{100, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    // What is said meanwhile goes to a file that the limit cuts short too.
+    testing::internal::CaptureStderr();
     setrlimit(RLIMIT_FSIZE, &tight);
     const bool written = Manager().SaveFile(path, longText);
     Manager().Flush();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
 
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Progress is not being saved"));
     EXPECT_FALSE(written);
     EXPECT_EQ(Manager().GetAllFiles(folder, ""), std::vector{path});
     EXPECT_EQ(OnDisk(path), "old");

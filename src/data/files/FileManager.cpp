@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -76,12 +77,13 @@ int ReplaceWhole(const std::string& path, std::string_view bytes) {
     return error;
 }
 
-/// On standard error even without --debug, as the player should be able to learn why the game stopped saving.
+/// On standard error even without --debug, as the player should be able to learn why the game stopped saving. It may
+/// lie on the same full disk, so what cannot be written there is let go.
 void Complain(const std::string& line) {
     if (GameFramework::Debugger::IsLogging()) {
         Util::LogError(line);
     } else {
-        fmt::print(stderr, "{}\n", line);
+        std::fprintf(stderr, "%s\n", line.c_str());
     }
 }
 
@@ -327,8 +329,13 @@ bool FileManager::IsWaiting(const std::string& path) const {
 
 void FileManager::WriteWaiting() {
     if (std::exchange(m_retryDue, false)) {
-        for (const auto& path : m_unwritten) {
-            if (std::ranges::find(m_waiting, path) == m_waiting.end()) m_waiting.push_back(path);
+        for (const auto& [path, bytes] : m_unwritten) {
+            if (bytes) {
+                Disk().Write(path, *bytes);
+                m_unflushed.insert(path);
+            } else if (std::ranges::find(m_waiting, path) == m_waiting.end()) {
+                m_waiting.push_back(path);
+            }
         }
     }
     for (const auto& path : std::exchange(m_waiting, {})) {
@@ -364,12 +371,17 @@ void FileManager::TakeOutcomes() {
     }
 }
 
-void FileManager::NotWritten(const std::string& path, int error) {
+void FileManager::NotWritten(const std::string& path, int error, std::optional<std::string> plainBytes) {
     if (m_unwritten.empty()) {
         Complain("Progress is not being saved. The game tries again at every save.");
         m_failureUntold = true;
     }
-    m_unwritten.insert(path);
+    // What the thread could not write again keeps the bytes that it was given.
+    if (plainBytes) {
+        m_unwritten.insert_or_assign(path, std::move(plainBytes));
+    } else {
+        m_unwritten.try_emplace(path);
+    }
     // Some files are saved every step; one line for each file in each spell of failure is enough.
     if (m_failing.insert(path).second) Complain(CouldNotWrite(path, error));
 }
@@ -422,13 +434,12 @@ bool FileManager::SaveBytes(const std::string& path, std::string_view bytes) {
     Settle();
     // These bytes take the place of a save file's text that could not be written.
     m_savedTexts.erase(path);
-    Forget(path);
     const int error = ReplaceWhole(path, bytes);
     if (error != 0) {
-        if (m_failing.insert(path).second) Complain(CouldNotWrite(path, error));
+        NotWritten(path, error, std::string{bytes});
         return false;
     }
-    m_failing.erase(path);
+    Written(path);
     m_unflushed.insert(path);
     return true;
 }
@@ -440,6 +451,9 @@ bool FileManager::SaveAllLines(const std::string& path, const std::vector<std::s
 }
 
 std::optional<std::string> FileManager::ReadFileBytes(const std::string& path) const {
+    if (const auto unwritten = m_unwritten.find(path); unwritten != m_unwritten.end() && unwritten->second) {
+        return unwritten->second;
+    }
     if (std::ranges::find(m_waiting, path) != m_waiting.end() || m_unwritten.contains(path)) {
         return XXTEAHelper::Encrypt(m_savedTexts.at(path), ConstPath::encryptKey);
     }

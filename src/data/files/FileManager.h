@@ -21,7 +21,7 @@ namespace ringside::Tools {
 /// A kill at any moment finds every save file whole, as some step left it. Until a file is written, the readers here
 /// give its new text, and the operations that change files or read them as they lie wait for the thread first.
 ///
-/// A save file that could not be written, as on a full disk or in a folder without the right to write, keeps its new
+/// A file that could not be written, as on a full disk or in a folder without the right to write, keeps its new
 /// text here and counts as waiting: it is tried again at every flush, and at once when a write that had failed
 /// works again, so that every file reaches the disk once it can.
 class FileManager {
@@ -112,8 +112,9 @@ private:
     void WaitForWrites() const;
     /// Takes in the writes that were done and those that failed, and logs the flushes that failed.
     void TakeOutcomes();
-    /// A save file's text did not reach the disk: it waits to be written again.
-    void NotWritten(const std::string& path, int error);
+    /// A file did not reach the disk: it waits to be written again, a save file with its text and a plain one with
+    /// these bytes.
+    void NotWritten(const std::string& path, int error, std::optional<std::string> plainBytes = std::nullopt);
     void Written(const std::string& path);
     /// The file's text that waited to be written again was replaced or deleted.
     void Forget(const std::string& path);
@@ -127,7 +128,8 @@ private:
     std::vector<std::string> m_waiting;  // The save files to hand over at the step's end, in the order first saved.
     std::set<std::string> m_unflushed;
     std::set<std::string> m_failing;    // The files whose last write failed, told once each.
-    std::set<std::string> m_unwritten;  // The save files whose text in m_savedTexts could not be written yet.
+    // The files that could not be written yet, with the bytes of a plain one; a save file's text is in m_savedTexts.
+    std::map<std::string, std::optional<std::string>> m_unwritten;
     bool m_flushDue = false;
     bool m_retryDue = false;  // Whether the next hand-over takes m_unwritten along.
     bool m_failureUntold = false;
