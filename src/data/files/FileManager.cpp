@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "data/ConstPath.h"
-#include "data/files/GamePath.h"
 #include "data/files/XXTEAHelper.h"
 #include "engine/core/Runtime.h"
 #include "framework/log/Log.h"
@@ -57,19 +56,22 @@ int SyncToDisk(const std::string& path) {
     return error;
 }
 
-/// Makes the folder that the path lies in, removing a file that has the folder's name.
-void MakeFolderOf(const std::string& path) {
+/// Makes the folder that the path lies in, removing a file that has the folder's name. 0, or the error that kept
+/// the folder from being made.
+int MakeFolderOf(const std::string& path) {
     const std::string folder = FolderOf(path);
-    if (folder.empty()) return;
-    std::error_code ignored;
-    if (fs::is_regular_file(folder, ignored)) unlink(folder.c_str());
-    GamePath::CreateDirectory(folder);
+    if (folder.empty()) return 0;
+    std::error_code error;
+    if (fs::is_regular_file(folder, error)) unlink(folder.c_str());
+    fs::create_directories(folder, error);
+    return error.value();
 }
 
 /// A whole new file beside the old one, then a rename over it, so that no interruption can leave half of it. 0, or
 /// the error that stopped it; then the old file stays as it was.
 int ReplaceWhole(const std::string& path, std::string_view bytes) {
-    MakeFolderOf(path);
+    // Why a folder could not be made says more than that it is missing.
+    if (const int error = MakeFolderOf(path); error != 0) return error;
     const std::string temporary = path + ".tmp";
     int error = WriteWhole(temporary, bytes);
     if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
