@@ -1,4 +1,5 @@
 #include "club/RoomManager.h"
+#include "data/files/FileManager.h"
 #include "data/localization/Localization.h"
 #include "economy/GameManager.h"
 #include "framework/bus/MsgDispatcher.h"
@@ -53,7 +54,6 @@ void Play(Playthrough& game, const std::string& script) {
 
 /// Fills the file system until it has no room left.
 void Fill(const fs::path& file) {
-    std::ofstream{file}.close();
     const std::string block(1 << 16, 'x');
     FILE* stream = std::fopen(file.c_str(), "wb");
     ASSERT_TRUE(stream);
@@ -77,7 +77,9 @@ const Failure kFailures[] = {
      [](const fs::path& mount) { fs::remove(mount / "filler"); }, "No space left on device"},
     // Root may write whatever the modes of the files say, but not to a file system mounted read-only.
     {"NoRightToWrite",
-     [](const fs::path& mount) { ASSERT_EQ(::mount(nullptr, mount.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0); },
+     [](const fs::path& mount) {
+         ASSERT_EQ(::mount(nullptr, mount.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+     },
      [](const fs::path& mount) { ASSERT_EQ(::mount(nullptr, mount.c_str(), nullptr, MS_REMOUNT, kTmpfsOptions), 0); },
      "Read-only file system"},
 };
@@ -101,9 +103,9 @@ protected:
         m_reportsOnly = true;
         if (std::system("unshare -rm true > /dev/null 2>&1") != 0) GTEST_SKIP() << "no namespaces of its own here";
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        const std::string command = fmt::format("{}=1 unshare -rm {} --gtest_filter='{}.{}' 2>&1", kOwnMounts,
-                                                fs::read_symlink("/proc/self/exe").string(), test.test_suite_name(),
-                                                test.name());
+        const std::string command =
+            fmt::format("{}=1 unshare -rm {} --gtest_filter='{}.{}' 2>&1", kOwnMounts,
+                        fs::read_symlink("/proc/self/exe").string(), test.test_suite_name(), test.name());
         FILE* run = popen(command.c_str(), "r");
         ASSERT_TRUE(run);
         std::string output;
@@ -173,7 +175,9 @@ TEST_P(SavesThatCannotBeWritten, KeepTheOldFilesAreToldOnceAndAreAllWrittenOnceT
     std::cout << "Standard error while the saves failed:\n" << failed;
     EXPECT_THAT(failed, HasSubstr(fmt::format("Could not write {}/LocalFile/UserData/", club.string())));
     EXPECT_THAT(failed, HasSubstr(failure.reason));
-    EXPECT_TRUE(ReadFiles(club) == before) << "a file changed";
+    const Files during = ReadFiles(club);
+    for (const auto& [name, bytes] : before) EXPECT_EQ(during.contains(name) ? during.at(name) : "", bytes) << name;
+    EXPECT_EQ(during.size(), before.size());
 
     failure.end(m_mount);
     testing::internal::CaptureStderr();
@@ -181,6 +185,14 @@ TEST_P(SavesThatCannotBeWritten, KeepTheOldFilesAreToldOnceAndAreAllWrittenOnceT
     const std::string recovered = testing::internal::GetCapturedStderr();
     std::cout << "Standard error once they could be written:\n" << recovered;
     EXPECT_THAT(recovered, HasSubstr("Progress is saved again."));
+    // Once they were all written, a new failure is told again. (The thread is let finish first, as a file system
+    // with a file open for writing cannot be made read-only.)
+    Tools::FileManager::Instance().Flush();
+    failure.begin(m_mount);
+    EXPECT_TRUE(game.Until([&] { return *toasts == 2; }, 10)) << "no new toast";
+    failure.end(m_mount);
+    game.Wait(kAutosaveSeconds);
+    EXPECT_EQ(*toasts, 2);
     // Without a shutdown, only what the running game wrote is there.
     game.Kill();
 
