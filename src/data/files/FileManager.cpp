@@ -378,18 +378,17 @@ void FileManager::NotWritten(const std::string& path, int error, std::optional<s
         Complain("Progress is not being saved. The game tries again at every save.");
         m_failureUntold = true;
     }
+    // Some files are saved every step; one line for each file in each spell of failure is enough.
+    if (!m_unwritten.contains(path)) Complain(CouldNotWrite(path, error));
     // What the thread could not write again keeps the bytes that it was given.
     if (plainBytes) {
         m_unwritten.insert_or_assign(path, std::move(plainBytes));
     } else {
         m_unwritten.try_emplace(path);
     }
-    // Some files are saved every step; one line for each file in each spell of failure is enough.
-    if (m_failing.insert(path).second) Complain(CouldNotWrite(path, error));
 }
 
 void FileManager::Written(const std::string& path) {
-    m_failing.erase(path);
     if (m_unwritten.erase(path) == 0) return;
     if (m_unwritten.empty()) {
         EndFailure();
@@ -400,7 +399,6 @@ void FileManager::Written(const std::string& path) {
 }
 
 void FileManager::Forget(const std::string& path) {
-    m_failing.erase(path);
     if (m_unwritten.erase(path) != 0 && m_unwritten.empty()) EndFailure();
 }
 

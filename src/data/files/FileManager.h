@@ -127,7 +127,6 @@ private:
         m_savedTexts;                    // What each save file is known to hold, or will once the thread wrote it.
     std::vector<std::string> m_waiting;  // The save files to hand over at the step's end, in the order first saved.
     std::set<std::string> m_unflushed;
-    std::set<std::string> m_failing;  // The files whose last write failed, told once each.
     // The files that could not be written yet, with the bytes of a plain one; a save file's text is in m_savedTexts.
     std::map<std::string, std::optional<std::string>> m_unwritten;
     bool m_flushDue = false;
