@@ -301,8 +301,7 @@ TEST_F(Files, AWriteAfterTheStepThatFailsIsLoggedOnceKeepsTheOldFileAndIsTriedAg
         EXPECT_EQ(failures.size(), 2u) << attempt;
         EXPECT_EQ(Manager().ReadFileText(path), "new") << attempt;
     }
-    EXPECT_TRUE(Manager().TakeFailureToTell());
-    EXPECT_FALSE(Manager().TakeFailureToTell());
+    EXPECT_TRUE(Manager().HasFailureToTell());
 
     // Once one file can be written, the other follows without a save of its own or a flush.
     for (const auto& file : {path, other}) std::filesystem::remove(file + ".tmp");
@@ -340,7 +339,7 @@ TEST_F(Files, AWriteThatRunsOutOfRoomKeepsTheOldFileAndIsWrittenAtTheNextFlush) 
     // The same text again is no reason to skip the file. Written before anyone asked, it need not be told.
     Manager().SaveFile(path, longText);
     EXPECT_EQ(OnDisk(path), longText);
-    EXPECT_FALSE(Manager().TakeFailureToTell());
+    EXPECT_FALSE(Manager().HasFailureToTell());
 }
 
 TEST_F(Files, MovingOntoItselfLosesNothing) {

@@ -87,8 +87,10 @@ void ProcedureGameMain::OnUpdate(ProcedureOwner&, float, float) {
 
 // The saves go on being tried; the player hears of it once, where the toast can be seen.
 void ProcedureGameMain::TellFailedSaves() {
-    if (!GameManager::Instance().GameStar || !UIManager::Instance().HasUIForm(ResPathDefine::UIPath::TipsUI)) return;
-    if (!Tools::FileManager::Instance().TakeFailureToTell()) return;
+    Tools::FileManager& files = Tools::FileManager::Instance();
+    if (!files.HasFailureToTell() || !GameManager::Instance().GameStar) return;
+    if (!UIManager::Instance().HasUIForm(ResPathDefine::UIPath::TipsUI)) return;
+    files.FailureTold();
     Util::Log("Told the player that progress is not being saved");
     MsgDispatcher::SendMessage(LogicEvent::Logic_ShowTipsUI, {kSavesNotWritten});
 }

@@ -259,10 +259,6 @@ bool FileManager::SaveFile(const std::string& path, const std::string& content) 
     return true;
 }
 
-bool FileManager::TakeFailureToTell() {
-    return std::exchange(m_failureUntold, false);
-}
-
 std::string FileManager::ReadFileText(const std::string& path) {
     if (IsWaiting(path)) return m_savedTexts[path];
     if (!IsFileExists(path)) return {};

@@ -36,9 +36,10 @@ public:
     /// its end and this gives true; a failure then is told once the game learns of it. Either way the text is written
     /// later, once it can be.
     bool SaveFile(const std::string& path, const std::string& content);
-    /// True once for each spell in which save files could not be written, from the first failure until all of them
-    /// are written; false again if they were written before anyone asked.
-    bool TakeFailureToTell();
+    /// Whether the player is still to hear that files could not be written: once for each spell of failure, from the
+    /// first failure until all of them are written, or until the player was told.
+    bool HasFailureToTell() const { return m_failureUntold; }
+    void FailureTold() { m_failureUntold = false; }
 
     /// The text of a save file. Empty when the file is absent or damaged; a damaged one is set aside.
     std::string ReadFileText(const std::string& path);
