@@ -121,7 +121,8 @@ private:
     void Forget(const std::string& path);
     /// Every save file that could not be written has been written, or was given up.
     void EndFailure();
-    /// Whether a text saved for the file waits for the end of the step or for the thread to write it.
+    /// Whether a text saved for the file waits for the end of the step, for the thread to write it, or to be written
+    /// again.
     bool IsWaiting(const std::string& path) const;
 
     std::map<std::string, std::string>
