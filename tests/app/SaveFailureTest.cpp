@@ -189,10 +189,12 @@ TEST_P(SavesThatCannotBeWritten, KeepTheOldFilesAreToldOnceAndAreAllWrittenOnceT
     // with a file open for writing cannot be made read-only.)
     Tools::FileManager::Instance().Flush();
     failure.begin(m_mount);
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(game.Until([&] { return *toasts == 2; }, 10)) << "no new toast";
     failure.end(m_mount);
     game.Wait(kAutosaveSeconds);
     EXPECT_EQ(*toasts, 2);
+    std::cout << "Standard error when they failed again:\n" << testing::internal::GetCapturedStderr();
     // Without a shutdown, only what the running game wrote is there.
     game.Kill();
 
