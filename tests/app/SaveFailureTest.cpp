@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -185,16 +186,23 @@ TEST_P(SavesThatCannotBeWritten, KeepTheOldFilesAreToldOnceAndAreAllWrittenOnceT
     const std::string recovered = testing::internal::GetCapturedStderr();
     std::cout << "Standard error once they could be written:\n" << recovered;
     EXPECT_THAT(recovered, HasSubstr("Progress is saved again."));
-    // Once they were all written, a new failure is told again. (The thread is let finish first, as a file system
-    // with a file open for writing cannot be made read-only.)
-    Tools::FileManager::Instance().Flush();
-    failure.begin(m_mount);
+    // Once they were all written, a new failure is told again, but not twice within five minutes. (The thread is let
+    // finish first, as a file system with a file open for writing cannot be made read-only.)
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(game.Until([&] { return *toasts == 2; }, 10)) << "no new toast";
-    failure.end(m_mount);
+    for (const int toast : {2, 3}) {
+        Tools::FileManager::Instance().Flush();
+        failure.begin(m_mount);
+        if (toast == 3) {
+            game.Wait(kAutosaveSeconds - 60);
+            EXPECT_EQ(*toasts, 2);
+        }
+        EXPECT_TRUE(game.Until([&] { return *toasts == toast; }, 70)) << "no new toast";
+        failure.end(m_mount);
+        game.Wait(10);
+    }
     game.Wait(kAutosaveSeconds);
-    EXPECT_EQ(*toasts, 2);
-    std::cout << "Standard error when they failed again:\n" << testing::internal::GetCapturedStderr();
+    EXPECT_EQ(*toasts, 3);
+    std::cout << "Standard error when they failed again, twice:\n" << testing::internal::GetCapturedStderr();
     // Without a shutdown, only what the running game wrote is there.
     game.Kill();
 

@@ -34,6 +34,7 @@ constexpr float kLogicStartSeconds = 2;
 constexpr float kWelcomeCheckSeconds = 1.2f;
 constexpr int kTestBuff = -1;
 constexpr char kSavesNotWritten[] = "SAVES_NOT_WRITTEN";
+constexpr double kSecondsBetweenSaveToasts = 5 * 60;
 /// What a step spends on building the club's templates ahead while the loading covers the screen.
 constexpr double kPreloadMillisecondsPerStep = 3;
 
@@ -80,17 +81,22 @@ void ProcedureGameMain::OnEnter(ProcedureOwner& procedureOwner) {
                                                           kPreloadMillisecondsPerStep);
 }
 
-void ProcedureGameMain::OnUpdate(ProcedureOwner&, float, float) {
+void ProcedureGameMain::OnUpdate(ProcedureOwner&, float elapseSeconds, float) {
     if (Input::GetKeyDown(KeyCode::A)) MsgDispatcher::SendMessage(LogicEvent::Logic_AddBuff, {kTestBuff});
+    m_playSeconds += elapseSeconds;
     TellFailedSaves();
 }
 
-// The saves go on being tried; the player hears of it once, where the toast can be seen.
+// The saves go on being tried; the player hears of it once, where the toast can be seen. A disk on the edge of full
+// may let every file through and then fail again; such a failure waits for the next gap, or is not told if it ends
+// before.
 void ProcedureGameMain::TellFailedSaves() {
     Tools::FileManager& files = Tools::FileManager::Instance();
     if (!files.HasFailureToTell() || !GameManager::Instance().GameStar) return;
+    if (m_savesToldAt && m_playSeconds - *m_savesToldAt < kSecondsBetweenSaveToasts) return;
     if (!UIManager::Instance().HasUIForm(ResPathDefine::UIPath::TipsUI)) return;
     files.FailureTold();
+    m_savesToldAt = m_playSeconds;
     Util::Log("Told the player that progress is not being saved");
     MsgDispatcher::SendMessage(LogicEvent::Logic_ShowTipsUI, {kSavesNotWritten});
 }

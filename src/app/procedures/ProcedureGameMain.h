@@ -5,6 +5,8 @@
 #include "framework/bus/MsgDispatcher.h"
 #include "framework/procedure/ProcedureManager.h"
 
+#include <optional>
+
 namespace ringside::GameFramework::Procedure {
 
 /// The last phase: it builds the club behind the loading effect and lets play begin.
@@ -35,6 +37,8 @@ private:
     Handle<EnergyDevice> energyDevice;
     bool m_clubShown = false;
     RoutineHandle m_rebuild;
+    double m_playSeconds = 0;
+    std::optional<double> m_savesToldAt;
 };
 
 }  // namespace ringside::GameFramework::Procedure
