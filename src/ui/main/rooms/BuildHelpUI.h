@@ -27,6 +27,8 @@ private:
     void SetTextColor() const;
     void CheckModuleOpen() const;
     void OnBuildRoomClick();
+    bool IsUnderBar();
+    void KeepClearOfBar();
 
     BoundNode m_BuildRoomByGlods_Rect = Bind("BuildRoomByGlods#rect");
     BoundButton m_BuildRoom_Btn = BindClick("BuildRoomByGlods#rect/BuildRoom#btn", &BuildHelpUI::OnBuildRoomClick);
@@ -35,6 +37,7 @@ private:
     const Color MyGlodsTextColor = m_NeedGlods_Text.GetColor();
     BigInteger needGlods = kNoFurtherRoom;
     Handle<Node> arrow;
+    Handle<Node> m_bar;
     bool completeGuide = false;
 };
 
