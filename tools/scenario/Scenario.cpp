@@ -64,11 +64,12 @@ Condition ReadCondition(Words& words) {
     if (kind == "hidden") return {[=] { return Sight::Find(subject) == nullptr; }, state};
     if (kind == "tappable") return {[=] { return CanTap(subject); }, state};
     if (kind == "clear") {
-        return {[=] {
-                    const Node* node = Sight::Find(subject);
-                    return node && Sight::IsClear(*node);
-                },
-                [=] { return Sight::Find(subject) ? std::string{"something covers it, or the edge cuts it"} : state(); }};
+        return {
+            [=] {
+                const Node* node = Sight::Find(subject);
+                return node && Sight::IsClear(*node);
+            },
+            [=] { return Sight::Find(subject) ? std::string{"something covers it, or the edge cuts it"} : state(); }};
     }
     if (kind == "text" || kind == "contains") {
         const std::string wanted = words.Text();
