@@ -20,6 +20,7 @@ namespace {
 
 /// The main screen's row of buttons along the bottom.
 constexpr char kBottomBarTag[] = "bottomBar";
+constexpr std::int64_t kStepsBetweenSearches = 60;
 /// How long the tag takes to fade out behind the bar, or back in.
 constexpr float kFadeSeconds = 0.15f;
 
@@ -47,7 +48,11 @@ void BuildHelpUI::OnOpen() {
 }
 
 bool BuildHelpUI::IsUnderBar() {
-    if (!m_bar) m_bar = FindNodeWithTag(kBottomBarTag);
+    // A search walks the whole scene, so a screen without the bar is searched again only now and then.
+    if (!m_bar && Time::FrameCount() >= m_nextSearch) {
+        m_bar = FindNodeWithTag(kBottomBarTag);
+        m_nextSearch = Time::FrameCount() + kStepsBetweenSearches;
+    }
     const auto tag = m_BuildRoom_Btn ? ScreenRect(*m_BuildRoom_Btn.GetNode()) : std::nullopt;
     if (!m_bar || !tag) return false;
     return std::ranges::any_of(m_bar->Children(), [&](const auto& button) {

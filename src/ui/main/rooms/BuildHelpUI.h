@@ -3,6 +3,8 @@
 #include "engine/core/BigInteger.h"
 #include "ui/framework/View.h"
 
+#include <cstdint>
+
 namespace ringside {
 struct GuideItemData;
 }
@@ -38,6 +40,7 @@ private:
     BigInteger needGlods = kNoFurtherRoom;
     Handle<Node> arrow;
     Handle<Node> m_bar;
+    std::int64_t m_nextSearch = 0;
     bool completeGuide = false;
 };
 
