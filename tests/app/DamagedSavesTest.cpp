@@ -1,3 +1,5 @@
+#include "bot/Plan.h"
+#include "bot/Player.h"
 #include "bot/RandomPlay.h"
 #include "data/ConstPath.h"
 #include "data/files/XXTEAHelper.h"
@@ -8,6 +10,7 @@
 #include "framework/time/TimeManager.h"
 #include "scenario/Scenario.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,6 +77,15 @@ std::string Difference(const std::string& actual, const std::string& expected) {
     return "it reads \"" + actual.substr(from, 100) + "\" where it read \"" + expected.substr(from, 100) + '"';
 }
 
+/// The clock an hour after the wallet of the folder was last saved.
+std::int64_t ComeBackAfterAnHour(const Files& club) {
+    const auto wallet = Json::ToObject<PrefData>(TextOf(club.at(kSaves + std::string{ConstPath::prefData})));
+    if (!wallet) throw PlayFailure("the club holds no wallet");
+    const auto saved =
+        static_cast<std::int64_t>(wallet->saveTime) + GameFramework::TimeManager::defaultTime.milliseconds;
+    return saved + static_cast<std::int64_t>(kHour * 1000);
+}
+
 enum class Damage { Deleted, Emptied, CutOff, Garbled };
 
 std::string NameOf(const testing::TestParamInfo<Damage>& damage) {
@@ -105,12 +117,7 @@ protected:
         if (const char* club = std::getenv("RINGSIDE_DAMAGED_CLUB")) {
             fs::create_directories(s_work);
             fs::copy(club, s_work / "club", fs::copy_options::recursive);
-            const auto wallet =
-                Json::ToObject<PrefData>(TextOf(ReadFiles(club).at(kSaves + std::string{ConstPath::prefData})));
-            if (!wallet) throw PlayFailure(std::string{club} + " holds no wallet");
-            const auto saved =
-                static_cast<std::int64_t>(wallet->saveTime) + GameFramework::TimeManager::defaultTime.milliseconds;
-            s_comeBack = saved + static_cast<std::int64_t>(kHour * 1000);
+            s_comeBack = ComeBackAfterAnHour(ReadFiles(club));
         } else {
             Playthrough game{s_work / "club"};
             game.StartPlay();
@@ -199,6 +206,199 @@ TEST_P(DamagedSavesSoak, AreSetAsideAndSpoilNoOtherFile) {
 
 INSTANTIATE_TEST_SUITE_P(EachWay, DamagedSavesSoak,
                          testing::Values(Damage::Deleted, Damage::Emptied, Damage::CutOff, Damage::Garbled), NameOf);
+
+/// The places of the numbers in a save's text, outside its quoted texts: the amounts that are texts stay as they are.
+std::vector<std::pair<std::size_t, std::size_t>> NumbersIn(std::string_view text) {
+    std::vector<std::pair<std::size_t, std::size_t>> numbers;
+    bool isQuoted = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        const bool isStart =
+            std::isdigit(static_cast<unsigned char>(c)) ||
+            (c == '-' && at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])));
+        if (c == '"') isQuoted = !isQuoted;
+        if (isQuoted || !isStart || (at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1])))) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < text.size() &&
+               (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' || text[end] == 'e' ||
+                text[end] == 'E' ||
+                ((text[end] == '-' || text[end] == '+') && (text[end - 1] == 'e' || text[end - 1] == 'E'))))
+            ++end;
+        numbers.emplace_back(at, end - at);
+        at = end;
+    }
+    return numbers;
+}
+
+/// One past the last world of the tables.
+constexpr char kNoWorld[] = "6";
+constexpr const char* kChangedNumbers[] = {"-1", "0", "2147483647", kNoWorld};
+
+/// One number of one save file, changed.
+struct Change {
+    std::string milestone;
+    std::string file;
+    std::size_t at = 0;
+    std::size_t length = 0;
+    std::string number;
+};
+
+/// The saves that the bot leaves at a new game's first minutes, at the second world and at the fifth, each number of
+/// each save file set in turn to -1, 0, the largest int and a world that does not exist: the game starts, plays 20 s
+/// and starts again without an error, sets the file aside when it mends it, and leaves the files that play does not
+/// change from the changed one as they were.
+/// RINGSIDE_CHANGED_SAVES names a folder with the bot's saves in staffed/, world2/ and world5/ (ringside-bot --until
+/// MILESTONE --data-dir). Without it the first two are played here, and the third only for a full run.
+/// RINGSIDE_CHANGED_NUMBERS is "all" for every change, "K/N" for the K-th of N shares of them; without it a sample
+/// is tried.
+class ChangedNumbersSoak : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_work = fs::temp_directory_path() / ("ringside-changed-" + std::to_string(getpid()));
+        fs::remove_all(s_work);
+        fs::create_directories(s_work);
+        const char* saves = std::getenv("RINGSIDE_CHANGED_SAVES");
+        const char* share = std::getenv("RINGSIDE_CHANGED_NUMBERS");
+        const bool isFull = share != nullptr;
+        const std::pair<const char*, bool (*)()> milestones[] = {
+            {"staffed", Bot::IsStaffed},
+            {"world2", [] { return GameManager::Instance().MaxMatchID() >= 2; }},
+            {"world5", Bot::AreAllWorldsOpen},
+        };
+        for (const auto& [name, isReached] : milestones) {
+            const fs::path folder = s_work / name;
+            if (saves) {
+                fs::copy(fs::path{saves} / name, folder, fs::copy_options::recursive);
+            } else if (isFull || std::string_view{name} != "world5") {
+                Playthrough game{folder};
+                Bot::Player{game}.PlayUntil(isReached);
+                game.Quit();
+            } else {
+                continue;
+            }
+            s_milestones.push_back(name);
+        }
+
+        for (const std::string& milestone : s_milestones) {
+            const Files club = ReadFiles(s_work / milestone);
+            const fs::path folder = s_work / "unchanged";
+            fs::remove_all(folder);
+            fs::copy(s_work / milestone, folder, fs::copy_options::recursive);
+            Playthrough game{folder};
+            game.Clock().Set(ComeBackAfterAnHour(club));
+            game.StartPlay();
+            game.Wait(20);
+            game.Quit();
+            for (const auto& [name, bytes] : ReadFiles(folder)) {
+                if (club.contains(name) && club.at(name) == bytes) s_untouched[milestone].insert(name);
+            }
+            for (const auto& [name, bytes] : club) {
+                if (!name.starts_with(kSaves) || name.ends_with(".damaged")) continue;
+                const std::string text = TextOf(bytes);
+                for (const auto& [at, length] : NumbersIn(text)) {
+                    for (const char* number : kChangedNumbers) {
+                        if (text.substr(at, length) != number)
+                            s_changes.push_back({milestone, name, at, length, number});
+                    }
+                }
+            }
+        }
+        int part = 0, parts = 1;
+        if (share && std::sscanf(share, "%d/%d", &part, &parts) == 2 && part >= 1 && part <= parts) {
+            --part;
+        } else if (!share) {
+            // A sample of each milestone: ./check has a few minutes for it.
+            parts = std::max<int>(static_cast<int>(s_changes.size()) / 150, 1);
+            part = 17 % parts;
+        } else {
+            part = 0;
+            parts = 1;
+        }
+        std::vector<Change> chosen;
+        for (std::size_t i = 0; i < s_changes.size(); ++i) {
+            if (static_cast<int>(i % parts) == part) chosen.push_back(s_changes[i]);
+        }
+        s_changes = std::move(chosen);
+    }
+
+    static void TearDownTestSuite() { fs::remove_all(s_work); }
+
+    static inline fs::path s_work;
+    static inline std::vector<std::string> s_milestones;
+    static inline std::vector<Change> s_changes;
+    /// The files that 20 s of play from the milestone leave as they were.
+    static inline std::map<std::string, std::set<std::string>> s_untouched;
+};
+
+TEST_F(ChangedNumbersSoak, StartPlayAndStartAgain) {
+    ASSERT_FALSE(s_milestones.empty());
+    struct Counts {
+        int tried = 0, started = 0, restarted = 0, earning = 0, setAside = 0;
+    };
+    std::map<std::string, Counts> counts;
+    std::map<std::string, int> failures;
+    for (const Change& change : s_changes) {
+        const std::string trace =
+            fmt::format("{} {} at {}: {}", change.milestone, change.file, change.at, change.number);
+        SCOPED_TRACE(trace);
+        auto& [tried, started, restarted, earning, setAside] = counts[change.milestone];
+        const int failuresBefore = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        ++tried;
+        const fs::path club = s_work / change.milestone;
+        const fs::path folder = s_work / "changed";
+        fs::remove_all(folder);
+        fs::copy(club, folder, fs::copy_options::recursive);
+        const Files before = ReadFiles(club);
+        std::string text = TextOf(before.at(change.file));
+        text.replace(change.at, change.length, change.number);
+        const std::string changed = Tools::XXTEAHelper::Encrypt(text, ConstPath::encryptKey);
+        std::ofstream{folder / change.file, std::ios::binary | std::ios::trunc} << changed;
+
+        Playthrough game{folder};
+        game.Clock().Set(ComeBackAfterAnHour(before));
+        try {
+            game.StartPlay();
+            ++started;
+            const BigInteger money = GameManager::Instance().GetCurMoney();
+            game.Wait(20);
+            const bool isEarning = GameManager::Instance().GetCurMoney() > money;
+            game.Quit();
+            const Files written = ReadFiles(folder);
+            game.StartPlay();
+            game.Wait(5);
+            game.Quit();
+            ++restarted;
+            earning += isEarning ? 1 : 0;
+
+            const auto aside = written.find(change.file + ".damaged");
+            if (aside != written.end()) {
+                ++setAside;
+                EXPECT_EQ(aside->second, changed) << "the file set aside is not the file as it was";
+            }
+            const auto dependents = kDependents.find(fs::path{change.file}.filename());
+            for (const std::string& name : s_untouched.at(change.milestone)) {
+                if (name == change.file) continue;
+                if (dependents != kDependents.end() && dependents->second.contains(fs::path{name}.filename())) continue;
+                const std::string now = TextOf(written.count(name) ? written.at(name) : "");
+                if (now != TextOf(before.at(name)))
+                    ADD_FAILURE() << name << ": " << Difference(now, TextOf(before.at(name)));
+            }
+        } catch (const PlayFailure& failure) {
+            ADD_FAILURE() << failure.what();
+            if (game.IsRunning()) game.Kill();
+        }
+        if (testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > failuresBefore)
+            ++failures[fs::path{change.file}.filename()];
+    }
+    for (const auto& [milestone, count] : counts) {
+        fmt::print("{}: {} changes tried, {} started, {} started again, {} earning, {} set aside\n", milestone,
+                   count.tried, count.started, count.restarted, count.earning, count.setAside);
+    }
+    for (const auto& [file, count] : failures) fmt::print("{}: {} changes failed\n", file, count);
+}
 
 }  // namespace
 }  // namespace ringside
