@@ -86,6 +86,31 @@ std::int64_t ComeBackAfterAnHour(const Files& club) {
     return saved + static_cast<std::int64_t>(kHour * 1000);
 }
 
+/// A staffed club of two rooms, with the second world open behind it so that every save is there. Gives the clock an
+/// hour after it was left.
+std::int64_t LeaveAClub(const fs::path& folder) {
+    Playthrough game{folder};
+    game.StartPlay();
+    std::istringstream lines{R"(give tutorial
+        give rooms 2
+        give employee 101
+        give employee 1001
+        give employee 2001
+        give world 2
+        wait 5)"};
+    PlayScenario(game, lines, "club");
+    MsgDispatcher::SendMessage(LogicEvent::Logic_ChooseWorld, {BigInteger{0}, 1});
+    game.Wait(30);
+    if (GameManager::Instance().GetCurMatchId() != 1) throw PlayFailure("the club did not go back to world 1");
+    game.Quit();
+    return game.Clock().LocalMilliseconds() + static_cast<std::int64_t>(kHour * 1000);
+}
+
+/// A save as it is written, from its text.
+std::string Enciphered(const std::string& text) {
+    return Tools::XXTEAHelper::Encrypt(text, ConstPath::encryptKey);
+}
+
 enum class Damage { Deleted, Emptied, CutOff, Garbled };
 
 std::string NameOf(const testing::TestParamInfo<Damage>& damage) {
@@ -119,21 +144,7 @@ protected:
             fs::copy(club, s_work / "club", fs::copy_options::recursive);
             s_comeBack = ComeBackAfterAnHour(ReadFiles(club));
         } else {
-            Playthrough game{s_work / "club"};
-            game.StartPlay();
-            std::istringstream lines{R"(give tutorial
-                give rooms 2
-                give employee 101
-                give employee 1001
-                give employee 2001
-                give world 2
-                wait 5)"};
-            PlayScenario(game, lines, "club");
-            MsgDispatcher::SendMessage(LogicEvent::Logic_ChooseWorld, {BigInteger{0}, 1});
-            game.Wait(30);
-            if (GameManager::Instance().GetCurMatchId() != 1) throw PlayFailure("the club did not go back to world 1");
-            game.Quit();
-            s_comeBack = game.Clock().LocalMilliseconds() + static_cast<std::int64_t>(kHour * 1000);
+            s_comeBack = LeaveAClub(s_work / "club");
         }
         s_club = ReadFiles(s_work / "club");
         fs::copy(s_work / "club", s_work / "undamaged", fs::copy_options::recursive);
@@ -206,6 +217,68 @@ TEST_P(DamagedSavesSoak, AreSetAsideAndSpoilNoOtherFile) {
 
 INSTANTIATE_TEST_SUITE_P(EachWay, DamagedSavesSoak,
                          testing::Values(Damage::Deleted, Damage::Emptied, Damage::CutOff, Damage::Garbled), NameOf);
+
+/// A record of the current world, world 1, given a world or a row that the tables lack.
+struct UnknownRecord {
+    const char* file;
+    std::string_view from, to;
+};
+
+const UnknownRecord kUnknownRecords[] = {
+    {ConstPath::prefData, R"("curMatchId":1,)", R"("curMatchId":99,)"},
+    {ConstPath::bioLabDataName, R"({"type":1,)", R"({"type":99,)"},
+    {ConstPath::bioLabDataName, R"({"type":1,"id":)", R"({"type":1,"id":99999)"},
+    {ConstPath::pipeDataName, R"({"type":1,)", R"({"type":99,)"},
+    {ConstPath::offLineName, R"({"id":1,)", R"({"id":99,)"},
+    {ConstPath::saveE, R"({"id":1,)", R"({"id":99,)"},
+    {ConstPath::matchDataName, R"({"id":1,)", R"({"id":0,)"},
+    {ConstPath::matchMessageDataName, R"({"type":1,)", R"({"type":99,)"},
+    {ConstPath::matchMessageDataName, R"({"type":1,"id":)", R"({"type":1,"id":-1)"},
+    {ConstPath::replaceBoxerData, R"({"matchId":1,)", R"({"matchId":99,)"},
+    {ConstPath::starBoxer, R"({"id":1,)", R"({"id":99,)"},
+    {ConstPath::boostDataName, R"({"type":1,)", R"({"type":99,)"},
+    {ConstPath::watchAdsData, R"({"type":1,)", R"({"type":99,)"},
+    {ConstPath::watchTime, R"({"id":1,)", R"({"id":99,)"},
+};
+
+// The game starts and plays, sets the file as it was aside, writes it mended, and the mended file starts again as it
+// is, with nothing more set aside.
+TEST(UnknownRecordsInSaves, AreMendedAndSetAside) {
+    const fs::path work = fs::temp_directory_path() / ("ringside-unknown-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    const std::int64_t comeBack = LeaveAClub(work / "club");
+    for (const auto& [file, from, to] : kUnknownRecords) {
+        SCOPED_TRACE(std::string{file} + ": " + std::string{to});
+        const fs::path folder = work / "changed";
+        fs::remove_all(folder);
+        fs::copy(work / "club", folder, fs::copy_options::recursive);
+        const fs::path path = folder / kSaves / file;
+        std::string text = TextOf(ReadFiles(work / "club").at(kSaves + std::string{file}));
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, from.size(), to);
+        const std::string changed = Enciphered(text);
+        std::ofstream{path, std::ios::binary | std::ios::trunc} << changed;
+
+        Playthrough game{folder};
+        game.Clock().Set(comeBack);
+        try {
+            game.StartPlay();
+            game.Wait(20);
+            game.Quit();
+            EXPECT_EQ(ReadFiles(folder)[fs::path{kSaves} / (std::string{file} + ".damaged")], changed);
+            fs::remove(path.string() + ".damaged");
+            game.StartPlay();
+            game.Wait(5);
+            game.Quit();
+        } catch (const PlayFailure& failure) {
+            ADD_FAILURE() << failure.what();
+            if (game.IsRunning()) game.Kill();
+        }
+        EXPECT_FALSE(fs::exists(path.string() + ".damaged")) << "the mended file was set aside again";
+    }
+    fs::remove_all(work);
+}
 
 /// The places of the numbers in a save's text, outside its quoted texts: the amounts that are texts stay as they are.
 std::vector<std::pair<std::size_t, std::size_t>> NumbersIn(std::string_view text) {
@@ -354,7 +427,7 @@ TEST_F(ChangedNumbersSoak, StartPlayAndStartAgain) {
         const Files before = ReadFiles(club);
         std::string text = TextOf(before.at(change.file));
         text.replace(change.at, change.length, change.number);
-        const std::string changed = Tools::XXTEAHelper::Encrypt(text, ConstPath::encryptKey);
+        const std::string changed = Enciphered(text);
         std::ofstream{folder / change.file, std::ios::binary | std::ios::trunc} << changed;
 
         Playthrough game{folder};

@@ -15,6 +15,8 @@ namespace ringside::SaveRules {
 namespace {
 
 constexpr int kFirstWorld = 1;
+/// The advertisement step of a world that has watched them all today.
+constexpr int kNoStepLeft = -1;
 
 const GameTables& Tables() {
     return Shared<GameTables>();
@@ -176,7 +178,8 @@ const Rules<BoostItemData>& Of(const BoostItemData*) {
 const Rules<WatchAdsItemData>& Of(const WatchAdsItemData*) {
     static const Rules<WatchAdsItemData> kRules{
         World(&WatchAdsItemData::type),
-        Known<WatchAdsItemData, int>(&WatchAdsItemData::id, RowOf(&GameTables::watchAdsConfig)),
+        Known<WatchAdsItemData, int>(
+            &WatchAdsItemData::id, [](int id) { return id == kNoStepLeft || RowOf(&GameTables::watchAdsConfig)(id); }),
     };
     return kRules;
 }

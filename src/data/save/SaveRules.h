@@ -71,7 +71,7 @@ template <class Record, class Field>
 std::string NameOf(Field Record::*field) {
     std::string name;
     boost::mp11::mp_for_each<boost::describe::describe_members<Record, boost::describe::mod_public>>([&](auto member) {
-        if constexpr (std::is_same_v<decltype(member.pointer), Field Record::*>) {
+        if constexpr (std::is_same_v<std::remove_cv_t<decltype(member.pointer)>, Field Record::*>) {
             if (member.pointer == field) name = member.name;
         }
     });

@@ -192,7 +192,7 @@ bool UserDataPrefs::WasMended(const std::string& path) {
 
 void UserDataPrefs::KeepMended(const std::string& path, const std::vector<std::string>& replaced,
                                const std::string& text) {
-    for (const std::string& what : replaced) Util::LogError("A saved record the game does not know:", path, what);
+    for (const std::string& what : replaced) Util::LogError("A save record that the tables do not know", path, what);
     Hub().mended.insert(path);
     SetAside(path);
     if (!text.empty()) WriteText(path, text);
