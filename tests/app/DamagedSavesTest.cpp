@@ -21,6 +21,9 @@
 #include <set>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace ringside {
 namespace {
 
@@ -406,6 +409,31 @@ protected:
     static inline std::map<std::string, std::set<std::string>> s_untouched;
 };
 
+/// How a change fared, as the exit code of the process that tried it.
+enum Outcome : int { kStarted = 1, kRestarted = 2, kEarning = 4, kSetAside = 8, kFaulty = 16 };
+
+/// Runs `play` in a process of its own, so that a crash is one failure among the others rather than the end of the
+/// soak. Gives what `play` returned, or nothing when the process crashed.
+std::optional<int> InProcessOfItsOwn(const std::function<int()>& play) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        int outcome = kFaulty;
+        try {
+            outcome = play();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+        std::fflush(nullptr);
+        _exit(outcome);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    fmt::print(stderr, "crashed with signal {}\n", WTERMSIG(status));
+    return std::nullopt;
+}
+
 TEST_F(ChangedNumbersSoak, StartPlayAndStartAgain) {
     ASSERT_FALSE(s_milestones.empty());
     struct Counts {
@@ -416,10 +444,6 @@ TEST_F(ChangedNumbersSoak, StartPlayAndStartAgain) {
     for (const Change& change : s_changes) {
         const std::string trace =
             fmt::format("{} {} at {}: {}", change.milestone, change.file, change.at, change.number);
-        SCOPED_TRACE(trace);
-        auto& [tried, started, restarted, earning, setAside] = counts[change.milestone];
-        const int failuresBefore = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        ++tried;
         const fs::path club = s_work / change.milestone;
         const fs::path folder = s_work / "changed";
         fs::remove_all(folder);
@@ -430,41 +454,57 @@ TEST_F(ChangedNumbersSoak, StartPlayAndStartAgain) {
         const std::string changed = Enciphered(text);
         std::ofstream{folder / change.file, std::ios::binary | std::ios::trunc} << changed;
 
-        Playthrough game{folder};
-        game.Clock().Set(ComeBackAfterAnHour(before));
-        try {
-            game.StartPlay();
-            ++started;
-            const BigInteger money = GameManager::Instance().GetCurMoney();
-            game.Wait(20);
-            const bool isEarning = GameManager::Instance().GetCurMoney() > money;
-            game.Quit();
-            const Files written = ReadFiles(folder);
-            game.StartPlay();
-            game.Wait(5);
-            game.Quit();
-            ++restarted;
-            earning += isEarning ? 1 : 0;
+        const auto play = [&] {
+            int outcome = 0;
+            const auto fail = [&](const std::string& why) {
+                fmt::print(stderr, "{}: {}\n", trace, why);
+                outcome |= kFaulty;
+            };
+            Playthrough game{folder};
+            game.Clock().Set(ComeBackAfterAnHour(before));
+            try {
+                game.StartPlay();
+                outcome |= kStarted;
+                const BigInteger money = GameManager::Instance().GetCurMoney();
+                game.Wait(20);
+                if (GameManager::Instance().GetCurMoney() > money) outcome |= kEarning;
+                game.Quit();
+                const Files written = ReadFiles(folder);
+                game.StartPlay();
+                game.Wait(5);
+                game.Quit();
+                outcome |= kRestarted;
 
-            const auto aside = written.find(change.file + ".damaged");
-            if (aside != written.end()) {
-                ++setAside;
-                EXPECT_EQ(aside->second, changed) << "the file set aside is not the file as it was";
+                const auto aside = written.find(change.file + ".damaged");
+                if (aside != written.end()) {
+                    outcome |= kSetAside;
+                    if (aside->second != changed) fail("the file set aside is not the file as it was");
+                }
+                const auto dependents = kDependents.find(fs::path{change.file}.filename());
+                for (const std::string& name : s_untouched.at(change.milestone)) {
+                    if (name == change.file) continue;
+                    if (dependents != kDependents.end() && dependents->second.contains(fs::path{name}.filename()))
+                        continue;
+                    const std::string now = TextOf(written.count(name) ? written.at(name) : "");
+                    if (now != TextOf(before.at(name))) fail(name + ": " + Difference(now, TextOf(before.at(name))));
+                }
+            } catch (const PlayFailure& failure) {
+                fail(failure.what());
             }
-            const auto dependents = kDependents.find(fs::path{change.file}.filename());
-            for (const std::string& name : s_untouched.at(change.milestone)) {
-                if (name == change.file) continue;
-                if (dependents != kDependents.end() && dependents->second.contains(fs::path{name}.filename())) continue;
-                const std::string now = TextOf(written.count(name) ? written.at(name) : "");
-                if (now != TextOf(before.at(name)))
-                    ADD_FAILURE() << name << ": " << Difference(now, TextOf(before.at(name)));
-            }
-        } catch (const PlayFailure& failure) {
-            ADD_FAILURE() << failure.what();
-            if (game.IsRunning()) game.Kill();
-        }
-        if (testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > failuresBefore)
+            return outcome;
+        };
+        const int outcome = InProcessOfItsOwn(play).value_or(kFaulty);
+
+        auto& count = counts[change.milestone];
+        ++count.tried;
+        count.started += (outcome & kStarted) ? 1 : 0;
+        count.restarted += (outcome & kRestarted) ? 1 : 0;
+        count.earning += (outcome & kEarning) ? 1 : 0;
+        count.setAside += (outcome & kSetAside) ? 1 : 0;
+        if (outcome & kFaulty) {
+            ADD_FAILURE() << trace << " (its faults are on standard error)";
             ++failures[fs::path{change.file}.filename()];
+        }
     }
     for (const auto& [milestone, count] : counts) {
         fmt::print("{}: {} changes tried, {} started, {} started again, {} earning, {} set aside\n", milestone,
