@@ -409,11 +409,12 @@ protected:
     static inline std::map<std::string, std::set<std::string>> s_untouched;
 };
 
-/// How a change fared, as the exit code of the process that tried it.
-enum Outcome : int { kStarted = 1, kRestarted = 2, kEarning = 4, kSetAside = 8, kFaulty = 16 };
+/// How a change fared, as the exit code of the process that tried it. A code without kEnded is a process that did not
+/// end by itself, such as one that a sanitizer stopped.
+enum Outcome : int { kStarted = 1, kRestarted = 2, kEarning = 4, kSetAside = 8, kFaulty = 16, kEnded = 64 };
 
 /// Runs `play` in a process of its own, so that a crash is one failure among the others rather than the end of the
-/// soak. Gives what `play` returned, or nothing when the process crashed.
+/// soak. Gives what `play` returned, or nothing when the process crashed or was stopped.
 std::optional<int> InProcessOfItsOwn(const std::function<int()>& play) {
     std::fflush(nullptr);
     const pid_t child = fork();
@@ -425,12 +426,16 @@ std::optional<int> InProcessOfItsOwn(const std::function<int()>& play) {
             fmt::print(stderr, "{}\n", error.what());
         }
         std::fflush(nullptr);
-        _exit(outcome);
+        _exit(outcome | kEnded);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    fmt::print(stderr, "crashed with signal {}\n", WTERMSIG(status));
+    if (WIFEXITED(status) && (WEXITSTATUS(status) & kEnded)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) {
+        fmt::print(stderr, "crashed with signal {}\n", WTERMSIG(status));
+    } else {
+        fmt::print(stderr, "stopped with exit code {}\n", WEXITSTATUS(status));
+    }
     return std::nullopt;
 }
 
