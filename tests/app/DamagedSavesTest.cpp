@@ -41,8 +41,8 @@ const std::map<std::string, std::set<std::string>> kDependents = {
       "offLineName.txt"}},
     // Without the tower its staff are free for other posts, and an absence earns nothing.
     {"RoomData.txt", {"Employee.txt", "prefData.txt", "BoxerPerson.txt", "offLineName.txt"}},
-    // The tutorial begins again, with its hints.
-    {"GuideSystem.txt", {"moduleOpen.txt"}},
+    // The tutorial begins again, with its hints; a guide that begins again may have the boxer fight and gain.
+    {"GuideSystem.txt", {"moduleOpen.txt", "BoxerPerson.txt"}},
     // Back at their first level, the elevators leave energy in the rooms.
     {"pipeDataName.txt", {"RoomData.txt", "prefData.txt", "offLineName.txt"}},
     {"BoxerPerson.txt", {"prefData.txt", "offLineName.txt"}},
