@@ -44,9 +44,10 @@ const std::map<std::string, std::set<std::string>> kDependents = {
     // The tutorial begins again, with its hints; a guide that begins again may have the boxer fight and gain.
     {"GuideSystem.txt", {"moduleOpen.txt", "BoxerPerson.txt"}},
     // Back at their first level, the elevators leave energy in the rooms.
-    {"pipeDataName.txt", {"RoomData.txt", "prefData.txt", "offLineName.txt"}},
+    // An elevator or a lab whose owner's id is not its employee's lets the employee go.
+    {"pipeDataName.txt", {"RoomData.txt", "prefData.txt", "offLineName.txt", "Employee.txt"}},
     {"BoxerPerson.txt", {"prefData.txt", "offLineName.txt"}},
-    {"bioLabDataName.txt", {"prefData.txt", "offLineName.txt"}},
+    {"bioLabDataName.txt", {"prefData.txt", "offLineName.txt", "Employee.txt"}},
     {"replaceBoxer.txt", {"prefData.txt", "offLineName.txt"}},
     {"watchTime.txt", {"prefData.txt", "offLineName.txt"}},
     // The worlds after the first are closed again.
