@@ -52,6 +52,9 @@ const std::map<std::string, std::set<std::string>> kDependents = {
     {"watchTime.txt", {"prefData.txt", "offLineName.txt"}},
     // The worlds after the first are closed again.
     {"matchDataName.txt", {"prefData.txt", "offLineName.txt"}},
+    // Another save time may be another day, which offers the advertisements again; an unknown current world is the
+    // first, where play then stores energy.
+    {"prefData.txt", {"watchAdsData.txt", "saveE.txt", "offLineName.txt"}},
 };
 
 /// The files of a data folder, by their paths inside it.
