@@ -53,8 +53,8 @@ const std::map<std::string, std::set<std::string>> kDependents = {
     // The worlds after the first are closed again.
     {"matchDataName.txt", {"prefData.txt", "offLineName.txt"}},
     // Another save time may be another day, which offers the advertisements again; an unknown current world is the
-    // first, where play then stores energy.
-    {"prefData.txt", {"watchAdsData.txt", "saveE.txt", "offLineName.txt"}},
+    // first, where play then fills the tanks and stores energy.
+    {"prefData.txt", {"watchAdsData.txt", "saveE.txt", "offLineName.txt", "RoomData.txt"}},
 };
 
 /// The files of a data folder, by their paths inside it.
