@@ -194,8 +194,12 @@ void UserDataPrefs::KeepMended(const std::string& path, const std::vector<std::s
                                const std::string& text) {
     for (const std::string& what : replaced) Util::LogError("A save record that the tables do not know", path, what);
     Hub().mended.insert(path);
-    SetAside(path);
-    if (!text.empty()) WriteText(path, text);
+    if (text.empty()) {
+        SetAside(path);
+        return;
+    }
+    FileManager::Instance().KeepDamagedCopy(FullPath(path));
+    WriteText(path, text);
 }
 
 void UserDataPrefs::Delete(const std::string& path) {

@@ -173,7 +173,8 @@ private:
     static std::string ReadText(const std::string& path);
     static void WriteText(const std::string& path, const std::string& text);
     static void SetAside(const std::string& path);
-    /// Logs what was replaced, sets the file aside and writes the mended text, if any, in its place.
+    /// Logs what was replaced and keeps the file as it was beside as "<name>.damaged". A mended text replaces the file
+    /// when it is written, so the file is copied aside rather than moved; with no usable record it is moved aside.
     static void KeepMended(const std::string& path, const std::vector<std::string>& replaced, const std::string& text);
     static void Delete(const std::string& path);
 };
