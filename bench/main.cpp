@@ -2,6 +2,9 @@
 //
 // The start and the memory are measured in fresh processes of this program, once as an empty OpenGL window and
 // once as the game, so that the game's figures are what it adds to the window.
+//
+// The pictures print their wall time and their processor time side by side; scripts/bench-threads runs them with one
+// and with eight driver threads (LP_NUM_THREADS), each pinned to its cores.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -137,23 +140,45 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-/// The milliseconds that pictures took, on the clock and in processor time.
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+double Mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+/// The software renderer's threads, which it takes from the environment, or its default where that does not say.
+std::string DriverThreads() {
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    return threads ? fmt::format("LP_NUM_THREADS={}", threads) : "the driver's default threads";
+}
+
+/// The milliseconds that pictures took, on the clock and in processor time: with several driver threads, a picture
+/// takes less of the clock than of the processor, and a tower left open pays for the processor's.
 struct FrameTimes {
     std::vector<double> wall, processor;
 
+    /// One line, for reading the two side by side without the counters.
+    void Print(std::string_view what) const {
+        fmt::print(
+            "{}: {:.2f} ms a picture (median {:.2f}), {:.2f} ms of processor (median {:.2f}), with {}, {} "
+            "pictures\n",
+            what, Mean(wall), Median(wall), Mean(processor), Median(processor), DriverThreads(), wall.size());
+        std::fflush(stdout);
+    }
+
     void Report(benchmark::State& state) const {
-        const auto mean = [](const std::vector<double>& times) {
-            return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-        };
-        state.SetIterationTime(mean(wall) / 1000);
-        state.counters["frame_ms"] = mean(wall);
+        state.SetIterationTime(Mean(wall) / 1000);
+        state.counters["frame_ms"] = Mean(wall);
         state.counters["fastest_ms"] = std::ranges::min(wall);
         // The budget holds for every picture, not only on average.
         std::vector<double> sorted = wall;
         std::ranges::sort(sorted);
         state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
         state.counters["slowest_ms"] = sorted.back();
-        state.counters["cpu_ms"] = mean(processor);
+        state.counters["cpu_ms"] = Mean(processor);
     }
 };
 
@@ -269,11 +294,6 @@ bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 // The budgets.
 
 void FirstPicture(benchmark::State& state) {
@@ -370,6 +390,7 @@ void DrawnFrame(benchmark::State& state) {
         }
         ScrollTheTower(game, *renderer, worst, fmt::format("world {}", world), &times);
     }
+    times.Print(fmt::format("world {}", world));
     times.Report(state);
     worst.Report(state);
     const auto slowestStart = std::ranges::max_element(start);
@@ -439,7 +460,7 @@ void Windows(benchmark::State& state) {
     }
     FrameTimes times;
     int opened = 0;
-    std::map<std::string, std::vector<double>> byWindow;
+    std::map<std::string, FrameTimes> byWindow;
     for ([[maybe_unused]] auto _ : state) {
         for (int round = 0; round < 3; ++round) {
             for (const std::string_view button : kWindowButtons) {
@@ -455,7 +476,8 @@ void Windows(benchmark::State& state) {
                     const double milliseconds = MillisecondsOf([&] { stats = renderer->Draw(ComposeFrame()); });
                     times.wall.push_back(milliseconds);
                     times.processor.push_back((ProcessorSeconds() - processor) * 1000);
-                    byWindow[std::string{button}].push_back(milliseconds);
+                    byWindow[std::string{button}].wall.push_back(milliseconds);
+                    byWindow[std::string{button}].processor.push_back(times.processor.back());
                     worst.Add(stats, std::string{button});
                 }
                 if (round == 0 && !WindowShotsFolder().empty()) {
@@ -469,16 +491,17 @@ void Windows(benchmark::State& state) {
         ScrollTheTower(game, *renderer, worst, "the tower after them");
     }
     // Each window's pictures, as the budget holds for every window and not only on average.
-    fmt::print("{:<22} {:>8} {:>8} {:>8}\n", "button", "mean_ms", "p99_ms", "slowest");
+    fmt::print("{:<22} {:>8} {:>8} {:>8} {:>8}\n", "button", "mean_ms", "p99_ms", "slowest", "cpu_ms");
     double slowestMean = 0;
-    for (const auto& [button, milliseconds] : byWindow) {
-        std::vector<double> sorted = milliseconds;
+    for (const auto& [button, pictures] : byWindow) {
+        std::vector<double> sorted = pictures.wall;
         std::ranges::sort(sorted);
-        const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
+        const double mean = Mean(sorted);
         slowestMean = std::max(slowestMean, mean);
-        fmt::print("{:<22} {:>8.1f} {:>8.1f} {:>8.1f}\n", button, mean, sorted[sorted.size() * 99 / 100],
-                   sorted.back());
+        fmt::print("{:<22} {:>8.1f} {:>8.1f} {:>8.1f} {:>8.1f}\n", button, mean, sorted[sorted.size() * 99 / 100],
+                   sorted.back(), Mean(pictures.processor));
     }
+    times.Print("over the windows");
     times.Report(state);
     worst.Report(state);
     state.counters["windows"] = opened;
@@ -813,6 +836,33 @@ void PrintModels(int world) {
     for (const auto& [row, name] : rows) fmt::print("{:9} {:6} {:5} {}\n", row.triangles, row.copies, row.calls, name);
 }
 
+/// The places of the tower drawn by DrawPlaces, from the ring down.
+constexpr int kPlaces = 6;
+
+/// The tower of the heavy scene at a few places from the ring down, each drawn once to meet its sprites and again to
+/// be timed: few pictures, for a profile of the drawing alone (under a profiler that counts, Offscreen::Draw is the
+/// drawing of one picture). With a folder, each timed picture goes there as a PNG, to be set beside another build's.
+void DrawPlaces(int world, const std::string& folder) {
+    const auto renderer = WarmRenderer();
+    Playthrough game;
+    SetUpHeavyScene(game, world);
+    Play(game, "drag 540 900 0 800 1\nwait 1");
+    FrameTimes times;
+    for (int place = 0; place < kPlaces; ++place) {
+        if (place > 0) Play(game, "drag 540 1100 0 -1000 1\nwait 1");
+        renderer->Draw(ComposeFrame());
+        game.Step();
+        const Frame& frame = ComposeFrame();
+        const double processor = ProcessorSeconds();
+        const double milliseconds = MillisecondsOf([&] { renderer->Draw(frame); });
+        times.wall.push_back(milliseconds);
+        times.processor.push_back((ProcessorSeconds() - processor) * 1000);
+        fmt::print("place {}: {:.2f} ms, {:.2f} ms of processor\n", place, milliseconds, times.processor.back());
+        if (!folder.empty()) WritePng(renderer->Picture(), fmt::format("{}/world{}-place{}.png", folder, world, place));
+    }
+    times.Print(fmt::format("world {}", world));
+}
+
 /// From the bottom of the tower back up to the ring, a picture every 50 design units.
 int ScrollBackUp(Playthrough& game, Renderer& renderer) {
     for (int step = 0; step < 240; ++step) {
@@ -994,6 +1044,11 @@ int main(int argc, char** argv) {
     // "--opening ChangeBaseEffect 10" opens that window in ten new games.
     if (first == "--opening" && argc > 2) {
         ringside::OpenOnly(argv[2], argc > 3 ? std::stoi(argv[3]) : ringside::kGamesPerWindow);
+        return 0;
+    }
+    // "--places 3 DIR" draws world 3's tower at a few places, and keeps the pictures in DIR.
+    if (first == "--places") {
+        ringside::DrawPlaces(argc > 2 ? std::stoi(argv[2]) : 1, argc > 3 ? argv[3] : "");
         return 0;
     }
     if (first == "--models") {
