@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@ public:
 
     /// Hands all the frame's quads to the driver; once before drawing any of them.
     void Prepare(const Frame& frame);
-    void Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats);
+    /// Within a rectangle of pixels, only what falls inside it.
+    void Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats,
+              const std::optional<Rect>& within = std::nullopt);
+    /// The batches of the space in the order in which they are drawn: what a cover hides left out.
+    static std::vector<const QuadBatch*> InOrder(const Frame& frame, QuadStyle::Space space);
 
     /// How many programs it has made so far.
     std::size_t ProgramCount() const { return m_programs.size(); }
