@@ -68,6 +68,25 @@ std::uint64_t Hash(const Quad& quad, const QuadStyle& style) {
     return hash | 1;
 }
 
+/// The pixels that the quad may touch, within its clip.
+std::optional<Rect> Bounds(const Quad& quad, const std::optional<Rect>& clip) {
+    Vector2 low{quad[0].position}, high = low;
+    for (const QuadVertex& corner : quad) {
+        low = glm::min(low, Vector2{corner.position});
+        high = glm::max(high, Vector2{corner.position});
+    }
+    if (clip) {
+        low = glm::max(low, clip->min);
+        high = glm::min(high, clip->max);
+    }
+    if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+    return Rect{low, high};
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 }  // namespace
 
 CanvasLayer::CanvasLayer() : m_lay(kLayVertex, kLayFragment, "") {
@@ -97,20 +116,10 @@ void CanvasLayer::Resize(int width, int height) {
 }
 
 template <class F>
-void CanvasLayer::ForEachTile(const Quad& quad, const std::optional<Rect>& clip, F&& visit) const {
-    Vector2 low{quad[0].position}, high = low;
-    for (const QuadVertex& corner : quad) {
-        low = glm::min(low, Vector2{corner.position});
-        high = glm::max(high, Vector2{corner.position});
-    }
-    if (clip) {
-        low = glm::max(low, clip->min);
-        high = glm::min(high, clip->max);
-    }
-    if (!(low.x < high.x && low.y < high.y)) return;
+void CanvasLayer::ForEachTile(const Rect& bounds, F&& visit) const {
     const auto tile = [](float pixels) { return static_cast<int>(std::floor(pixels / kTile)); };
-    const int left = std::max(tile(low.x), 0), right = std::min(tile(high.x), m_columns - 1);
-    const int bottom = std::max(tile(low.y), 0), top = std::min(tile(high.y), m_rows - 1);
+    const int left = std::max(tile(bounds.min.x), 0), right = std::min(tile(bounds.max.x), m_columns - 1);
+    const int bottom = std::max(tile(bounds.min.y), 0), top = std::min(tile(bounds.max.y), m_rows - 1);
     for (int row = bottom; row <= top; ++row) {
         for (int column = left; column <= right; ++column) visit(static_cast<std::size_t>(row * m_columns + column));
     }
@@ -214,18 +223,39 @@ void CanvasLayer::Lay(GLuint canvas, const std::vector<Rect>& rects, DrawStats& 
     stats.triangles += static_cast<int>(corners.size() / 3);
 }
 
+void CanvasLayer::DrawStandIn(const Frame& frame, GLuint canvas, QuadPainter& quads, Uploads& uploads,
+                              DrawStats& stats) {
+    Resize(frame.width, frame.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, *m_buffer);
+    glViewport(0, 0, 1, 1);
+    quads.Draw(frame, QuadStyle::Space::Screen, uploads, stats);
+    Lay(canvas, {Rect{{0, 0}, {1, 1}}}, stats);
+    glViewport(0, 0, 1, 1);
+    // What the layer holds now is no canvas.
+    m_valid = false;
+}
+
 void CanvasLayer::Draw(const Frame& frame, GLuint canvas, QuadPainter& quads, Uploads& uploads, DrawStats& stats) {
     Resize(frame.width, frame.height);
     // Each tile's hash goes over the quads that may touch it, in the order in which they are drawn.
     std::vector<std::uint64_t> hashes(m_tiles.size(), 0);
     std::vector<std::shared_ptr<const Texture>> textures;
-    for (const QuadBatch* batch : QuadPainter::InOrder(frame, QuadStyle::Space::Screen)) {
+    const std::vector<const QuadBatch*> batches = QuadPainter::InOrder(frame, QuadStyle::Space::Screen);
+    // What each batch may touch, to leave it out where it touches nothing.
+    std::vector<std::optional<Rect>> reach;
+    for (const QuadBatch* batch : batches) {
         const QuadStyle& style = batch->style;
         if (textures.empty() || textures.back() != style.texture) textures.push_back(style.texture);
+        std::optional<Rect>& batchReach = reach.emplace_back();
         for (int i = batch->first; i < batch->first + batch->count; ++i) {
             const Quad& quad = frame.quads[static_cast<std::size_t>(i)];
+            const std::optional<Rect> bounds = Bounds(quad, style.clip);
+            if (!bounds) continue;
+            batchReach = batchReach
+                             ? Rect{glm::min(batchReach->min, bounds->min), glm::max(batchReach->max, bounds->max)}
+                             : *bounds;
             const std::uint64_t hash = Hash(quad, style);
-            ForEachTile(quad, style.clip, [&](std::size_t tile) { hashes[tile] = Mix(hashes[tile] ^ hash); });
+            ForEachTile(*bounds, [&](std::size_t tile) { hashes[tile] = Mix(hashes[tile] ^ hash); });
         }
     }
     std::vector<bool> changed(m_tiles.size()), used(m_tiles.size());
@@ -245,21 +275,37 @@ void CanvasLayer::Draw(const Frame& frame, GLuint canvas, QuadPainter& quads, Up
         m_valid = false;
         m_lastWay = Way::Straight;
         glBindFramebuffer(GL_FRAMEBUFFER, canvas);
-        quads.Draw(frame, QuadStyle::Space::Screen, uploads, stats);
+        quads.Draw(frame, batches, QuadStyle::Space::Screen, uploads, stats);
         return;
     }
-    // The layer is cleared and drawn again where the canvas changed, or everywhere if it holds no canvas yet.
+    // The layer is cleared and drawn again where the canvas changed, or everywhere if it holds no canvas yet: in
+    // each band, the batches that reach into it.
+    std::vector<Rect> redrawn = m_valid ? Bands(changed) : std::vector<Rect>{{{}, {m_width, m_height}}};
+    const auto within = [&](const Rect& band) {
+        std::vector<const QuadBatch*> in;
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            if (reach[i] && Meet(*reach[i], band)) in.push_back(batches[i]);
+        }
+        return in;
+    };
+    std::size_t calls = 0;
+    for (const Rect& band : redrawn) calls += within(band).size();
+    // Bands that would each draw most of the batches cost more calls than they spare pixels: one takes them all in.
+    if (redrawn.size() > 1 && calls > batches.size() + kMostBands) {
+        Rect all = redrawn.front();
+        for (const Rect& band : redrawn) all = {glm::min(all.min, band.min), glm::max(all.max, band.max)};
+        redrawn = {all};
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, *m_buffer);
     glViewport(0, 0, m_width, m_height);
     glClearColor(0, 0, 0, 0);
-    const std::vector<Rect> redrawn = m_valid ? Bands(changed) : std::vector<Rect>{{{}, {m_width, m_height}}};
-    for (const Rect& rect : redrawn) {
+    for (const Rect& band : redrawn) {
         // The quads' own clips end with the scissor off.
         glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(rect.min.x), static_cast<GLint>(rect.min.y),
-                  static_cast<GLsizei>(rect.max.x - rect.min.x), static_cast<GLsizei>(rect.max.y - rect.min.y));
+        glScissor(static_cast<GLint>(band.min.x), static_cast<GLint>(band.min.y),
+                  static_cast<GLsizei>(band.max.x - band.min.x), static_cast<GLsizei>(band.max.y - band.min.y));
         glClear(GL_COLOR_BUFFER_BIT);
-        quads.Draw(frame, QuadStyle::Space::Screen, uploads, stats, rect);
+        quads.Draw(frame, within(band), QuadStyle::Space::Screen, uploads, stats, band);
     }
     glDisable(GL_SCISSOR_TEST);
     m_lastWay = m_valid ? Way::Updated : Way::Rebuilt;

@@ -27,6 +27,10 @@ public:
     /// Draws the frame's screen quads onto the bound target, `canvas`, which the caller has prepared.
     void Draw(const Frame& frame, GLuint canvas, QuadPainter& quads, Uploads& uploads, DrawStats& stats);
 
+    /// Draws the frame's screen quads into one pixel of the layer and lays that pixel over the target's first, so that
+    /// the driver prepares the states of drawing that the layer meets: as the renderer's stand-ins do.
+    void DrawStandIn(const Frame& frame, GLuint canvas, QuadPainter& quads, Uploads& uploads, DrawStats& stats);
+
     /// How the last picture's canvas was drawn, for tests.
     enum class Way { Straight, Rebuilt, Updated };
     Way LastWay() const { return m_lastWay; }
@@ -38,9 +42,9 @@ private:
     using Tiles = std::vector<bool>;
 
     void Resize(int width, int height);
-    /// Visits the tiles that the quad may touch.
+    /// Visits the tiles that a rectangle of pixels touches.
     template <class F>
-    void ForEachTile(const Quad& quad, const std::optional<Rect>& clip, F&& visit) const;
+    void ForEachTile(const Rect& bounds, F&& visit) const;
     /// Rectangles, in pixels, that cover the marked tiles, a few bands from the bottom up.
     std::vector<Rect> Bands(const Tiles& tiles) const;
     /// Rectangles, in pixels, that cover exactly the marked tiles: runs along the rows, joined upwards where the same.

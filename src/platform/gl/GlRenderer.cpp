@@ -198,6 +198,7 @@ void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milli
         m_quads.Prepare(standIn.frame);
         m_quads.Draw(standIn.frame, standIn.onCanvas ? QuadStyle::Space::Screen : QuadStyle::Space::World, m_uploads,
                      stats);
+        if (standIn.onCanvas) m_canvasLayer.DrawStandIn(standIn.frame, canvas, m_quads, m_uploads, stats);
     }
     if (warmUp.next < warmUp.standIns.size()) return;
     // Beneath a dimming backdrop the scene is copied onto the canvas as it is, which the driver does with code of its

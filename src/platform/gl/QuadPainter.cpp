@@ -88,9 +88,12 @@ std::vector<const QuadBatch*> QuadPainter::InOrder(const Frame& frame, QuadStyle
     return batches;
 }
 
-void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats,
-                       const std::optional<Rect>& within) {
-    const std::vector<const QuadBatch*> batches = InOrder(frame, space);
+void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats) {
+    Draw(frame, InOrder(frame, space), space, uploads, stats);
+}
+
+void QuadPainter::Draw(const Frame& frame, std::span<const QuadBatch* const> batches, QuadStyle::Space space,
+                       Uploads& uploads, DrawStats& stats, const std::optional<Rect>& within) {
     const bool inWorld = space == QuadStyle::Space::World;
     const Vector3 pixel{2.0f / static_cast<float>(frame.width), 2.0f / static_cast<float>(frame.height), 0};
     const Matrix toClip = inWorld ? frame.projection * frame.view : Compose({-1, -1, 0}, kNoRotation, pixel);
