@@ -872,15 +872,16 @@ void DrawAtRest(int world, int pictures, const std::string& folder) {
     Play(game, "drag 540 900 0 800 1\nwait 3");
     PlayComposed(game, 1, renderer.get());
     FrameTimes times;
+    int mostCalls = 0;
     for (int picture = 0; picture < pictures; ++picture) {
         game.Step();
         const Frame& frame = ComposeFrame();
         const double processor = ProcessorSeconds();
-        times.wall.push_back(MillisecondsOf([&] { renderer->Draw(frame); }));
+        times.wall.push_back(MillisecondsOf([&] { mostCalls = std::max(mostCalls, renderer->Draw(frame).drawCalls); }));
         times.processor.push_back((ProcessorSeconds() - processor) * 1000);
     }
     if (!folder.empty()) WritePng(renderer->Picture(), fmt::format("{}/world{}-rest.png", folder, world));
-    times.Print(fmt::format("world {} at rest", world));
+    times.Print(fmt::format("world {} at rest, at most {} draw calls", world, mostCalls));
 }
 
 /// From the bottom of the tower back up to the ring, a picture every 50 design units.

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <numeric>
 
 namespace ringside {
 namespace {
@@ -28,8 +30,8 @@ void main() {
 }
 )";
 
-/// More bands would cost more draw calls than the pixels that they leave out.
-constexpr std::size_t kMostBands = 4;
+/// Drawing the changed tiles again takes at most this many draw calls more than drawing the canvas straight would.
+constexpr std::size_t kMostMoreCalls = 24;
 /// The layer is drawn again where at most this share of the tiles in use differs; beyond it the canvas is drawn
 /// straight, which costs no more than drawing the layer and laying it.
 constexpr float kMostChanged = 0.5f;
@@ -125,47 +127,6 @@ void CanvasLayer::ForEachTile(const Rect& bounds, F&& visit) const {
     }
 }
 
-std::vector<Rect> CanvasLayer::Bands(const Tiles& tiles) const {
-    // Each run of rows with anything marked is a band as wide as what is marked in it.
-    struct Band {
-        int bottom, top, left, right;
-    };
-    std::vector<Band> bands;
-    for (int row = 0; row < m_rows; ++row) {
-        int left = m_columns, right = -1;
-        for (int column = 0; column < m_columns; ++column) {
-            if (!tiles[static_cast<std::size_t>(row * m_columns + column)]) continue;
-            left = std::min(left, column);
-            right = std::max(right, column);
-        }
-        if (right < 0) continue;
-        if (!bands.empty() && bands.back().top == row - 1) {
-            Band& band = bands.back();
-            band = {band.bottom, row, std::min(band.left, left), std::max(band.right, right)};
-        } else {
-            bands.push_back({row, row, left, right});
-        }
-    }
-    // The two bands with the fewest rows between them become one, until few are left.
-    while (bands.size() > kMostBands) {
-        std::size_t closest = 0;
-        for (std::size_t i = 1; i + 1 < bands.size(); ++i) {
-            if (bands[i + 1].bottom - bands[i].top < bands[closest + 1].bottom - bands[closest].top) closest = i;
-        }
-        Band& band = bands[closest];
-        const Band& next = bands[closest + 1];
-        band = {band.bottom, next.top, std::min(band.left, next.left), std::max(band.right, next.right)};
-        bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(closest) + 1);
-    }
-    std::vector<Rect> rects;
-    for (const Band& band : bands) {
-        const Vector2 low{band.left * kTile, band.bottom * kTile};
-        const Vector2 high{std::min((band.right + 1) * kTile, m_width), std::min((band.top + 1) * kTile, m_height)};
-        rects.push_back({low, high});
-    }
-    return rects;
-}
-
 std::vector<Rect> CanvasLayer::Runs(const Tiles& tiles) const {
     std::vector<Rect> rects;
     // The runs of the row below, by their first tile, to be carried up while the row above has the same.
@@ -241,19 +202,17 @@ void CanvasLayer::Draw(const Frame& frame, GLuint canvas, QuadPainter& quads, Up
     std::vector<std::uint64_t> hashes(m_tiles.size(), 0);
     std::vector<std::shared_ptr<const Texture>> textures;
     const std::vector<const QuadBatch*> batches = QuadPainter::InOrder(frame, QuadStyle::Space::Screen);
-    // What each batch may touch, to leave it out where it touches nothing.
-    std::vector<std::optional<Rect>> reach;
+    // What each quad of each batch may touch, to leave a batch out where it touches nothing.
+    std::vector<std::vector<Rect>> reach;
     for (const QuadBatch* batch : batches) {
         const QuadStyle& style = batch->style;
         if (textures.empty() || textures.back() != style.texture) textures.push_back(style.texture);
-        std::optional<Rect>& batchReach = reach.emplace_back();
+        std::vector<Rect>& batchReach = reach.emplace_back();
         for (int i = batch->first; i < batch->first + batch->count; ++i) {
             const Quad& quad = frame.quads[static_cast<std::size_t>(i)];
             const std::optional<Rect> bounds = Bounds(quad, style.clip);
             if (!bounds) continue;
-            batchReach = batchReach
-                             ? Rect{glm::min(batchReach->min, bounds->min), glm::max(batchReach->max, bounds->max)}
-                             : *bounds;
+            batchReach.push_back(*bounds);
             const std::uint64_t hash = Hash(quad, style);
             ForEachTile(*bounds, [&](std::size_t tile) { hashes[tile] = Mix(hashes[tile] ^ hash); });
         }
@@ -279,22 +238,38 @@ void CanvasLayer::Draw(const Frame& frame, GLuint canvas, QuadPainter& quads, Up
         return;
     }
     // The layer is cleared and drawn again where the canvas changed, or everywhere if it holds no canvas yet: in
-    // each band, the batches that reach into it.
-    std::vector<Rect> redrawn = m_valid ? Bands(changed) : std::vector<Rect>{{{}, {m_width, m_height}}};
-    const auto within = [&](const Rect& band) {
+    // each rectangle, the batches that reach into it.
+    const auto within = [&](const Rect& rect) {
         std::vector<const QuadBatch*> in;
         for (std::size_t i = 0; i < batches.size(); ++i) {
-            if (reach[i] && Meet(*reach[i], band)) in.push_back(batches[i]);
+            if (std::ranges::any_of(reach[i], [&](const Rect& bounds) { return Meet(bounds, rect); })) {
+                in.push_back(batches[i]);
+            }
         }
         return in;
     };
-    std::size_t calls = 0;
-    for (const Rect& band : redrawn) calls += within(band).size();
-    // Bands that would each draw most of the batches cost more calls than they spare pixels: one takes them all in.
-    if (redrawn.size() > 1 && calls > batches.size() + kMostBands) {
-        Rect all = redrawn.front();
-        for (const Rect& band : redrawn) all = {glm::min(all.min, band.min), glm::max(all.max, band.max)};
-        redrawn = {all};
+    std::vector<Rect> redrawn = m_valid ? Runs(changed) : std::vector<Rect>{{{}, {m_width, m_height}}};
+    std::vector<std::size_t> calls;
+    for (const Rect& rect : redrawn) calls.push_back(within(rect).size());
+    // Where they would cost too many calls, the two that take in the fewest pixels more together become one.
+    const auto area = [](const Rect& rect) { return (rect.max.x - rect.min.x) * (rect.max.y - rect.min.y); };
+    const auto joined = [](const Rect& a, const Rect& b) {
+        return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+    };
+    while (redrawn.size() > 1 &&
+           std::accumulate(calls.begin(), calls.end(), std::size_t{0}) > batches.size() + kMostMoreCalls) {
+        std::size_t first = 0, second = 1;
+        float least = std::numeric_limits<float>::infinity();
+        for (std::size_t a = 0; a < redrawn.size(); ++a) {
+            for (std::size_t b = a + 1; b < redrawn.size(); ++b) {
+                const float more = area(joined(redrawn[a], redrawn[b])) - area(redrawn[a]) - area(redrawn[b]);
+                if (more < least) least = more, first = a, second = b;
+            }
+        }
+        redrawn[first] = joined(redrawn[first], redrawn[second]);
+        redrawn.erase(redrawn.begin() + static_cast<std::ptrdiff_t>(second));
+        calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(second));
+        calls[first] = within(redrawn[first]).size();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, *m_buffer);
     glViewport(0, 0, m_width, m_height);

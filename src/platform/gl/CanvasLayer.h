@@ -45,8 +45,6 @@ private:
     /// Visits the tiles that a rectangle of pixels touches.
     template <class F>
     void ForEachTile(const Rect& bounds, F&& visit) const;
-    /// Rectangles, in pixels, that cover the marked tiles, a few bands from the bottom up.
-    std::vector<Rect> Bands(const Tiles& tiles) const;
     /// Rectangles, in pixels, that cover exactly the marked tiles: runs along the rows, joined upwards where the same.
     std::vector<Rect> Runs(const Tiles& tiles) const;
     /// Lays the layer over the target within the rectangles.
