@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -756,84 +755,6 @@ TEST_F(WindowDrawingTest, APictureThatWarmsUpTheDriverLooksAsItWouldWithoutAndSo
         warming.DrawOnWindow(frame, 64, 64);
         EXPECT_EQ(window(), cold) << "after it, " << width << " wide, dimmed: " << dimmed;
     }
-}
-
-TEST_F(WindowDrawingTest, ACanvasKeptOnItsLayerIsDrawnAgainWhereAnythingInItChangesAndLooksAsIfDrawnStraight) {
-    Screen::SetSize(64, 64);
-    const auto window = [] {
-        std::vector<std::uint8_t> pixels(std::size_t(64) * 64 * 4);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    };
-    const auto furthest = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-        int most = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(a[i] - b[i]));
-        return most;
-    };
-    // An opaque yellow texel and a half clear blue one.
-    const auto texture =
-        std::make_shared<Texture>(Texture{.width = 2, .height = 1, .pixels = {255, 255, 0, 255, 0, 0, 255, 128}});
-    const auto rect = [](Vector2 low, Vector2 high, float u) {
-        return Quad{{{{low.x, low.y, 0}, {u, 0.5f}},
-                     {{high.x, low.y, 0}, {u, 0.5f}},
-                     {{high.x, high.y, 0}, {u, 0.5f}},
-                     {{low.x, high.y, 0}, {u, 0.5f}}}};
-    };
-    // A plate along the bottom with a letter on it, and a patch at the top cut by its clip, over the red box.
-    Frame shown = ComposeFrame();
-    shown.Add({.texture = texture}, rect({4, 4}, {60, 20}, 0.25f));
-    shown.Add({.texture = texture}, rect({8, 8}, {20, 16}, 0.75f));
-    shown.Add({.texture = texture, .clip = Rect{{30, 0}, {64, 64}}}, rect({24, 40}, {50, 60}, 0.75f));
-    const auto corners = [](Frame& frame, std::size_t quad, auto change) {
-        for (QuadVertex& corner : frame.quads[quad]) change(corner);
-    };
-    const std::pair<const char*, std::function<void(Frame&)>> changes[] = {
-        {"a letter's colour", [&](Frame& f) { corners(f, 1, [](QuadVertex& c) {
-                                                  c.color = Color{1, 0, 0, 1};
-                                              }); }},
-        {"a letter's fading", [&](Frame& f) { corners(f, 1, [](QuadVertex& c) { c.color.a = 100; }); }},
-        {"another letter", [&](Frame& f) { corners(f, 1, [](QuadVertex& c) { c.uv.x = 0.25f; }); }},
-        {"a letter that moved", [&](Frame& f) { corners(f, 1, [](QuadVertex& c) { c.position.x += 3; }); }},
-        {"a plate's fill", [&](Frame& f) { f.quads[0][1].position.x = f.quads[0][2].position.x = 40; }},
-        {"a greyed plate", [&](Frame& f) { corners(f, 0, [](QuadVertex& c) { c.grey = 255; }); }},
-        {"a letter that adds light", [&](Frame& f) { corners(f, 1, [](QuadVertex& c) { c.additive = 255; }); }},
-        {"a node made inactive", [&](Frame& f) { f.quads.pop_back(), --f.batches.back().count; }},
-        {"a clip",
-         [&](Frame& f) {
-             f.batches.back().style.clip = Rect{{40, 0}, {64, 64}};
-         }},
-        {"the order", [&](Frame& f) { std::swap(f.quads[0], f.quads[1]); }},
-    };
-    GlRenderer kept;
-    for (int picture = 0; picture < 3; ++picture) kept.DrawOnWindow(shown, 64, 64);
-    ASSERT_EQ(kept.CanvasWay(), CanvasLayer::Way::Updated) << "the canvas of a still picture is kept";
-    const std::vector<std::uint8_t> before = window();
-    for (const auto& [what, change] : changes) {
-        Frame changed = shown;
-        change(changed);
-        GlRenderer straight;
-        straight.DrawOnWindow(changed, 64, 64);
-        ASSERT_EQ(straight.CanvasWay(), CanvasLayer::Way::Straight);
-        const std::vector<std::uint8_t> expected = window();
-        ASSERT_GT(furthest(expected, before), 20) << what << " shows";
-
-        kept.DrawOnWindow(changed, 64, 64);
-        EXPECT_EQ(kept.CanvasWay(), CanvasLayer::Way::Updated) << what;
-        EXPECT_LE(furthest(window(), expected), 2) << what;
-        kept.DrawOnWindow(shown, 64, 64);
-        EXPECT_LE(furthest(window(), before), 2) << what << ", and back";
-    }
-
-    // A picture written to again counts as another.
-    texture->pixels[0] = 0;
-    texture->changes.push_back({0, 0, 1, 1});
-    GlRenderer straight;
-    straight.DrawOnWindow(shown, 64, 64);
-    const std::vector<std::uint8_t> expected = window();
-    ASSERT_GT(furthest(expected, before), 20);
-    kept.DrawOnWindow(shown, 64, 64);
-    EXPECT_LE(furthest(window(), expected), 2);
 }
 
 TEST_F(WindowDrawingTest, ARendererThatDrawsItsGameAloneLetsGoOfTheVerticesAndDrawsFromTheDriversCopy) {

@@ -198,7 +198,6 @@ void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milli
         m_quads.Prepare(standIn.frame);
         m_quads.Draw(standIn.frame, standIn.onCanvas ? QuadStyle::Space::Screen : QuadStyle::Space::World, m_uploads,
                      stats);
-        if (standIn.onCanvas) m_canvasLayer.DrawStandIn(standIn.frame, canvas, m_quads, m_uploads, stats);
     }
     if (warmUp.next < warmUp.standIns.size()) return;
     // Beneath a dimming backdrop the scene is copied onto the canvas as it is, which the driver does with code of its
@@ -252,7 +251,7 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
         glFlush();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, canvas);
-    m_canvasLayer.Draw(frame, canvas, m_quads, m_uploads, stats);
+    m_quads.Draw(frame, QuadStyle::Space::Screen, m_uploads, stats);
 
     if (betweenBars) {
         glBindFramebuffer(GL_FRAMEBUFFER, kWindowBuffer);
@@ -266,8 +265,8 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
 
 void GlRenderer::ReleaseCompilerOnceWarm() {
     if (!IsWarm()) return;
-    // The smoothing's and the canvas layer's own programs, and the painters'.
-    const std::size_t programs = 1 + CanvasLayer::kPrograms + m_meshes.ProgramCount() + m_quads.ProgramCount();
+    // The smoothing's own program, and the painters'.
+    const std::size_t programs = 1 + m_meshes.ProgramCount() + m_quads.ProgramCount();
     if (programs == m_programsCompiled) return;
     glReleaseShaderCompiler();
     m_programsCompiled = programs;

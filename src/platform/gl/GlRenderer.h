@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/Frame.h"
-#include "platform/gl/CanvasLayer.h"
 #include "platform/gl/MeshPainter.h"
 #include "platform/gl/QuadPainter.h"
 
@@ -32,8 +31,6 @@ public:
     /// Draws the stand-ins that are left at once, as for pictures of this size into a picture of its own.
     void WarmUp(int width, int height);
     bool IsWarm() const { return m_warmUp && m_warmUp->done; }
-    /// How the canvas of the last picture went on.
-    CanvasLayer::Way CanvasWay() const { return m_canvasLayer.LastWay(); }
 
 private:
     struct Targets;
@@ -67,7 +64,6 @@ private:
     Uploads m_uploads;
     MeshPainter m_meshes;
     QuadPainter m_quads;
-    CanvasLayer m_canvasLayer;
     Program m_smoothing;
     GlVertexArray m_noVertices;
     std::optional<WarmUpState> m_warmUp;

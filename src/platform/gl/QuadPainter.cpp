@@ -70,7 +70,7 @@ void QuadPainter::Prepare(const Frame& frame) {
     shortIndices ? FillIndices<std::uint16_t>(m_indexedQuads) : FillIndices<std::uint32_t>(m_indexedQuads);
 }
 
-std::vector<const QuadBatch*> QuadPainter::InOrder(const Frame& frame, QuadStyle::Space space) {
+void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats) {
     std::vector<const QuadBatch*> batches;
     for (const QuadBatch& batch : frame.batches) {
         if (batch.style.space == space) batches.push_back(&batch);
@@ -85,15 +85,7 @@ std::vector<const QuadBatch*> QuadPainter::InOrder(const Frame& frame, QuadStyle
             batches.erase(batches.begin(), cover);
         }
     }
-    return batches;
-}
 
-void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats) {
-    Draw(frame, InOrder(frame, space), space, uploads, stats);
-}
-
-void QuadPainter::Draw(const Frame& frame, std::span<const QuadBatch* const> batches, QuadStyle::Space space,
-                       Uploads& uploads, DrawStats& stats, const std::optional<Rect>& within) {
     const bool inWorld = space == QuadStyle::Space::World;
     const Vector3 pixel{2.0f / static_cast<float>(frame.width), 2.0f / static_cast<float>(frame.height), 0};
     const Matrix toClip = inWorld ? frame.projection * frame.view : Compose({-1, -1, 0}, kNoRotation, pixel);
@@ -108,13 +100,8 @@ void QuadPainter::Draw(const Frame& frame, std::span<const QuadBatch* const> bat
         program.Use();
         program.Set("toClip", toClip);
         if (style.texture) uploads.Bind(style.texture, kWrap);
-        std::optional<Rect> clip = style.clip;
-        if (within) {
-            clip = clip ? Rect{glm::max(clip->min, within->min), glm::min(clip->max, within->max)} : *within;
-            if (clip->min.x >= clip->max.x || clip->min.y >= clip->max.y) continue;
-        }
         SetEnabled(GL_DEPTH_TEST, inWorld && style.depthTest);
-        SetClip(clip);
+        SetClip(style.clip);
         glDrawElements(GL_TRIANGLES, batch->count * kIndicesPerQuad, m_indexType,
                        reinterpret_cast<const void*>(batch->first * kIndicesPerQuad * indexBytes));
         ++stats.drawCalls;

@@ -6,8 +6,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -24,11 +22,6 @@ public:
     /// Hands all the frame's quads to the driver; once before drawing any of them.
     void Prepare(const Frame& frame);
     void Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats);
-    /// Those batches of the frame, in that order; within a rectangle of pixels, only what falls inside it.
-    void Draw(const Frame& frame, std::span<const QuadBatch* const> batches, QuadStyle::Space space, Uploads& uploads,
-              DrawStats& stats, const std::optional<Rect>& within = std::nullopt);
-    /// The batches of the space in the order in which they are drawn: what a cover hides left out.
-    static std::vector<const QuadBatch*> InOrder(const Frame& frame, QuadStyle::Space space);
 
     /// How many programs it has made so far.
     std::size_t ProgramCount() const { return m_programs.size(); }
