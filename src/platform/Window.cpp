@@ -33,7 +33,7 @@ constexpr float kFingerSlop = 22;
 constexpr double kWarmUpMilliseconds = 6;
 
 /// The software driver draws on a thread for each core unless told otherwise, and each more costs processor time for
-/// the same pictures; these are enough for sixty a second at 540x960 (see `scripts/idle-cores`).
+/// the same pictures. `scripts/idle-cores` measures what each setting costs a tower left open in a window.
 constexpr int kDriverThreads = 4;
 
 /// Says how many threads the software driver draws on, where the player has not: before it starts, which is when the
