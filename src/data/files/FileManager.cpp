@@ -278,6 +278,12 @@ void FileManager::SetAsideDamaged(const std::string& path) {
     fs::rename(path, path + ".damaged", ignored);
 }
 
+void FileManager::KeepDamagedCopy(const std::string& path) {
+    Settle();
+    std::error_code ignored;
+    fs::copy_file(path, path + ".damaged", fs::copy_options::overwrite_existing, ignored);
+}
+
 void FileManager::Flush() {
     m_retryDue = true;
     WriteWaiting();

@@ -46,6 +46,9 @@ public:
 
     /// Renames an unreadable file to "<path>.damaged", so that first-run records do not destroy it.
     void SetAsideDamaged(const std::string& path);
+    /// Copies a file whose records had to be mended to "<path>.damaged". The file itself stays until its mended text
+    /// replaces it, so that a kill before then loses none of it.
+    void KeepDamagedCopy(const std::string& path);
 
     /// Writes the save files that wait for the end of the step, and forces what was written since the last flush
     /// onto the disk before it returns. It is slow, so only save points call it.

@@ -395,14 +395,19 @@ TEST_F(Panels, AMapHintThatIsShownOrStillFadingStaysAsItIs) {
     }
 }
 
-TEST_F(Panels, TheMapUnlocksTheWorldsInTurnAndThenSpeedsThemAllUp) {
+TEST_F(Panels, TheMapUnlocksTheWorldsInTurnOnAButtonThatIsGreyWhileShortAndThenSpeedsThemAllUp) {
     OpenModule(ModuleOpenConst::changeWorld);
+    const auto unlockSprite = [] { return Sight::Find("UnLockWorld#btn")->GetComponent<Image>()->GetSprite()->name; };
     for (int id = 2; id <= 5; ++id) {
-        SetMoney(Util::GetPowByString(Economy().GetMatchItemDataById(id)->condition, true, true));
+        const BigInteger cost = Util::GetPowByString(Economy().GetMatchItemDataById(id)->condition, true, true);
+        SetMoney(cost - 1);
         Play(R"(wait 0.5
                 until tappable "matchBtn#btn"
                 tap "matchBtn#btn"
                 wait 1.5)");
+        EXPECT_EQ(unlockSprite(), "ButtonGrey") << id;
+        SetMoney(cost);
+        EXPECT_EQ(unlockSprite(), "ButtonGreen") << id;
         // The price and its button lie in open water, over no island.
         for (const char* part : {"state2#go/Sign", "UnLockWorld#btn"}) {
             const Rect sign = ScreenRect(*Sight::Find(part)).value();
