@@ -34,7 +34,7 @@ constexpr double kWarmUpMilliseconds = 6;
 
 /// The software driver draws on a thread for each core unless told otherwise, and each more costs processor time for
 /// the same pictures. `scripts/idle-cores` measures what each setting costs a tower left open in a window.
-constexpr int kDriverThreads = 4;
+constexpr int kDriverThreads = 8;
 
 /// Says how many threads the software driver draws on, where the player has not: before it starts, which is when the
 /// window's context is made. Other drivers do not read it.
