@@ -863,6 +863,27 @@ void DrawPlaces(int world, const std::string& folder) {
     times.Print(fmt::format("world {}", world));
 }
 
+/// The tower's top of the heavy scene left open, as a player leaves it: a few seconds after the last drag, each step
+/// drawn as play draws it, and the last pictures timed. With a folder, the last picture goes there as a PNG.
+void DrawAtRest(int world, int pictures, const std::string& folder) {
+    const auto renderer = WarmRenderer();
+    Playthrough game;
+    SetUpHeavyScene(game, world);
+    Play(game, "drag 540 900 0 800 1\nwait 3");
+    PlayComposed(game, 1, renderer.get());
+    FrameTimes times;
+    int mostCalls = 0;
+    for (int picture = 0; picture < pictures; ++picture) {
+        game.Step();
+        const Frame& frame = ComposeFrame();
+        const double processor = ProcessorSeconds();
+        times.wall.push_back(MillisecondsOf([&] { mostCalls = std::max(mostCalls, renderer->Draw(frame).drawCalls); }));
+        times.processor.push_back((ProcessorSeconds() - processor) * 1000);
+    }
+    if (!folder.empty()) WritePng(renderer->Picture(), fmt::format("{}/world{}-rest.png", folder, world));
+    times.Print(fmt::format("world {} at rest, at most {} draw calls", world, mostCalls));
+}
+
 /// From the bottom of the tower back up to the ring, a picture every 50 design units.
 int ScrollBackUp(Playthrough& game, Renderer& renderer) {
     for (int step = 0; step < 240; ++step) {
@@ -1049,6 +1070,12 @@ int main(int argc, char** argv) {
     // "--places 3 DIR" draws world 3's tower at a few places, and keeps the pictures in DIR.
     if (first == "--places") {
         ringside::DrawPlaces(argc > 2 ? std::stoi(argv[2]) : 1, argc > 3 ? argv[3] : "");
+        return 0;
+    }
+    // "--rest 3 60 DIR" draws world 3's tower left open for 60 pictures, and keeps the last in DIR.
+    if (first == "--rest") {
+        ringside::DrawAtRest(argc > 2 ? std::stoi(argv[2]) : 1, argc > 3 ? std::stoi(argv[3]) : 60,
+                             argc > 4 ? argv[4] : "");
         return 0;
     }
     if (first == "--models") {

@@ -8,10 +8,13 @@
 #include "platform/gl/GlRenderer.h"
 
 #include <SDL.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace ringside {
 namespace {
@@ -28,6 +31,21 @@ constexpr float kFingerSlop = 22;
 /// Of each picture after the first, while the logo and the loading show, the renderer spends about this long having
 /// the driver prepare the states of drawing that play will ask for.
 constexpr double kWarmUpMilliseconds = 6;
+
+/// The software driver draws on a thread for each core unless told otherwise, and each more costs processor time for
+/// the same pictures. `scripts/idle-cores` measures what each setting costs a tower left open in a window.
+constexpr int kDriverThreads = 8;
+
+/// Says how many threads the software driver draws on, where the player has not: before it starts, which is when the
+/// window's context is made. Other drivers do not read it.
+void SetDriverThreads() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int available = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    // On one core the driver draws on the game's own thread.
+    if (available < 2) return;
+    setenv("LP_NUM_THREADS", std::to_string(std::min(available, kDriverThreads)).c_str(), 0);
+}
 
 Vector2 SizeForDesktop() {
     SDL_Rect desktop{};
@@ -72,7 +90,8 @@ struct Window::Device {
     }
 };
 
-Window::Window(const WindowOptions& options) : m_device(std::make_unique<Device>()), m_letterKeys(options.letterKeys) {
+Window::Window(const WindowOptions& options)
+    : m_device((SetDriverThreads(), std::make_unique<Device>())), m_letterKeys(options.letterKeys) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_Window* window = m_device->window.Get();
