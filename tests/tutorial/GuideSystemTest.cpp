@@ -164,6 +164,28 @@ TEST_F(GuideSystemTest, TheBoxerGuideKeepsOutOfTheWayOfHiring) {
     EXPECT_EQ(State(38), Runing);
 }
 
+TEST_F(GuideSystemTest, ALevelHintWithoutAnArrowDoesNotHoldTheBoxerGuideBack) {
+    Launch({OnEvent(17, "Never"), OnEvent(22, "Never"), OnEvent(38, "Ready")});
+    GameManager::Instance().GetModuleStatu(ModuleOpenConst::OpenLoopGuid)->isopen = true;
+    const auto hints = Make<GuideProcess>();
+    hints->Init();
+    bool shown = false;
+    hints->RegisteredLoopGuide(ELoopGuide::Worker, Unowned([&] { shown = true; }), Unowned([&] { shown = false; }));
+    hints->RequestOpenLoopGuide(ELoopGuide::Worker);
+    ASSERT_TRUE(shown);
+
+    // No room's window is open, so nothing shows the level hint.
+    hints->RequestOpenLoopGuide(ELoopGuide::RoomLv);
+    EXPECT_FALSE(shown) << "the level hint is first, though it has no arrow";
+    EXPECT_EQ(hints->currLoppGuide, ELoopGuide::Worker) << "the kind shown is the one shown before";
+    Guides().SendStarEvnet("Ready");
+    game.Step();
+    EXPECT_EQ(State(38), Runing);
+
+    hints->UseLoopGuide(ELoopGuide::RoomLv);
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(GuideSystemTest, TheSecondWorldIsPointedOutOnceItIsAffordable) {
     Launch({OnEvent(901, GuideConst::StarEvent::CanUnLockWorld)});
     const std::string price = GameManager::Instance().GetMatchItemDataById(2)->condition;
