@@ -231,7 +231,8 @@ bool GuideSystem::IsGuiding() const {
     return std::ranges::any_of(dicGuideAction, [](const auto& entry) {
         const GuideData& guide = entry.second->Data();
         if (guide.state != EGuideState::Runing) return false;
-        return guide.eGuide == EGuide::Diglog || (guide.eGuide == EGuide::DiglogClick && !guide.GuideArgs2().empty());
+        return guide.eGuide == EGuide::Diglog || guide.UseBlackBg() ||
+               (guide.eGuide == EGuide::DiglogClick && !guide.GuideArgs2().empty());
     });
 }
 

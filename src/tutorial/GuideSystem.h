@@ -46,7 +46,7 @@ public:
     void SHowDiglogBack() { ShowDiglogGuide(""); }
     void CloseGuideDialogCallBack();
     bool IsDialogGuideRuning() const;
-    /// Whether the coach speaks or a running guide points with its own arrows.
+    /// Whether the coach speaks, a running guide points with its own arrows, or the bars show while a scene plays.
     bool IsGuiding() const;
     void MoveCamera(int SID, float Y) const;
     /// Opens the guides whose prerequisites are over.
