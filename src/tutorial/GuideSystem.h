@@ -60,6 +60,9 @@ public:
     bool IsArrowWanted(int SID) const;
     /// Null when no such marker exists.
     GuideArrowMono* GetArrowMono(int SID) const;
+    /// Whether a guide that shows this marker also shows a later one that is in view, in the window that this one
+    /// opens.
+    bool IsArrowOutranked(int SID) const;
 
     /// The records in guide order, which is that of the save file and then of the table.
     const tsl::ordered_map<int, std::shared_ptr<GuideData>>& GuideDatas() const { return guideDatas; }

@@ -152,6 +152,35 @@ TEST_F(GuideSystemTest, AMarkerGuideWaitsForAllItsMarkers) {
             expect tappable "Buttons901/Other")");
 }
 
+TEST_F(GuideSystemTest, AnArrowWaitsBeneathTheWindowThatItOpens) {
+    Launch({{.id = 901, .numbers = "41, 141", .endsOn = "Done"}});
+    Resources().Add("Test/Window.xml", R"(<node name="Screen"><Canvas sortingOrder="5000"/>
+        <node name="Open" size="200 200"><Button/><node name="guide" use="Guide/Marker" sid="41"/></node>
+        <node name="Window" active="false">
+          <node name="Buy" size="200 200"><Button/><node name="guide" use="Guide/Marker" sid="141"/></node></node></node>)");
+    Node& screen = *Instantiate("Test/Window");
+    game.Step();
+    const Node* opener = screen.Find("Open/guide/ArrowTarget");
+    const Node* inWindow = screen.Find("Window/Buy/guide/ArrowTarget");
+    ASSERT_TRUE(opener && inWindow);
+    EXPECT_TRUE(opener->ActiveSelf()) << "the window's marker is not there yet";
+
+    Node& window = *screen.Find("Window");
+    for (int time = 0; time < 2; ++time) {
+        window.SetActive(true);
+        game.Step();
+        game.Step();
+        EXPECT_EQ(State(901), Runing);
+        EXPECT_TRUE(inWindow->ActiveInHierarchy());
+        EXPECT_FALSE(opener->ActiveSelf()) << "one arrow, in the open window, time " << time;
+        window.SetActive(false);
+        game.Step();
+        EXPECT_TRUE(opener->ActiveSelf()) << "the window is closed, time " << time;
+    }
+    GuideSystem::SendGuideEvent("Done");
+    EXPECT_FALSE(opener->ActiveSelf());
+}
+
 TEST_F(GuideSystemTest, TheBoxerGuideKeepsOutOfTheWayOfHiring) {
     Launch({{.id = 17}, {.id = 22, .endsOn = "Skill"}, OnEvent(38, "Ready")});
     Guides().SendStarEvnet("Ready");
@@ -243,7 +272,8 @@ TEST_F(GuideSystemTest, HintsWaitWhileTheCoachSpeaksOrPoints) {
     // A line, then arrows on marker 31, then a step that leaves the pointing to the hints.
     Launch({{.id = 30, .kind = EGuide::Diglog, .text = "IDS_GUIDE_WELCOME", .endsOn = "DialogOver"},
             {.id = 31, .numbers = "31", .opensOn = "30", .endsOn = "Tapped"},
-            {.id = 32, .opensOn = "31", .endsOn = "Worked"}});
+            {.id = 32, .opensOn = "31", .endsOn = "Worked"},
+            {.id = 33, .kind = EGuide::SendEvent, .text = "Nobody", .bars = true, .opensOn = "32", .endsOn = "Seen"}});
     ShowButtons(31);
     GameManager::Instance().GetModuleStatu(ModuleOpenConst::OpenLoopGuid)->isopen = true;
     const auto hints = Make<GuideProcess>();
@@ -264,6 +294,11 @@ TEST_F(GuideSystemTest, HintsWaitWhileTheCoachSpeaksOrPoints) {
     Play("wait 0.1");
     ASSERT_EQ(State(32), Runing);
     EXPECT_TRUE(shown) << "a step without markers leaves the pointing to the hint";
+
+    GuideSystem::SendGuideEvent("Worked");
+    game.Step();
+    ASSERT_EQ(State(33), Runing);
+    EXPECT_FALSE(shown) << "the bars show while a scene plays";
 }
 
 TEST_F(GuideSystemTest, TheRoomsOwnArrowShowsOnlyWhileNothingElsePoints) {
