@@ -163,10 +163,17 @@ private:
             StartRoutine(SentOver());
             return true;
         }
+        bool isShowing = false;
         for (const int id : data->GuideArgs2()) {
             GuideArrowMono* marker = GuideSystem::Instance().GetArrowMono(id);
-            if (!marker) return false;
-            if (!marker->IsActive()) marker->Active(true);
+            if (!marker) {
+                if (isShowing) MsgDispatcher::SendMessage(LogicEvent::Logic_GuideArrowShown);
+                return false;
+            }
+            if (!marker->IsActive()) {
+                marker->Active(true);
+                isShowing = true;
+            }
         }
         return true;
     }

@@ -25,14 +25,16 @@ void GuideProcess::Init() {
     linkLoopGuide.clear();
     StopListening();
     Listen(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::OpenLoopGuid), &GuideProcess::EnergyModule);
-    Listen(LogicEvent::Logic_GuideState, [this] {
+    const auto onGuide = [this] {
         if (!IsOpenLoopGuide) return;
         if (GuideSystem::Instance().IsGuiding()) {
             OpenLoopGuide();
         } else if (!std::exchange(isShowPending, true)) {
             StartRoutine(ShowNextFrame());
         }
-    });
+    };
+    Listen(LogicEvent::Logic_GuideState, onGuide);
+    Listen(LogicEvent::Logic_GuideArrowShown, onGuide);
     EnergyModule();
 }
 

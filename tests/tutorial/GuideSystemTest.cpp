@@ -273,7 +273,8 @@ TEST_F(GuideSystemTest, HintsWaitWhileTheCoachSpeaksOrPoints) {
     Launch({{.id = 30, .kind = EGuide::Diglog, .text = "IDS_GUIDE_WELCOME", .endsOn = "DialogOver"},
             {.id = 31, .numbers = "31", .opensOn = "30", .endsOn = "Tapped"},
             {.id = 32, .opensOn = "31", .endsOn = "Worked"},
-            {.id = 33, .kind = EGuide::SendEvent, .text = "Nobody", .bars = true, .opensOn = "32", .endsOn = "Seen"}});
+            {.id = 33, .kind = EGuide::SendEvent, .text = "Nobody", .bars = true, .opensOn = "32", .endsOn = "Seen"},
+            {.id = 34, .numbers = "31, 131", .opensOn = "33", .endsOn = "Bought"}});
     ShowButtons(31);
     GameManager::Instance().GetModuleStatu(ModuleOpenConst::OpenLoopGuid)->isopen = true;
     const auto hints = Make<GuideProcess>();
@@ -299,6 +300,10 @@ TEST_F(GuideSystemTest, HintsWaitWhileTheCoachSpeaksOrPoints) {
     game.Step();
     ASSERT_EQ(State(33), Runing);
     EXPECT_FALSE(shown) << "the bars show while a scene plays";
+    GuideSystem::SendGuideEvent("Seen");
+    Play("wait 0.1");
+    ASSERT_EQ(State(34), Active);
+    EXPECT_FALSE(shown) << "the guide shows its first arrow while it waits for the window's";
 }
 
 TEST_F(GuideSystemTest, TheRoomsOwnArrowShowsOnlyWhileNothingElsePoints) {
