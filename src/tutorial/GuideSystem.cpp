@@ -265,17 +265,20 @@ bool GuideSystem::IsArrowWanted(int SID) const {
 }
 
 bool GuideSystem::IsArrowOutranked(int SID) const {
-    return std::ranges::any_of(dicGuideAction, [this, SID](const auto& entry) {
+    const auto isInView = [this](int id) {
+        const GuideArrowMono* marker = GetArrowMono(id);
+        return marker && marker->IsActive() && marker->GetNode().ActiveInHierarchy();
+    };
+    // A marker inside a window takes the id of the one that opens it, and 100 more, when another guide shows it.
+    if (isInView(SID + kWindowMarkerIds)) return true;
+    return std::ranges::any_of(dicGuideAction, [&isInView, SID](const auto& entry) {
         const GuideData& guide = entry.second->Data();
         if (guide.eGuide != EGuide::DiglogClick || guide.state == EGuideState::Lock || guide.state == EGuideState::Over)
             return false;
         const std::vector<int>& ids = guide.GuideArgs2();
         const auto own = std::ranges::find(ids, SID);
         if (own == ids.end()) return false;
-        return std::any_of(std::next(own), ids.end(), [this](int id) {
-            const GuideArrowMono* later = GetArrowMono(id);
-            return later && later->IsActive() && later->GetNode().ActiveInHierarchy();
-        });
+        return std::any_of(std::next(own), ids.end(), isInView);
     });
 }
 

@@ -61,8 +61,9 @@ public:
     /// Null when no such marker exists.
     GuideArrowMono* GetArrowMono(int SID) const;
     /// Whether a guide that shows this marker also shows a later one that is in view, in the window that this one
-    /// opens.
+    /// opens, or the marker whose id is 100 more is in view.
     bool IsArrowOutranked(int SID) const;
+    static constexpr int kWindowMarkerIds = 100;
 
     /// The records in guide order, which is that of the save file and then of the table.
     const tsl::ordered_map<int, std::shared_ptr<GuideData>>& GuideDatas() const { return guideDatas; }

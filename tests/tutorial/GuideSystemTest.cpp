@@ -27,6 +27,9 @@ protected:
                                                    markerId));
         return *Instantiate(path);
     }
+
+    /// A button with marker 41 opens a window with marker 141. While it is open, only the second arrow shows.
+    void ShowWindowAfterOpener(const std::vector<Row>& rows);
 };
 
 TEST_F(GuideSystemTest, GuidesFollowTheirRulesAndOpenModules) {
@@ -152,8 +155,8 @@ TEST_F(GuideSystemTest, AMarkerGuideWaitsForAllItsMarkers) {
             expect tappable "Buttons901/Other")");
 }
 
-TEST_F(GuideSystemTest, AnArrowWaitsBeneathTheWindowThatItOpens) {
-    Launch({{.id = 901, .numbers = "41, 141", .endsOn = "Done"}});
+void GuideSystemTest::ShowWindowAfterOpener(const std::vector<Row>& rows) {
+    Launch(rows);
     Resources().Add("Test/Window.xml", R"(<node name="Screen"><Canvas sortingOrder="5000"/>
         <node name="Open" size="200 200"><Button/><node name="guide" use="Guide/Marker" sid="41"/></node>
         <node name="Window" active="false">
@@ -170,7 +173,7 @@ TEST_F(GuideSystemTest, AnArrowWaitsBeneathTheWindowThatItOpens) {
         window.SetActive(true);
         game.Step();
         game.Step();
-        EXPECT_EQ(State(901), Runing);
+        EXPECT_EQ(State(rows.back().id), Runing);
         EXPECT_TRUE(inWindow->ActiveInHierarchy());
         EXPECT_FALSE(opener->ActiveSelf()) << "one arrow, in the open window, time " << time;
         window.SetActive(false);
@@ -179,6 +182,15 @@ TEST_F(GuideSystemTest, AnArrowWaitsBeneathTheWindowThatItOpens) {
     }
     GuideSystem::SendGuideEvent("Done");
     EXPECT_FALSE(opener->ActiveSelf());
+}
+
+TEST_F(GuideSystemTest, AnArrowWaitsBeneathTheWindowThatItOpens) {
+    ShowWindowAfterOpener({{.id = 901, .numbers = "41, 141", .endsOn = "Done"}});
+}
+
+TEST_F(GuideSystemTest, AnArrowWaitsBeneathTheWindowThatAnotherGuidePointsInto) {
+    ShowWindowAfterOpener(
+        {{.id = 901, .numbers = "41", .endsOn = "Done"}, {.id = 902, .numbers = "141", .endsOn = "Done"}});
 }
 
 TEST_F(GuideSystemTest, TheBoxerGuideKeepsOutOfTheWayOfHiring) {
