@@ -6,11 +6,13 @@
 #include "data/localization/Localization.h"
 #include "economy/GameManager.h"
 #include "framework/bus/MsgDispatcher.h"
+#include "framework/resource/ResPathDefine.h"
 #include "framework/util/Util.h"
 #include "services/analytics/GameRepoter.h"
 #include "tutorial/GuideArrowMono.h"
 #include "tutorial/GuideProcess.h"
 #include "tutorial/GuideSystem.h"
+#include "ui/framework/UIManager.h"
 
 namespace ringside::Guidesystem {
 namespace {
@@ -28,11 +30,15 @@ void OpenModule(int id) {
     MsgDispatcher::SendMessage(Channel(LogicEvent::Logic_ModuleOpen, id));
 }
 
-/// Whether the player is ahead of a guide that asks for something which happens only once.
-bool IsDoneAlready(int guide) {
+/// Whether the player is ahead of a guide that asks for something which happens only once, or that asks him to close
+/// the staff window while none is open (as after a restart).
+bool IsDoneAlready(const GuideData& guide) {
+    if (guide.OverEvent() == GuideConst::OverEvent::ClickEmloyeeUIClose) {
+        return !UIManager::Instance().HasUIForm(ResPathDefine::UIPath::EmployeeBagUI);
+    }
     const auto rooms = [] { return RoomDataManager::GetGroupRoomData(kFirstWorld)->dicRoomDatas; };
     const auto isStaffed = [](int owner) { return EmployeeDataManager::Instance().HaveEmployee(owner); };
-    switch (guide) {
+    switch (guide.SID) {
         case GuideId::kBuildRoom: return !rooms().empty();
         case GuideId::kLevelUpRoom: return !rooms().empty() && rooms().front().second->RoomLv > 1;
         case GuideId::kHireForRoom: return isStaffed(kFirstRoomId);
@@ -153,14 +159,21 @@ private:
             data->state = EGuideState::Lock;
             return false;
         }
-        if (IsDoneAlready(data->SID)) {
+        if (IsDoneAlready(*data)) {
             StartRoutine(SentOver());
             return true;
         }
+        bool isShowing = false;
         for (const int id : data->GuideArgs2()) {
             GuideArrowMono* marker = GuideSystem::Instance().GetArrowMono(id);
-            if (!marker) return false;
-            if (!marker->IsActive()) marker->Active(true);
+            if (!marker) {
+                if (isShowing) MsgDispatcher::SendMessage(LogicEvent::Logic_GuideArrowShown);
+                return false;
+            }
+            if (!marker->IsActive()) {
+                marker->Active(true);
+                isShowing = true;
+            }
         }
         return true;
     }

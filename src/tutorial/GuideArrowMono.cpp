@@ -35,6 +35,12 @@ void GuideArrowMono::Start() {
     Active(GuideSystem::Instance().IsArrowWanted(SID));
 }
 
+void GuideArrowMono::LateUpdate() {
+    if (!isActive || isForceGuide || !arrowTarget) return;
+    const bool isInView = !GuideSystem::Instance().IsArrowOutranked(SID);
+    if (arrowTarget->ActiveSelf() != isInView) arrowTarget->SetActive(isInView);
+}
+
 void GuideArrowMono::CreateMask() const {
     Lift(*arrowTarget, kMaskOrder);
     Node& mask = Node::Create("Mark", arrowTarget.Get());

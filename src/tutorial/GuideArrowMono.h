@@ -19,6 +19,8 @@ public:
 
 private:
     void Start() override;
+    /// While a later marker of the same guide shows in its window, this arrow waits beneath that window.
+    void LateUpdate() override;
     void CreateMask() const;
     void CreateArrow() const;
 

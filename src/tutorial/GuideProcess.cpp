@@ -25,14 +25,16 @@ void GuideProcess::Init() {
     linkLoopGuide.clear();
     StopListening();
     Listen(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::OpenLoopGuid), &GuideProcess::EnergyModule);
-    Listen(LogicEvent::Logic_GuideState, [this] {
+    const auto onGuide = [this] {
         if (!IsOpenLoopGuide) return;
         if (GuideSystem::Instance().IsGuiding()) {
             OpenLoopGuide();
         } else if (!std::exchange(isShowPending, true)) {
             StartRoutine(ShowNextFrame());
         }
-    });
+    };
+    Listen(LogicEvent::Logic_GuideState, onGuide);
+    Listen(LogicEvent::Logic_GuideArrowShown, onGuide);
     EnergyModule();
 }
 
@@ -67,11 +69,13 @@ void GuideProcess::OpenLoopGuide() {
         return;
     }
     const ELoopGuide first = *linkLoopGuide.begin();
+    Util::Log("Loop hint ", static_cast<int>(first));
+    // A kind with no arrow to show is not the one shown: the boxer guide asks which that is.
+    const auto hint = dicLoopGuideAction.find(first);
+    if (hint == dicLoopGuideAction.end() || !hint->second.OpenGuide || dicUseCount.contains(first)) return;
     currLoppGuide = first;
     if (GuideSystem::Instance().IsGuiding()) return;
-    Util::Log("Loop hint ", static_cast<int>(first));
-    const auto hint = dicLoopGuideAction.find(first);
-    if (hint != dicLoopGuideAction.end()) hint->second.OpenGuide();
+    hint->second.OpenGuide();
 }
 
 Routine GuideProcess::ShowNextFrame() {

@@ -228,10 +228,18 @@ bool GuideSystem::IsDialogGuideRuning() const {
 }
 
 bool GuideSystem::IsGuiding() const {
-    return std::ranges::any_of(dicGuideAction, [](const auto& entry) {
+    return std::ranges::any_of(dicGuideAction, [this](const auto& entry) {
         const GuideData& guide = entry.second->Data();
+        // A guide that waits for its second marker already shows its first.
+        if (guide.state == EGuideState::Active && guide.eGuide == EGuide::DiglogClick) {
+            return std::ranges::any_of(guide.GuideArgs2(), [this](int id) {
+                const GuideArrowMono* marker = GetArrowMono(id);
+                return marker && marker->IsActive();
+            });
+        }
         if (guide.state != EGuideState::Runing) return false;
-        return guide.eGuide == EGuide::Diglog || (guide.eGuide == EGuide::DiglogClick && !guide.GuideArgs2().empty());
+        return guide.eGuide == EGuide::Diglog || guide.UseBlackBg() ||
+               (guide.eGuide == EGuide::DiglogClick && !guide.GuideArgs2().empty());
     });
 }
 
@@ -253,6 +261,24 @@ bool GuideSystem::IsArrowWanted(int SID) const {
         const GuideData& guide = entry.second->Data();
         return guide.eGuide == EGuide::DiglogClick && guide.state == EGuideState::Runing &&
                std::ranges::count(guide.GuideArgs2(), SID) > 0;
+    });
+}
+
+bool GuideSystem::IsArrowOutranked(int SID) const {
+    const auto isInView = [this](int id) {
+        const GuideArrowMono* marker = GetArrowMono(id);
+        return marker && marker->IsActive() && marker->GetNode().ActiveInHierarchy();
+    };
+    // A marker inside a window takes the id of the one that opens it, and 100 more, when another guide shows it.
+    if (isInView(SID + kWindowMarkerIds)) return true;
+    return std::ranges::any_of(dicGuideAction, [&isInView, SID](const auto& entry) {
+        const GuideData& guide = entry.second->Data();
+        if (guide.eGuide != EGuide::DiglogClick || guide.state == EGuideState::Lock || guide.state == EGuideState::Over)
+            return false;
+        const std::vector<int>& ids = guide.GuideArgs2();
+        const auto own = std::ranges::find(ids, SID);
+        if (own == ids.end()) return false;
+        return std::any_of(std::next(own), ids.end(), isInView);
     });
 }
 

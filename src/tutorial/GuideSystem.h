@@ -46,7 +46,7 @@ public:
     void SHowDiglogBack() { ShowDiglogGuide(""); }
     void CloseGuideDialogCallBack();
     bool IsDialogGuideRuning() const;
-    /// Whether the coach speaks or a running guide points with its own arrows.
+    /// Whether the coach speaks, a running guide points with its own arrows, or the bars show while a scene plays.
     bool IsGuiding() const;
     void MoveCamera(int SID, float Y) const;
     /// Opens the guides whose prerequisites are over.
@@ -60,6 +60,10 @@ public:
     bool IsArrowWanted(int SID) const;
     /// Null when no such marker exists.
     GuideArrowMono* GetArrowMono(int SID) const;
+    /// Whether a guide that shows this marker also shows a later one that is in view, in the window that this one
+    /// opens, or the marker whose id is 100 more is in view.
+    bool IsArrowOutranked(int SID) const;
+    static constexpr int kWindowMarkerIds = 100;
 
     /// The records in guide order, which is that of the save file and then of the table.
     const tsl::ordered_map<int, std::shared_ptr<GuideData>>& GuideDatas() const { return guideDatas; }

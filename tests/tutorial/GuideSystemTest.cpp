@@ -27,6 +27,9 @@ protected:
                                                    markerId));
         return *Instantiate(path);
     }
+
+    /// A button with marker 41 opens a window with marker 141. While it is open, only the second arrow shows.
+    void ShowWindowAfterOpener(const std::vector<Row>& rows);
 };
 
 TEST_F(GuideSystemTest, GuidesFollowTheirRulesAndOpenModules) {
@@ -152,6 +155,44 @@ TEST_F(GuideSystemTest, AMarkerGuideWaitsForAllItsMarkers) {
             expect tappable "Buttons901/Other")");
 }
 
+void GuideSystemTest::ShowWindowAfterOpener(const std::vector<Row>& rows) {
+    Launch(rows);
+    Resources().Add("Test/Window.xml", R"(<node name="Screen"><Canvas sortingOrder="5000"/>
+        <node name="Open" size="200 200"><Button/><node name="guide" use="Guide/Marker" sid="41"/></node>
+        <node name="Window" active="false">
+          <node name="Buy" size="200 200"><Button/><node name="guide" use="Guide/Marker" sid="141"/></node></node></node>)");
+    Node& screen = *Instantiate("Test/Window");
+    game.Step();
+    const Node* opener = screen.Find("Open/guide/ArrowTarget");
+    const Node* inWindow = screen.Find("Window/Buy/guide/ArrowTarget");
+    ASSERT_TRUE(opener && inWindow);
+    EXPECT_TRUE(opener->ActiveSelf()) << "the window's marker is not there yet";
+
+    Node& window = *screen.Find("Window");
+    for (int time = 0; time < 2; ++time) {
+        window.SetActive(true);
+        game.Step();
+        game.Step();
+        EXPECT_EQ(State(rows.back().id), Runing);
+        EXPECT_TRUE(inWindow->ActiveInHierarchy());
+        EXPECT_FALSE(opener->ActiveSelf()) << "one arrow, in the open window, time " << time;
+        window.SetActive(false);
+        game.Step();
+        EXPECT_TRUE(opener->ActiveSelf()) << "the window is closed, time " << time;
+    }
+    GuideSystem::SendGuideEvent("Done");
+    EXPECT_FALSE(opener->ActiveSelf());
+}
+
+TEST_F(GuideSystemTest, AnArrowWaitsBeneathTheWindowThatItOpens) {
+    ShowWindowAfterOpener({{.id = 901, .numbers = "41, 141", .endsOn = "Done"}});
+}
+
+TEST_F(GuideSystemTest, AnArrowWaitsBeneathTheWindowThatAnotherGuidePointsInto) {
+    ShowWindowAfterOpener(
+        {{.id = 901, .numbers = "41", .endsOn = "Done"}, {.id = 902, .numbers = "141", .endsOn = "Done"}});
+}
+
 TEST_F(GuideSystemTest, TheBoxerGuideKeepsOutOfTheWayOfHiring) {
     Launch({{.id = 17}, {.id = 22, .endsOn = "Skill"}, OnEvent(38, "Ready")});
     Guides().SendStarEvnet("Ready");
@@ -162,6 +203,28 @@ TEST_F(GuideSystemTest, TheBoxerGuideKeepsOutOfTheWayOfHiring) {
     Guides().SendStarEvnet("Ready");
     game.Step();
     EXPECT_EQ(State(38), Runing);
+}
+
+TEST_F(GuideSystemTest, ALevelHintWithoutAnArrowDoesNotHoldTheBoxerGuideBack) {
+    Launch({OnEvent(17, "Never"), OnEvent(22, "Never"), OnEvent(38, "Ready")});
+    GameManager::Instance().GetModuleStatu(ModuleOpenConst::OpenLoopGuid)->isopen = true;
+    const auto hints = Make<GuideProcess>();
+    hints->Init();
+    bool shown = false;
+    hints->RegisteredLoopGuide(ELoopGuide::Worker, Unowned([&] { shown = true; }), Unowned([&] { shown = false; }));
+    hints->RequestOpenLoopGuide(ELoopGuide::Worker);
+    ASSERT_TRUE(shown);
+
+    // No room's window is open, so nothing shows the level hint.
+    hints->RequestOpenLoopGuide(ELoopGuide::RoomLv);
+    EXPECT_FALSE(shown) << "the level hint is first, though it has no arrow";
+    EXPECT_EQ(hints->currLoppGuide, ELoopGuide::Worker) << "the kind shown is the one shown before";
+    Guides().SendStarEvnet("Ready");
+    game.Step();
+    EXPECT_EQ(State(38), Runing);
+
+    hints->UseLoopGuide(ELoopGuide::RoomLv);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(GuideSystemTest, TheSecondWorldIsPointedOutOnceItIsAffordable) {
@@ -221,7 +284,9 @@ TEST_F(GuideSystemTest, HintsWaitWhileTheCoachSpeaksOrPoints) {
     // A line, then arrows on marker 31, then a step that leaves the pointing to the hints.
     Launch({{.id = 30, .kind = EGuide::Diglog, .text = "IDS_GUIDE_WELCOME", .endsOn = "DialogOver"},
             {.id = 31, .numbers = "31", .opensOn = "30", .endsOn = "Tapped"},
-            {.id = 32, .opensOn = "31", .endsOn = "Worked"}});
+            {.id = 32, .opensOn = "31", .endsOn = "Worked"},
+            {.id = 33, .kind = EGuide::SendEvent, .text = "Nobody", .bars = true, .opensOn = "32", .endsOn = "Seen"},
+            {.id = 34, .numbers = "31, 131", .opensOn = "33", .endsOn = "Bought"}});
     ShowButtons(31);
     GameManager::Instance().GetModuleStatu(ModuleOpenConst::OpenLoopGuid)->isopen = true;
     const auto hints = Make<GuideProcess>();
@@ -242,6 +307,15 @@ TEST_F(GuideSystemTest, HintsWaitWhileTheCoachSpeaksOrPoints) {
     Play("wait 0.1");
     ASSERT_EQ(State(32), Runing);
     EXPECT_TRUE(shown) << "a step without markers leaves the pointing to the hint";
+
+    GuideSystem::SendGuideEvent("Worked");
+    game.Step();
+    ASSERT_EQ(State(33), Runing);
+    EXPECT_FALSE(shown) << "the bars show while a scene plays";
+    GuideSystem::SendGuideEvent("Seen");
+    Play("wait 0.1");
+    ASSERT_EQ(State(34), Active);
+    EXPECT_FALSE(shown) << "the guide shows its first arrow while it waits for the window's";
 }
 
 TEST_F(GuideSystemTest, TheRoomsOwnArrowShowsOnlyWhileNothingElsePoints) {

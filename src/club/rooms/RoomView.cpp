@@ -40,6 +40,7 @@ void RoomView::InitView(int RoomID, float PosY, float RoomHeight) {
     Listen(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::Employee2Guid), &RoomView::EnergyModule);
     Listen(Channel(LogicEvent::Logic_ModuleOpen, ModuleOpenConst::OpenLoopGuid), &RoomView::EnergyModule);
     Listen(LogicEvent::Logic_GuideState, &RoomView::EnergyModule);
+    Listen(LogicEvent::Logic_GuideArrowShown, &RoomView::EnergyModule);
     EnergyModule();
 }
 

@@ -279,6 +279,8 @@ RINGSIDE_MESSAGE(Logic_AddRoomCount);
 RINGSIDE_MESSAGE(Logic_CloseClubSummary);
 RINGSIDE_MESSAGE(Logic_WorldActiveEnterBtn);
 RINGSIDE_MESSAGE(Logic_GuideState);
+/// A guide that still waits for a marker has shown those that it has.
+RINGSIDE_MESSAGE(Logic_GuideArrowShown);
 RINGSIDE_MESSAGE(Logic_GuideOpenGuideDialog);
 RINGSIDE_MESSAGE(Logic_CloseGuideDialog);
 RINGSIDE_MESSAGE(Logic_GuideMoveCamera);
