@@ -67,9 +67,16 @@ struct Finding {
     std::string Describe() const;
 };
 
-/// The faults of what the survey saw. Targets are the nodes that the player is meant to tap now; while the coach
-/// talks, the player taps his line, and only his figure and bubble may not hide them.
-std::vector<Finding> Inspect(std::span<const Item> items, std::span<Node* const> targets, bool coachTalks = false);
+/// What the player can do about what covers a target.
+struct Moment {
+    /// The player taps the coach's line, and only his figure and his bubble may not hide a target.
+    bool coachTalks = false;
+    /// The tower can be dragged no farther, to bring a target out from under the fixed bars.
+    bool towerAtAnEnd = true;
+};
+
+/// The faults of what the survey saw. Targets are the nodes that the player is meant to tap now.
+std::vector<Finding> Inspect(std::span<const Item> items, std::span<Node* const> targets, Moment moment = {});
 
 /// The nodes that the guide's arrows point at.
 std::vector<Node*> GuideTargets();

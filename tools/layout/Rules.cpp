@@ -106,11 +106,21 @@ bool MayCoverWhileTalking(const Item& item) {
     return item.role == Role::Figure || item.role == Role::Card;
 }
 
-bool IsCoveredBy(const Item& item, const Node& target, const Rect& shown, int targetOrder, bool inScene, bool talking) {
-    if (item.role == Role::Text || !IsInPlay(item) || IsPartOfTarget(item, target)) return false;
-    // What lets the tap through hides nothing from the finger; the coach's figure hides it from the eye.
-    if (!item.takesTaps && item.role != Role::Figure) return false;
-    if (talking && !MayCoverWhileTalking(item)) return false;
+/// 8. The fixed bars may lie over a target in the tower while the player can still drag it out from under them.
+bool MayCoverInTheTower(const Item& item, bool targetInScene, Moment moment) {
+    return targetInScene && !item.inScene && !moment.towerAtAnEnd;
+}
+
+/// 9. What lets the tap through hides nothing from the finger; but the coach's figure hides it from the eye.
+bool KeepsTheTap(const Item& item) {
+    return item.takesTaps || item.role == Role::Figure;
+}
+
+bool IsCoveredBy(const Item& item, const Node& target, const Rect& shown, int targetOrder, bool inScene,
+                 Moment moment) {
+    if (item.role == Role::Text || !IsInPlay(item) || IsPartOfTarget(item, target) || !KeepsTheTap(item)) return false;
+    if (moment.coachTalks && !MayCoverWhileTalking(item)) return false;
+    if (MayCoverInTheTower(item, inScene, moment)) return false;
     if (item.inScene == inScene ? item.order <= targetOrder : item.inScene) return false;
     const Rect over = Intersection(item.inkBox, shown);
     return HasArea(over) && (AreaOf(over) >= kCoveredShare * AreaOf(shown) || item.inkBox.Contains(shown.Center()));
@@ -156,13 +166,13 @@ int OrderOf(std::span<const Item> items, const Node& node) {
 }
 
 /// A target in the scene, such as a worker, is covered where a tap on its middle goes to the canvas instead.
-void FindCoveredInScene(const Node& target, std::vector<Finding>& found) {
+void FindCoveredInScene(const Node& target, Moment moment, std::vector<Finding>& found) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return;
     const Vector2 point = camera->WorldToScreenPoint(target.Position());
     if (!Rect{{}, Screen::Size()}.Contains(point)) return;
     const Node* hit = HitTest(point);
-    if (!hit) return;
+    if (!hit || !moment.towerAtAnEnd) return;
     for (const Node* above = hit; above; above = above->Parent()) {
         if (above->GetComponent<GuideArrowMono>()) return;
     }
@@ -170,12 +180,12 @@ void FindCoveredInScene(const Node& target, std::vector<Finding>& found) {
                      ScreenRect(*hit).value_or(Rect{point, point})});
 }
 
-void FindCoveredTargets(std::span<const Item> items, std::span<Node* const> targets, bool talking,
+void FindCoveredTargets(std::span<const Item> items, std::span<Node* const> targets, Moment moment,
                         std::vector<Finding>& found) {
     for (const Node* target : targets) {
         if (!target || !target->ActiveInHierarchy()) continue;
         if (!ScreenRect(*target)) {
-            FindCoveredInScene(*target, found);
+            FindCoveredInScene(*target, moment, found);
             continue;
         }
         const auto shown = VisibleScreenRect(*target);
@@ -184,7 +194,7 @@ void FindCoveredTargets(std::span<const Item> items, std::span<Node* const> targ
         const bool inScene = placement && placement->inScene;
         const int order = OrderOf(items, *target);
         for (const Item& item : items) {
-            if (!IsCoveredBy(item, *target, *shown, order, inScene, talking)) continue;
+            if (!IsCoveredBy(item, *target, *shown, order, inScene, moment)) continue;
             found.push_back({Kind::TargetCovered, target->Path(), item.path, *shown, item.inkBox});
         }
     }
@@ -211,11 +221,11 @@ std::string Finding::Describe() const {
     return fmt::format("{}: {} / {}", NameOf(kind), first, second);
 }
 
-std::vector<Finding> Inspect(std::span<const Item> items, std::span<Node* const> targets, bool coachTalks) {
+std::vector<Finding> Inspect(std::span<const Item> items, std::span<Node* const> targets, Moment moment) {
     std::vector<Finding> found;
     FindTextCollisions(items, found);
     FindEdges(items, found);
-    FindCoveredTargets(items, targets, coachTalks, found);
+    FindCoveredTargets(items, targets, moment, found);
     return found;
 }
 

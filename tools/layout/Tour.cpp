@@ -3,6 +3,7 @@
 #include "bot/Player.h"
 #include "club/RoomManager.h"
 #include "club/tower/RoomGroup.h"
+#include "energy/camera/GodViewCamera.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Drawing.h"
 #include "platform/Offscreen.h"
@@ -79,7 +80,10 @@ Recorder::~Recorder() = default;
 
 void Recorder::Look(Playthrough& game, const std::string& state, const std::function<std::vector<Node*>()>& targets) {
     ++m_states;
-    const auto talks = [] { return Guidesystem::GuideSystem::Instance().IsDialogGuideRuning(); };
+    const auto talks = [] {
+        const GodViewCamera* camera = GodViewCamera::Inst();
+        return Moment{Guidesystem::GuideSystem::Instance().IsDialogGuideRuning(), !camera || camera->IsAtAnEnd()};
+    };
     const std::vector<Finding> before = Inspect(Survey(), targets(), talks());
     if (before.empty()) return;
     game.Wait(kSettleSeconds);
@@ -96,6 +100,7 @@ void Recorder::Keep(const std::string& state, std::span<const Finding> found) {
     for (const Finding& finding : found) {
         if (!keys.insert(finding.Key()).second) continue;
         m_seen.push_back({state, finding, ""});
+        fmt::print("{}: {}\n", state, finding.Describe());
         if (!m_pictureOf.contains(finding.Key())) fresh.push_back(&finding);
     }
     if (fresh.empty() || m_folder.empty()) {
@@ -122,15 +127,22 @@ void Recorder::Keep(const std::string& state, std::span<const Finding> found) {
 
 std::string Recorder::Report() const {
     std::string out;
+    for (const Sighting& sighting : m_seen) {
+        out += fmt::format("{}: {} [{}]\n", sighting.state, sighting.finding.Describe(), sighting.picture);
+    }
+    return out + "\n" + Summary();
+}
+
+std::string Recorder::Summary() const {
     std::array<int, kKinds> sightings{}, distinct{};
     std::set<std::string> keys;
     for (const Sighting& sighting : m_seen) {
-        out += fmt::format("{}: {} [{}]\n", sighting.state, sighting.finding.Describe(), sighting.picture);
         const int kind = static_cast<int>(sighting.finding.kind);
         ++sightings.at(kind);
         if (keys.insert(sighting.finding.Key()).second) ++distinct.at(kind);
     }
-    out += fmt::format("\n{} states looked at\n{:<22} {:>8} {:>9}\n", m_states, "kind", "distinct", "sightings");
+    std::string out =
+        fmt::format("{} states looked at\n{:<22} {:>8} {:>9}\n", m_states, "kind", "distinct", "sightings");
     for (int kind = 0; kind < kKinds; ++kind) {
         out +=
             fmt::format("{:<22} {:>8} {:>9}\n", NameOf(static_cast<Kind>(kind)), distinct.at(kind), sightings.at(kind));

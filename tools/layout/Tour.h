@@ -22,8 +22,10 @@ public:
     /// Looks at the screen as it is, and again a moment later: what moves in or out between the two is no fault.
     void Look(Playthrough& game, const std::string& state, const std::function<std::vector<Node*>()>& targets);
 
-    /// A line for each fault in each state, and the count by kind.
+    /// A line for each fault in each state, with its picture, and the summary.
     std::string Report() const;
+    /// The count of states, and of faults by kind: the distinct ones, and how often they were seen.
+    std::string Summary() const;
     int Count() const { return static_cast<int>(m_seen.size()); }
     int States() const { return m_states; }
 

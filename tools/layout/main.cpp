@@ -74,11 +74,10 @@ int main(int argc, char** argv) {
             if (only != "play") TourWindows(recorder, settings);
         }
     } catch (const std::exception& error) {
-        fmt::print(stderr, "the tour failed: {}\n{}", error.what(), recorder.Report());
+        fmt::print(stderr, "the tour failed: {}\n{}", error.what(), recorder.Summary());
         return kFailed;
     }
-    const std::string report = recorder.Report();
-    fmt::print("{}", report);
-    if (!folder.empty()) std::ofstream{folder + "/report.txt"} << report;
+    fmt::print("\n{}", recorder.Summary());
+    if (!folder.empty()) std::ofstream{folder + "/report.txt"} << recorder.Report();
     return recorder.Count() > 0 ? kFaultsFound : 0;
 }

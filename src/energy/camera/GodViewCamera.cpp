@@ -159,6 +159,10 @@ void GodViewCamera::Fling() {
     CkeckCalibration();
 }
 
+bool GodViewCamera::IsAtAnEnd() const {
+    return cameraPos.y <= minRangeY + kAtRest || std::abs(cameraPos.y - maxRangeY) <= kAtRest;
+}
+
 void GodViewCamera::SpringBack() {
     cameraPos.y = glm::mix(cameraPos.y, maxRangeY, Clamp01(Time::DeltaTime() * CalibrationSpeed));
     if (std::abs(cameraPos.y - maxRangeY) <= kAtRest) IsStartCalibration = false;

@@ -16,6 +16,8 @@ public:
     static GodViewCamera* Inst();
 
     void PauseCamera(bool i) { isMovePause = i; }
+    /// Whether the tower rests at its bottom or at its top, where no drag brings more of it out from under the bars.
+    bool IsAtAnEnd() const;
     /// Draws nothing while it is true.
     void TestHideMode(bool i);
 
