@@ -55,6 +55,11 @@ TEST_F(LayoutCheck, ALabelMayLieOnItsOwnButtonButNotOnAnother) {
     EXPECT_EQ(Findings(R"(<node name="plate" size="300 120"><Image/><Button/></node>
                           <node name="tag" size="300 80" position="0 70"><Text text="3108 x160" fontSize="50"/></node>)"),
               std::vector{Kind::TextOverControl});
+    // A badge with its label, laid over a portrait's edge: the label rests on its own badge.
+    EXPECT_EQ(Findings(R"(<node name="portrait" size="300 300"><Image/><Button/></node>
+                          <node name="badge" size="160 70" position="0 -150"><Image/><Button/>
+                            <node name="level" rect="fill"><Text text="LV 1" fontSize="50"/></node></node>)"),
+              std::vector<Kind>{});
 }
 
 TEST_F(LayoutCheck, AButtonPastTheEdgeIsFoundButABarAcrossTheScreenIsNot) {

@@ -15,7 +15,7 @@ enum class Role {
     Text,
     /// Anything that takes a tap: a button, a toggle, a slider.
     Control,
-    /// A nine-sliced picture: a card, a plate, a pop-up's frame, a bubble.
+    /// A picture stretched with its edges kept, or one that takes taps: a card, a plate, a pop-up's frame, a bubble.
     Card,
     /// The coach's figure.
     Figure,

@@ -59,38 +59,54 @@ bool AreOnSeparateLayers(const Item& a, const Item& b) {
     return a.inScene != b.inScene;
 }
 
-/// 2. The text is its control's or card's own: it lies below it, or it lies wholly on it and below the node that
-///    holds both, as a label on its own plate or a line on its window's card does.
+/// 2. The text is its control's own: it lies below it, or it lies wholly on it below the node that holds both, as a
+///    label on its own plate does. On a card, any text that lies wholly on it and is drawn after it is the card's: a
+///    line on its window's card, a figure on an inset.
 bool BelongsTo(const Item& text, const Item& holder) {
     if (IsBelow(text, holder)) return true;
+    if (!Inside(text.inkBox, holder.box)) return false;
+    if (holder.role == Role::Card && holder.order < text.order) return true;
     const Node* parent = holder.node ? holder.node->Parent() : nullptr;
-    return parent && text.node->IsChildOf(*parent) && Inside(text.inkBox, holder.box);
+    return parent && text.node->IsChildOf(*parent);
 }
 
-/// 3. The text is wholly hidden beneath a control, card or figure drawn after it, as the tower's labels are beneath a
-///    window: the player does not see it, so it collides with nothing.
-bool IsHidden(const Item& text, std::span<const Item> items) {
-    for (const Item& item : items) {
-        if (item.role != Role::Text && item.order > text.order && !IsBelow(text, item) &&
-            item.inScene == text.inScene && Inside(text.inkBox, item.inkBox)) {
+/// 3. A text wholly on its own plate goes with the plate: whatever the plate is laid over, such as a badge over a
+///    portrait's frame, is the plate's business and not the text's.
+bool IsOnItsPlateOver(const Item& text, const Item& holder, std::span<const Item> items) {
+    for (const Item& plate : items) {
+        if (plate.role != Role::Text && plate.order > holder.order && plate.inScene == text.inScene &&
+            BelongsTo(text, plate) && Inside(text.inkBox, plate.inkBox)) {
             return true;
         }
     }
     return false;
 }
 
-/// 4. What lies beneath a window's backdrop is dimmed and out of reach: only what the window shows counts.
+/// 4. What is wholly hidden beneath a control, card or figure drawn after it, as the tower's labels are beneath a
+///    window and an offer's card waits beneath its head at the edge, is not seen: it collides with nothing, and
+///    its edge does not show.
+bool IsHidden(const Item& hidden, std::span<const Item> items) {
+    for (const Item& item : items) {
+        if (item.role != Role::Text && item.order > hidden.order && !IsBelow(hidden, item) &&
+            item.inScene == hidden.inScene && Inside(hidden.inkBox, item.inkBox)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// 5. What lies beneath a window's backdrop is dimmed and out of reach: only what the window shows counts.
 bool IsInPlay(const Item& item) {
     return !item.beneathBackdrop;
 }
 
-/// 5. A card at least as wide as the screen is a bar or a backdrop, meant to run to the edges; and the scene's
+/// 6. A card at least as wide as the screen is a bar or a backdrop, meant to run to the edges; and the scene's
 ///    labels scroll past the edges with the tower.
 bool MayPassTheEdge(const Item& item) {
     return item.inScene || (item.role == Role::Card && item.box.Size().x >= Screen::Size().x - kLeastOverlap);
 }
 
-/// 6. The guide's arrow and the shade around a forced one lie on their target by design; so does whatever lies
+/// 7. The guide's arrow and the shade around a forced one lie on their target by design; so does whatever lies
 ///    below the target or holds it.
 bool IsPartOfTarget(const Item& item, const Node& target) {
     if (!item.node) return true;
@@ -101,17 +117,17 @@ bool IsPartOfTarget(const Item& item, const Node& target) {
     return false;
 }
 
-/// 7. While the coach talks, his line takes the tap: only his figure and his bubble may not hide the target.
+/// 8. While the coach talks, his line takes the tap: only his figure and his bubble may not hide the target.
 bool MayCoverWhileTalking(const Item& item) {
     return item.role == Role::Figure || item.role == Role::Card;
 }
 
-/// 8. The fixed bars may lie over a target in the tower while the player can still drag it out from under them.
+/// 9. The fixed bars may lie over a target in the tower while the player can still drag it out from under them.
 bool MayCoverInTheTower(const Item& item, bool targetInScene, Moment moment) {
     return targetInScene && !item.inScene && !moment.towerAtAnEnd;
 }
 
-/// 9. What lets the tap through hides nothing from the finger; but the coach's figure hides it from the eye.
+/// 10. What lets the tap through hides nothing from the finger; but the coach's figure hides it from the eye.
 bool KeepsTheTap(const Item& item) {
     return item.takesTaps || item.role == Role::Figure;
 }
@@ -141,7 +157,8 @@ void FindTextCollisions(std::span<const Item> items, std::vector<Finding>& found
         for (const Item& holder : items) {
             const Item& text = *texts[i];
             if (holder.role == Role::Text || !IsInPlay(holder) || AreOnSeparateLayers(text, holder)) continue;
-            if (BelongsTo(text, holder) || !InkOverlaps(text, holder)) continue;
+            if (BelongsTo(text, holder) || !InkOverlaps(text, holder) || IsOnItsPlateOver(text, holder, items))
+                continue;
             found.push_back({Kind::TextOverControl, text.path, holder.path, text.inkBox, holder.box});
         }
     }
@@ -150,7 +167,7 @@ void FindTextCollisions(std::span<const Item> items, std::vector<Finding>& found
 void FindEdges(std::span<const Item> items, std::vector<Finding>& found) {
     const Rect screen{{}, Screen::Size()};
     for (const Item& item : items) {
-        if (!IsInPlay(item) || MayPassTheEdge(item) || Inside(item.box, screen)) continue;
+        if (!IsInPlay(item) || MayPassTheEdge(item) || Inside(item.box, screen) || IsHidden(item, items)) continue;
         found.push_back({Kind::PastEdge, item.path, "", item.box, screen});
     }
 }

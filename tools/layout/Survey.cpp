@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "layout/Layout.h"
 
+#include <algorithm>
 #include <map>
 
 namespace ringside::Layout {
@@ -64,7 +65,8 @@ std::optional<Role> RoleOf(const CanvasElement& element) {
     // A control's own plate is the control.
     if (!image || !image->GetSprite() || element.GetNode().GetComponent<Selectable>()) return std::nullopt;
     if (image->GetSprite()->name == "Coach") return Role::Figure;
-    if (image->GetSprite()->border != Sides{}) return Role::Card;
+    // A card is stretched with its edges kept, or it is a picture that takes the taps meant for what lies beneath.
+    if (image->GetSprite()->border != Sides{} || image->RaycastTarget()) return Role::Card;
     return std::nullopt;
 }
 
@@ -84,11 +86,15 @@ bool IsBackdrop(const CanvasElement& element, const Placement& placement) {
     return shown && Area(*shown) >= kBackdropShareOfScreen * Area({{}, Screen::Size()});
 }
 
-/// The screen canvas's group behind the windows holds the rooms' menus and the build button, which follow the tower
-/// as it scrolls: they belong with the scene.
+/// What floats over the tower, on the screen's canvas, and follows it as it scrolls: the group behind the windows,
+/// with the rooms' menus and the build button, and in the main screen the lab's, the elevator's and the tiers' badges
+/// and the elevator's stock. They belong with the scene.
+constexpr std::string_view kRidingWithTower[] = {"UI Group - BG", "BioLabMessagePanel#go", "MessagePanel#go",
+                                                 "effientBg#go"};
+
 bool RidesWithTower(const Node& node) {
     for (const Node* above = &node; above; above = above->Parent()) {
-        if (above->Name() == "UI Group - BG") return true;
+        if (std::ranges::find(kRidingWithTower, above->Name()) != std::end(kRidingWithTower)) return true;
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include "engine/render/Drawing.h"
 #include "platform/Offscreen.h"
 #include "scenario/Openings.h"
+#include "scenario/Scenario.h"
 #include "scenario/Sight.h"
 #include "tutorial/GuideSystem.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <set>
 
 namespace ringside::Layout {
@@ -190,6 +192,22 @@ void TourPlay(Recorder& recorder, const TourSettings& settings) {
         if (!settings.full) return game.PlayTime() >= kShortPlaySeconds;
         return !RoomManager::Instance().CurrGroup()->IsCanBuildRoom();
     });
+    game.Quit();
+}
+
+void TourScenario(Recorder& recorder, const TourSettings& settings, const std::string& file) {
+    Playthrough game;
+    game.Resize(static_cast<int>(settings.windowSize.x), static_cast<int>(settings.windowSize.y));
+    PlayScenarioFile(game, file);
+    if (std::getenv("RINGSIDE_LAYOUT_ITEMS")) {
+        for (const Item& item : Survey()) {
+            fmt::print("{} role {} [{:.0f} {:.0f} {:.0f} {:.0f}]{}{}\n", item.path, static_cast<int>(item.role),
+                       item.box.min.x, item.box.min.y, item.box.max.x, item.box.max.y, item.inScene ? " scene" : "",
+                       item.beneathBackdrop ? " beneath" : "");
+        }
+    }
+    recorder.Look(game, fmt::format("{} {}", SizeName(settings), std::filesystem::path{file}.stem().string()),
+                  GuideTargets);
     game.Quit();
 }
 

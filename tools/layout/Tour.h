@@ -54,6 +54,8 @@ struct TourSettings {
 
 /// The sensible player from a new game up to a full tower, looked at on the way.
 void TourPlay(Recorder& recorder, const TourSettings& settings);
+/// The state that a scenario leaves, for a closer look at one place.
+void TourScenario(Recorder& recorder, const TourSettings& settings, const std::string& file);
 /// Every window that play can show, opened as play opens it in a game of its own, and each window of the tower's
 /// buttons over the tower.
 void TourWindows(Recorder& recorder, const TourSettings& settings);

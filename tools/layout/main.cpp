@@ -26,6 +26,7 @@ screen, and for what the player is meant to tap that lies under something else.
   --size WxH     look at this window size instead; may be given more than once
   --only WHAT    only the play, or only the windows
   --every SECONDS  seconds of play between two looks, besides each guide's row and each purchase (600)
+  --scenario FILE  only the state that the scenario leaves (RINGSIDE_LAYOUT_ITEMS=1 lists what it sees)
 
 It ends with 1 if it found anything.
 )";
@@ -34,7 +35,7 @@ It ends with 1 if it found anything.
 
 int main(int argc, char** argv) {
     TourSettings settings;
-    std::string folder, only;
+    std::string folder, only, scenario;
     std::vector<Vector2> sizes;
     try {
         for (int i = 1; i < argc; ++i) {
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
                 sizes.push_back(Screen::ParseSize(argv[++i]));
             } else if (name == "--only" && hasValue) {
                 only = argv[++i];
+            } else if (name == "--scenario" && hasValue) {
+                scenario = argv[++i];
             } else if (name == "--every" && hasValue) {
                 settings.lookEvery = std::stod(argv[++i]);
             } else {
@@ -70,6 +73,10 @@ int main(int argc, char** argv) {
     try {
         for (const Vector2 size : sizes) {
             settings.windowSize = size;
+            if (!scenario.empty()) {
+                TourScenario(recorder, settings, scenario);
+                continue;
+            }
             if (only != "windows") TourPlay(recorder, settings);
             if (only != "play") TourWindows(recorder, settings);
         }
