@@ -60,6 +60,11 @@ TEST_F(LayoutCheck, ALabelMayLieOnItsOwnButtonButNotOnAnother) {
                           <node name="badge" size="160 70" position="0 -150"><Image/><Button/>
                             <node name="level" rect="fill"><Text text="LV 1" fontSize="50"/></node></node>)"),
               std::vector<Kind>{});
+    // The count of a bar, over the bar's fill.
+    EXPECT_EQ(Findings(R"(<node name="track" size="400 60"><Image/><Button/>
+                            <node name="fill" rect="fill" inset="4 4 200 4"><Image/><Button/></node>
+                            <node name="count" rect="fill"><Text text="12s" fontSize="44"/></node></node>)"),
+              std::vector<Kind>{});
 }
 
 TEST_F(LayoutCheck, AButtonPastTheEdgeIsFoundButABarAcrossTheScreenIsNot) {

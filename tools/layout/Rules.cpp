@@ -82,7 +82,20 @@ bool IsOnItsPlateOver(const Item& text, const Item& holder, std::span<const Item
     return false;
 }
 
-/// 4. What is wholly hidden beneath a control, card or figure drawn after it, as the tower's labels are beneath a
+/// 4. What lies on the same plate as the text and is drawn before it, such as the fill of the bar that the text
+///    counts, lies beneath the text by design.
+bool SharesItsPlate(const Item& text, const Item& holder, std::span<const Item> items) {
+    if (holder.order > text.order) return false;
+    for (const Item& plate : items) {
+        if (plate.role != Role::Text && plate.order <= holder.order && IsBelow(text, plate) && IsBelow(holder, plate) &&
+            Inside(text.inkBox, plate.box)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// 5. What is wholly hidden beneath a control, card or figure drawn after it, as the tower's labels are beneath a
 ///    window and an offer's card waits beneath its head at the edge, is not seen: it collides with nothing, and
 ///    its edge does not show.
 bool IsHidden(const Item& hidden, std::span<const Item> items) {
@@ -95,18 +108,18 @@ bool IsHidden(const Item& hidden, std::span<const Item> items) {
     return false;
 }
 
-/// 5. What lies beneath a window's backdrop is dimmed and out of reach: only what the window shows counts.
+/// 6. What lies beneath a window's backdrop is dimmed and out of reach: only what the window shows counts.
 bool IsInPlay(const Item& item) {
     return !item.beneathBackdrop;
 }
 
-/// 6. A card at least as wide as the screen is a bar or a backdrop, meant to run to the edges; and the scene's
+/// 7. A card at least as wide as the screen is a bar or a backdrop, meant to run to the edges; and the scene's
 ///    labels scroll past the edges with the tower.
 bool MayPassTheEdge(const Item& item) {
     return item.inScene || (item.role == Role::Card && item.box.Size().x >= Screen::Size().x - kLeastOverlap);
 }
 
-/// 7. The guide's arrow and the shade around a forced one lie on their target by design; so does whatever lies
+/// 8. The guide's arrow and the shade around a forced one lie on their target by design; so does whatever lies
 ///    below the target or holds it.
 bool IsPartOfTarget(const Item& item, const Node& target) {
     if (!item.node) return true;
@@ -117,17 +130,17 @@ bool IsPartOfTarget(const Item& item, const Node& target) {
     return false;
 }
 
-/// 8. While the coach talks, his line takes the tap: only his figure and his bubble may not hide the target.
+/// 9. While the coach talks, his line takes the tap: only his figure and his bubble may not hide the target.
 bool MayCoverWhileTalking(const Item& item) {
     return item.role == Role::Figure || item.role == Role::Card;
 }
 
-/// 9. The fixed bars may lie over a target in the tower while the player can still drag it out from under them.
+/// 10. The fixed bars may lie over a target in the tower while the player can still drag it out from under them.
 bool MayCoverInTheTower(const Item& item, bool targetInScene, Moment moment) {
     return targetInScene && !item.inScene && !moment.towerAtAnEnd;
 }
 
-/// 10. What lets the tap through hides nothing from the finger; but the coach's figure hides it from the eye.
+/// 11. What lets the tap through hides nothing from the finger; but the coach's figure hides it from the eye.
 bool KeepsTheTap(const Item& item) {
     return item.takesTaps || item.role == Role::Figure;
 }
@@ -157,7 +170,8 @@ void FindTextCollisions(std::span<const Item> items, std::vector<Finding>& found
         for (const Item& holder : items) {
             const Item& text = *texts[i];
             if (holder.role == Role::Text || !IsInPlay(holder) || AreOnSeparateLayers(text, holder)) continue;
-            if (BelongsTo(text, holder) || !InkOverlaps(text, holder) || IsOnItsPlateOver(text, holder, items))
+            if (BelongsTo(text, holder) || !InkOverlaps(text, holder) || IsOnItsPlateOver(text, holder, items) ||
+                SharesItsPlate(text, holder, items))
                 continue;
             found.push_back({Kind::TextOverControl, text.path, holder.path, text.inkBox, holder.box});
         }
