@@ -85,6 +85,9 @@ TEST_F(LayoutCheck, ATargetUnderAnotherButtonIsCovered) {
     // The same button beneath is no fault while nobody is meant to tap it.
     EXPECT_EQ(Findings(build + R"(<node name="club" size="200 200" position="150 0"><Image/><Button/></node>)"),
               std::vector<Kind>{});
+    // Nor a button beneath it, such as a map's background that takes the taps between its islands.
+    EXPECT_EQ(Findings(R"(<node name="sea" size="800 800"><Image/><Button/></node>)" + build, "build"),
+              std::vector<Kind>{});
     // Nor is a picture that lets the tap through, nor a button beside it.
     EXPECT_EQ(
         Findings(build + R"(<node name="shade" size="200 200" position="150 0"><Image raycastTarget="false"/></node>

@@ -121,13 +121,15 @@ bool MayPassTheEdge(const Item& item) {
 
 /// 8. The guide's arrow and the shade around a forced one lie on their target by design; so does whatever lies
 ///    below the target or holds it.
-bool IsPartOfTarget(const Item& item, const Node& target) {
-    if (!item.node) return true;
-    if (item.node->IsChildOf(target) || target.IsChildOf(*item.node)) return true;
-    for (const Node* above = item.node.Get(); above; above = above->Parent()) {
+bool IsGuidePiece(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent()) {
         if (above->GetComponent<Guidesystem::GuideArrowMono>()) return true;
     }
     return false;
+}
+
+bool IsPartOfTarget(const Item& item, const Node& target) {
+    return !item.node || item.node->IsChildOf(target) || target.IsChildOf(*item.node) || IsGuidePiece(*item.node);
 }
 
 /// 9. While the coach talks, his line takes the tap: only his figure and his bubble may not hide the target.
@@ -189,7 +191,7 @@ void FindEdges(std::span<const Item> items, std::vector<Finding>& found) {
 int OrderOf(std::span<const Item> items, const Node& node) {
     int order = -1;
     for (const Item& item : items) {
-        if (item.node && item.node->IsChildOf(node) && !IsPartOfTarget(item, *item.node->Parent())) {
+        if (item.node && item.node->IsChildOf(node) && !IsGuidePiece(*item.node)) {
             order = std::max(order, item.order);
         }
     }
@@ -204,9 +206,7 @@ void FindCoveredInScene(const Node& target, Moment moment, std::vector<Finding>&
     if (!Rect{{}, Screen::Size()}.Contains(point)) return;
     const Node* hit = HitTest(point);
     if (!hit || !moment.towerAtAnEnd) return;
-    for (const Node* above = hit; above; above = above->Parent()) {
-        if (above->GetComponent<GuideArrowMono>()) return;
-    }
+    if (IsGuidePiece(*hit)) return;
     found.push_back({Kind::TargetCovered, target.Path(), hit->Path(), Rect{point - 4.f, point + 4.f},
                      ScreenRect(*hit).value_or(Rect{point, point})});
 }
