@@ -71,8 +71,10 @@ struct Finding {
 struct Moment {
     /// The player taps the coach's line, and only his figure and his bubble may not hide a target.
     bool coachTalks = false;
-    /// The tower can be dragged no farther, to bring a target out from under the fixed bars.
-    bool towerAtAnEnd = true;
+    /// The tower can be dragged no farther up, or down, to bring a target out from under the fixed bars at the foot,
+    /// or at the top, of the screen.
+    bool towerAtFoot = true;
+    bool towerAtTop = true;
 };
 
 /// The faults of what the survey saw. Targets are the nodes that the player is meant to tap now.

@@ -138,8 +138,9 @@ bool MayCoverWhileTalking(const Item& item) {
 }
 
 /// 10. The fixed bars may lie over a target in the tower while the player can still drag it out from under them.
-bool MayCoverInTheTower(const Item& item, bool targetInScene, Moment moment) {
-    return targetInScene && !item.inScene && !moment.towerAtAnEnd;
+bool MayCoverInTheTower(const Item& item, bool targetInScene, const Rect& target, Moment moment) {
+    const bool atFootOfScreen = target.Center().y < Screen::Size().y / 2;
+    return targetInScene && !item.inScene && !(atFootOfScreen ? moment.towerAtFoot : moment.towerAtTop);
 }
 
 /// 11. What lets the tap through hides nothing from the finger; but the coach's figure hides it from the eye.
@@ -151,7 +152,7 @@ bool IsCoveredBy(const Item& item, const Node& target, const Rect& shown, int ta
                  Moment moment) {
     if (item.role == Role::Text || !IsInPlay(item) || IsPartOfTarget(item, target) || !KeepsTheTap(item)) return false;
     if (moment.coachTalks && !MayCoverWhileTalking(item)) return false;
-    if (MayCoverInTheTower(item, inScene, moment)) return false;
+    if (MayCoverInTheTower(item, inScene, shown, moment)) return false;
     if (item.inScene == inScene ? item.order <= targetOrder : item.inScene) return false;
     const Rect over = Intersection(item.inkBox, shown);
     return HasArea(over) && (AreaOf(over) >= kCoveredShare * AreaOf(shown) || item.inkBox.Contains(shown.Center()));
@@ -205,7 +206,7 @@ void FindCoveredInScene(const Node& target, Moment moment, std::vector<Finding>&
     const Vector2 point = camera->WorldToScreenPoint(target.Position());
     if (!Rect{{}, Screen::Size()}.Contains(point)) return;
     const Node* hit = HitTest(point);
-    if (!hit || !moment.towerAtAnEnd) return;
+    if (!hit || !(point.y < Screen::Size().y / 2 ? moment.towerAtFoot : moment.towerAtTop)) return;
     if (IsGuidePiece(*hit)) return;
     found.push_back({Kind::TargetCovered, target.Path(), hit->Path(), Rect{point - 4.f, point + 4.f},
                      ScreenRect(*hit).value_or(Rect{point, point})});

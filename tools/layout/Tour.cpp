@@ -84,7 +84,8 @@ void Recorder::Look(Playthrough& game, const std::string& state, const std::func
     ++m_states;
     const auto talks = [] {
         const GodViewCamera* camera = GodViewCamera::Inst();
-        return Moment{Guidesystem::GuideSystem::Instance().IsDialogGuideRuning(), !camera || camera->IsAtAnEnd()};
+        return Moment{Guidesystem::GuideSystem::Instance().IsDialogGuideRuning(), !camera || camera->IsAtFoot(),
+                      !camera || camera->IsAtTop()};
     };
     const std::vector<Finding> before = Inspect(Survey(), targets(), talks());
     if (before.empty()) return;

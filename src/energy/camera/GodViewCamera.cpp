@@ -159,8 +159,12 @@ void GodViewCamera::Fling() {
     CkeckCalibration();
 }
 
-bool GodViewCamera::IsAtAnEnd() const {
-    return cameraPos.y <= minRangeY + kAtRest || std::abs(cameraPos.y - maxRangeY) <= kAtRest;
+bool GodViewCamera::IsAtFoot() const {
+    return cameraPos.y <= minRangeY + kAtRest;
+}
+
+bool GodViewCamera::IsAtTop() const {
+    return cameraPos.y >= maxRangeY - kAtRest;
 }
 
 void GodViewCamera::SpringBack() {

@@ -16,8 +16,10 @@ public:
     static GodViewCamera* Inst();
 
     void PauseCamera(bool i) { isMovePause = i; }
-    /// Whether the tower rests at its bottom or at its top, where no drag brings more of it out from under the bars.
-    bool IsAtAnEnd() const;
+    /// Whether the view rests at the tower's foot, or at its top: there no drag brings more of the tower out from under
+    /// the bars at the foot, or at the top, of the screen.
+    bool IsAtFoot() const;
+    bool IsAtTop() const;
     /// Draws nothing while it is true.
     void TestHideMode(bool i);
 
