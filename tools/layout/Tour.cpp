@@ -25,8 +25,8 @@ namespace {
 /// A moment for what has just changed to come in.
 constexpr double kSettleSeconds = 0.5;
 /// The short tour's play, from a new game.
-constexpr double kShortPlaySeconds = 240;
-constexpr int kShortWindows = 4;
+constexpr double kShortPlaySeconds = 600;
+constexpr int kShortWindows = 6;
 
 constexpr std::array<std::array<std::uint8_t, 3>, kKinds> kColors{{
     {0xFF, 0x20, 0x20},
@@ -117,8 +117,8 @@ void Recorder::Keep(const std::string& state, std::span<const Finding> found) {
     Texture picture = m_renderer->Picture();
     for (const Finding* finding : fresh) {
         const auto color = kColors.at(static_cast<int>(finding->kind));
-        Outline(picture, finding->firstRect, color, 3);
-        if (finding->kind != Kind::PastEdge) Outline(picture, finding->secondRect, color, 1);
+        Outline(picture, finding->firstRect, color, 4);
+        if (finding->kind != Kind::PastEdge) Outline(picture, finding->secondRect, color, 2);
     }
     const std::string file = FileNameOf(state);
     WritePng(picture, m_folder + "/" + file);
@@ -136,6 +136,11 @@ std::string Recorder::Report() const {
     return out + "\n" + Summary();
 }
 
+void Recorder::Miss(std::string what) {
+    fmt::print(stderr, "{}\n", what);
+    m_missed.push_back(std::move(what));
+}
+
 std::string Recorder::Summary() const {
     std::array<int, kKinds> sightings{}, distinct{};
     std::set<std::string> keys;
@@ -144,8 +149,9 @@ std::string Recorder::Summary() const {
         ++sightings.at(kind);
         if (keys.insert(sighting.finding.Key()).second) ++distinct.at(kind);
     }
-    std::string out =
-        fmt::format("{} states looked at\n{:<22} {:>8} {:>9}\n", m_states, "kind", "distinct", "sightings");
+    std::string out;
+    for (const std::string& missed : m_missed) out += fmt::format("not looked at: {}\n", missed);
+    out += fmt::format("{} states looked at\n{:<22} {:>8} {:>9}\n", m_states, "kind", "distinct", "sightings");
     for (int kind = 0; kind < kKinds; ++kind) {
         out +=
             fmt::format("{:<22} {:>8} {:>9}\n", NameOf(static_cast<Kind>(kind)), distinct.at(kind), sightings.at(kind));
@@ -228,8 +234,8 @@ void TourWindows(Recorder& recorder, const TourSettings& settings) {
             if (!Sight::Find(opening.window)) throw PlayFailure("it did not open");
             recorder.Look(game, state, GuideTargets);
         } catch (const PlayFailure& failure) {
-            fmt::print(stderr, "{}: {}\n", state, failure.what());
-            throw;
+            recorder.Miss(fmt::format("{}: {}", state, failure.what()));
+            continue;
         }
         game.Quit();
     }

@@ -26,7 +26,9 @@ public:
     std::string Report() const;
     /// The count of states, and of faults by kind: the distinct ones, and how often they were seen.
     std::string Summary() const;
-    int Count() const { return static_cast<int>(m_seen.size()); }
+    /// A state that could not be reached; it counts as a failure of the tour.
+    void Miss(std::string what);
+    int Count() const { return static_cast<int>(m_seen.size() + m_missed.size()); }
     int States() const { return m_states; }
 
 private:
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<Offscreen> m_renderer;
     std::vector<Sighting> m_seen;
     std::map<std::string, std::string> m_pictureOf;
+    std::vector<std::string> m_missed;
     int m_states = 0;
 };
 

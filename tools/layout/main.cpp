@@ -21,7 +21,7 @@ Plays the game without a display and looks at every state for texts that collide
 screen, and for what the player is meant to tap that lies under something else.
 
   --full         the sensible player from a new game to a full tower, and every window that play can show, at
-                 540x960 and 1080x2400; without it, four minutes of a new game and four windows at 540x960
+                 540x960 and 1080x2400; without it, ten minutes of a new game and six windows at 540x960
   --out DIR      keep report.txt there, and a picture of each fault with its rectangles outlined
   --size WxH     look at this window size instead; may be given more than once
   --only WHAT    only the play, or only the windows
