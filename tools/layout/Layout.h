@@ -43,6 +43,8 @@ struct Item {
 
 /// Everything that shows, from the back to the front.
 std::vector<Item> Survey();
+/// Whether the node lies on the screen's canvas but floats over the tower, and scrolls with it.
+bool RidesWithTower(const Node& node);
 
 enum class Kind {
     /// A text whose ink touches another text's ink.

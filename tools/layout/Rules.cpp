@@ -223,7 +223,7 @@ void FindCoveredTargets(std::span<const Item> items, std::span<Node* const> targ
         const auto shown = VisibleScreenRect(*target);
         if (!shown) continue;
         const auto placement = CanvasSystem::PlacementOf(*target);
-        const bool inScene = placement && placement->inScene;
+        const bool inScene = (placement && placement->inScene) || RidesWithTower(*target);
         const int order = OrderOf(items, *target);
         for (const Item& item : items) {
             if (!IsCoveredBy(item, *target, *shown, order, inScene, moment)) continue;

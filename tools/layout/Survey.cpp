@@ -92,14 +92,14 @@ bool IsBackdrop(const CanvasElement& element, const Placement& placement) {
 constexpr std::string_view kRidingWithTower[] = {"UI Group - BG", "BioLabMessagePanel#go", "MessagePanel#go",
                                                  "effientBg#go"};
 
+}  // namespace
+
 bool RidesWithTower(const Node& node) {
     for (const Node* above = &node; above; above = above->Parent()) {
         if (std::ranges::find(kRidingWithTower, above->Name()) != std::end(kRidingWithTower)) return true;
     }
     return false;
 }
-
-}  // namespace
 
 std::vector<Item> Survey() {
     const std::vector<CanvasSystem::Placed> placed = Shared<CanvasSystem>().Collect();

@@ -24,6 +24,8 @@ namespace {
 
 /// A moment for what has just changed to come in.
 constexpr double kSettleSeconds = 0.5;
+/// Screen pixels. What bobs or pulses in its place moves less.
+constexpr float kLeastMove = 12;
 /// The short tour's play, from a new game.
 constexpr double kShortPlaySeconds = 600;
 constexpr int kShortWindows = 6;
@@ -70,6 +72,17 @@ std::vector<Node*> NoTargets() {
     return {};
 }
 
+/// The guide's targets, and the button of the purchase that the sensible player would make now, if any.
+std::vector<Node*> TargetsOfPlay() {
+    std::vector<Node*> targets = GuideTargets();
+    // With a window open, the player has other things to tap first.
+    const auto purchase = Bot::Hands::IsTowerCovered() ? std::nullopt : Bot::NextPurchase();
+    if (purchase && purchase->price <= Bot::Money()) {
+        if (Node* button = Bot::ButtonOf(*purchase)) targets.push_back(button);
+    }
+    return targets;
+}
+
 std::string SizeName(const TourSettings& settings) {
     return fmt::format("{:.0f}x{:.0f}", settings.windowSize.x, settings.windowSize.y);
 }
@@ -82,18 +95,24 @@ Recorder::~Recorder() = default;
 
 void Recorder::Look(Playthrough& game, const std::string& state, const std::function<std::vector<Node*>()>& targets) {
     ++m_states;
-    const auto talks = [] {
+    const auto moment = [] {
         const GodViewCamera* camera = GodViewCamera::Inst();
-        return Moment{Guidesystem::GuideSystem::Instance().IsDialogGuideRuning(), !camera || camera->IsAtFoot(),
-                      !camera || camera->IsAtTop()};
+        // No drag moves the tower while a window lies over it.
+        const bool fixed = !camera || Bot::Hands::IsTowerCovered();
+        return Moment{Guidesystem::GuideSystem::Instance().IsDialogGuideRuning(), fixed || camera->IsAtFoot(),
+                      fixed || camera->IsAtTop()};
     };
-    const std::vector<Finding> before = Inspect(Survey(), targets(), talks());
+    const std::vector<Finding> before = Inspect(Survey(), targets(), moment());
     if (before.empty()) return;
     game.Wait(kSettleSeconds);
-    std::set<std::string> lasting;
-    for (const Finding& finding : before) lasting.insert(finding.Key());
-    std::vector<Finding> found = Inspect(Survey(), targets(), talks());
-    std::erase_if(found, [&](const Finding& finding) { return !lasting.contains(finding.Key()); });
+    std::map<std::string, Vector2> lasting;
+    for (const Finding& finding : before) lasting.emplace(finding.Key(), finding.firstRect.Center());
+    std::vector<Finding> found = Inspect(Survey(), targets(), moment());
+    // What moved on meanwhile, such as a coin that flies across the purse, is on its way, not in its place.
+    std::erase_if(found, [&](const Finding& finding) {
+        const auto seen = lasting.find(finding.Key());
+        return seen == lasting.end() || glm::distance(seen->second, finding.firstRect.Center()) > kLeastMove;
+    });
     Keep(state, found);
 }
 
@@ -177,20 +196,13 @@ void TourPlay(Recorder& recorder, const TourSettings& settings) {
             game.Wait(kSettleSeconds);
             recorder.Look(game, stamp(fmt::format("guide {}", fmt::join(Bot::OpenGuides(), " "))), GuideTargets);
         }
-        // With a window open, the player has other things to tap first.
         const auto purchase = Bot::Hands::IsTowerCovered() ? std::nullopt : Bot::NextPurchase();
         if (purchase && purchase->price <= Bot::Money()) {
             const std::string what = fmt::format("buy {} {}", static_cast<int>(purchase->goods), purchase->room);
-            if (what != std::exchange(lastPurchase, what)) {
-                recorder.Look(game, stamp(what), [purchase] {
-                    std::vector<Node*> targets = GuideTargets();
-                    if (Node* button = Bot::ButtonOf(*purchase)) targets.push_back(button);
-                    return targets;
-                });
-            }
+            if (what != std::exchange(lastPurchase, what)) recorder.Look(game, stamp(what), TargetsOfPlay);
         }
         if (now >= nextLook) {
-            recorder.Look(game, stamp("playing"), GuideTargets);
+            recorder.Look(game, stamp("playing"), TargetsOfPlay);
             nextLook = now + settings.lookEvery;
         }
     };
@@ -214,7 +226,7 @@ void TourScenario(Recorder& recorder, const TourSettings& settings, const std::s
         }
     }
     recorder.Look(game, fmt::format("{} {}", SizeName(settings), std::filesystem::path{file}.stem().string()),
-                  GuideTargets);
+                  TargetsOfPlay);
     game.Quit();
 }
 
