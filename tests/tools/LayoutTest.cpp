@@ -12,12 +12,12 @@ protected:
     LayoutCheck() { runtime->Provide(MakeSystemRasterizer()); }
 
     /// What the check finds in these nodes, with the node named `target` as what the player is meant to tap.
-    std::vector<Kind> Findings(const std::string& nodes, std::string_view target = {}) {
+    std::vector<Kind> Findings(const std::string& nodes, std::string_view target = {}, Moment moment = {}) {
         Show(nodes);
         std::vector<Node*> targets;
         if (!target.empty()) targets.push_back(&Named(target));
         std::vector<Kind> kinds;
-        for (const Finding& finding : Inspect(Survey(), targets)) kinds.push_back(finding.kind);
+        for (const Finding& finding : Inspect(Survey(), targets, moment)) kinds.push_back(finding.kind);
         std::vector<Node*> canvases;
         for (const auto& child : SceneRoot().Children()) {
             if (child->GetComponent<Canvas>()) canvases.push_back(child.Get());
@@ -94,6 +94,20 @@ TEST_F(LayoutCheck, ATargetUnderAnotherButtonIsCovered) {
                                   <node name="shop" size="200 120" position="320 0"><Image/><Button/></node>)",
                  "build"),
         std::vector<Kind>{});
+}
+
+TEST_F(LayoutCheck, TheBarsMayLieOverTheScrollingTowerButNotOverItsWayForward) {
+    // The tower's menus float on the screen's canvas, beneath the bar at the foot of the screen.
+    const std::string tower = R"(<node name="UI Group - BG" rect="fill">
+                                   <node name="BuildHelpUI" position="0 -700" size="600 200">
+                                     <node name="build" rect="fill"><Image/><Button/></node></node>
+                                   <node name="level" position="420 -700" size="200 120"><Image/><Button/></node></node>
+                                 <node name="bar" position="0 -800" size="1080 300"><Image/><Button/></node>)";
+    const Moment scrolling{.towerAtFoot = false, .towerAtTop = false};
+    EXPECT_EQ(Findings(tower, "build", scrolling), std::vector{Kind::TargetCovered});
+    EXPECT_EQ(Findings(tower, "level", scrolling), std::vector<Kind>{});
+    // Where the game puts the view, the room's level must be clear too.
+    EXPECT_EQ(Findings(tower, "level", {.towerAtFoot = false, .towerAtTop = true}), std::vector{Kind::TargetCovered});
 }
 
 }  // namespace

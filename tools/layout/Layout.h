@@ -73,8 +73,8 @@ struct Finding {
 struct Moment {
     /// The player taps the coach's line, and only his figure and his bubble may not hide a target.
     bool coachTalks = false;
-    /// The tower can be dragged no farther up, or down, to bring a target out from under the fixed bars at the foot,
-    /// or at the top, of the screen.
+    /// The view rests at the tower's foot, or at its top; both while a window lies over the tower, which no drag
+    /// moves then.
     bool towerAtFoot = true;
     bool towerAtTop = true;
 };

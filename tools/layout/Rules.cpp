@@ -12,6 +12,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace ringside::Layout {
 namespace {
 
@@ -137,10 +139,25 @@ bool MayCoverWhileTalking(const Item& item) {
     return item.role == Role::Figure || item.role == Role::Card;
 }
 
-/// 10. The fixed bars may lie over a target in the tower while the player can still drag it out from under them.
-bool MayCoverInTheTower(const Item& item, bool targetInScene, const Rect& target, Moment moment) {
-    const bool atFootOfScreen = target.Center().y < Screen::Size().y / 2;
-    return targetInScene && !item.inScene && !(atFootOfScreen ? moment.towerAtFoot : moment.towerAtTop);
+/// 10. The tower scrolls beneath the fixed bars, and the player drags what they hide out from under them; but not the
+///     way forward at the tower's foot, the build button or the research that takes its place once the tower is full,
+///     which must be clear wherever it shows. At the foot's end of a drag, and at the top, where the game puts the
+///     view, nothing that the player is meant to tap may lie beneath the bars.
+constexpr std::string_view kWayForward[] = {"BuildHelpUI", "GroupResearchUI"};
+
+bool IsTheWayForward(const Node& target) {
+    for (const Node* above = &target; above; above = above->Parent()) {
+        if (std::ranges::find(kWayForward, above->Name()) != std::end(kWayForward)) return true;
+    }
+    return false;
+}
+
+bool IsInView(Vector2 target, Moment moment) {
+    return moment.towerAtTop || (moment.towerAtFoot && target.y < Screen::Size().y / 2);
+}
+
+bool MayCoverInTheTower(const Item& item, const Node& target, bool targetInScene, const Rect& shown, Moment moment) {
+    return targetInScene && !item.inScene && !IsTheWayForward(target) && !IsInView(shown.Center(), moment);
 }
 
 /// 11. What lets the tap through hides nothing from the finger; but the coach's figure hides it from the eye.
@@ -152,7 +169,7 @@ bool IsCoveredBy(const Item& item, const Node& target, const Rect& shown, int ta
                  Moment moment) {
     if (item.role == Role::Text || !IsInPlay(item) || IsPartOfTarget(item, target) || !KeepsTheTap(item)) return false;
     if (moment.coachTalks && !MayCoverWhileTalking(item)) return false;
-    if (MayCoverInTheTower(item, inScene, shown, moment)) return false;
+    if (MayCoverInTheTower(item, target, inScene, shown, moment)) return false;
     if (item.inScene == inScene ? item.order <= targetOrder : item.inScene) return false;
     const Rect over = Intersection(item.inkBox, shown);
     return HasArea(over) && (AreaOf(over) >= kCoveredShare * AreaOf(shown) || item.inkBox.Contains(shown.Center()));
@@ -206,7 +223,7 @@ void FindCoveredInScene(const Node& target, Moment moment, std::vector<Finding>&
     const Vector2 point = camera->WorldToScreenPoint(target.Position());
     if (!Rect{{}, Screen::Size()}.Contains(point)) return;
     const Node* hit = HitTest(point);
-    if (!hit || !(point.y < Screen::Size().y / 2 ? moment.towerAtFoot : moment.towerAtTop)) return;
+    if (!hit || !IsInView(point, moment)) return;
     if (IsGuidePiece(*hit)) return;
     found.push_back({Kind::TargetCovered, target.Path(), hit->Path(), Rect{point - 4.f, point + 4.f},
                      ScreenRect(*hit).value_or(Rect{point, point})});

@@ -219,6 +219,10 @@ void TourScenario(Recorder& recorder, const TourSettings& settings, const std::s
     game.Resize(static_cast<int>(settings.windowSize.x), static_cast<int>(settings.windowSize.y));
     PlayScenarioFile(game, file);
     if (std::getenv("RINGSIDE_LAYOUT_ITEMS")) {
+        const GodViewCamera* camera = GodViewCamera::Inst();
+        fmt::print("the view stands {}{}\n", camera && camera->IsAtTop() ? "at the top " : "",
+                   camera && camera->IsAtFoot() ? "at the foot" : "");
+        for (const Node* target : TargetsOfPlay()) fmt::print("target {}\n", target->Path());
         for (const Item& item : Survey()) {
             fmt::print("{} role {} [{:.0f} {:.0f} {:.0f} {:.0f}]{}{}\n", item.path, static_cast<int>(item.role),
                        item.box.min.x, item.box.min.y, item.box.max.x, item.box.max.y, item.inScene ? " scene" : "",

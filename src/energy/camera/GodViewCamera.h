@@ -16,8 +16,7 @@ public:
     static GodViewCamera* Inst();
 
     void PauseCamera(bool i) { isMovePause = i; }
-    /// Whether the view rests at the tower's foot, or at its top: there no drag brings more of the tower out from under
-    /// the bars at the foot, or at the top, of the screen.
+    /// Whether the view stands at the tower's foot, where a drag ends, or at its top, where the game puts it.
     bool IsAtFoot() const;
     bool IsAtTop() const;
     /// Draws nothing while it is true.
