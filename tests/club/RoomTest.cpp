@@ -120,11 +120,12 @@ TEST_F(RoomTest, ATappedFigureJumpsEveryTimeButCallsOutOnlyEveryFewSeconds) {
 }
 
 // The energy that rises over a worker's head is drawn over the name sign on the back wall, so a wide figure must keep
-// clear of the sign's words all the way up, at every station of every kind of room. Moved aside for the sign, it must
+// clear of the sign's words all the way up, at every station of every kind of room, and start above his bar, not on
+// his head. Moved aside for the sign, it must
 // still stay nearer its own worker's head than any other's, or it reads as his neighbour's.
 TEST_F(RoomTest, TheEnergyOverEachWorkerRisesClearOfTheRoomsNameAndNearestHisHead) {
     constexpr int kKinds = 6;
-    constexpr float kRise = 50;  // how high the figure floats, in its panel
+    constexpr float kRise = 16;  // how high the figure floats from where it starts above the bar, in its panel
     Build(kKinds);
     for (int room = 0; room < kKinds; ++room) Send(Logic_BuildLv, {Record(room).SID, kFourWorkersLevel});
     game.Step();
@@ -156,6 +157,10 @@ TEST_F(RoomTest, TheEnergyOverEachWorkerRisesClearOfTheRoomsNameAndNearestHisHea
                     EXPECT_FALSE(overlap(ink(figure), ink(*view.GetNodeTransform(words))))
                         << Record(room).Name() << ", station " << station << ", " << height << " up, " << words;
                 }
+                const Rect bar =
+                    ScreenRect(*view.GetNextEnergyProductionParent(station)->FindDescendant("Bar")).value();
+                EXPECT_FALSE(overlap(ink(figure), bar))
+                    << Record(room).Name() << ", station " << station << ", " << height << " up, on the head";
                 const Vector2 at = ink(figure).Center();
                 for (int other = 1; other <= 4; ++other) {
                     EXPECT_TRUE(other == station || glm::distance(at, head(station)) < glm::distance(at, head(other)))

@@ -1,5 +1,6 @@
 #include "ClubTest.h"
 #include "data/tables/ConfisHelper.h"
+#include "engine/canvas/Image.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
@@ -77,11 +78,17 @@ TEST_F(TowerTest, BuildingTappingAndLevellingSoundAndTheFirstWorldsMilestonesAre
     EXPECT_THAT(*milestones, testing::ElementsAreArray(expected));
 }
 
-TEST_F(TowerTest, AFullTowerRefusesMoreAndOnlyItsRoomsInViewAreOnScreen) {
+TEST_F(TowerTest, AFullTowerRefusesMoreOnAGreyButtonAndOnlyItsRoomsInViewAreOnScreen) {
     const auto prices = Watch(Logic_RoomBuildValue);
-    Build(31);
+    const auto buildButton = [] {
+        return Sight::Named("BuildRoom#btn").at(0)->GetComponent<Image>()->GetSprite()->name;
+    };
+    Build(1);
+    EXPECT_EQ(buildButton(), "ButtonGreen");
+    Build(30);
     EXPECT_EQ(Rooms().CurrGroupRoomCount(), 30);
     EXPECT_EQ(prices->back().Get<BigInteger>(0), -1);
+    EXPECT_EQ(buildButton(), "ButtonGrey");
 
     const Handle<Camera> camera = Camera::Main();
     for (const auto& room : Rooms().CurrGroup()->RoomList()) {

@@ -21,6 +21,8 @@
 #include "framework/module/GameComponent.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace ringside {
 namespace {
 
@@ -276,7 +278,8 @@ TEST_F(Files, ADeleteAfterAWriteThatWaitsForTheDiskStaysDone) {
     EXPECT_EQ(Manager().ReadFileText(path), "");
 }
 
-TEST_F(Files, AWriteAfterTheStepThatFailsIsLoggedOnceKeepsTheOldFileAndIsTriedAgain) {
+TEST_F(Files, AWriteAfterTheStepThatFailsIsLoggedOnceKeepsTheOldFileAndIsTriedAgainTillItIsWritten) {
+    const std::string other = folder + "/b.txt";
     std::vector<std::string> failures;
     auto& log = *GameFramework::Utility::GetSystemModule<GameFramework::LogManager>();
     log.SetIsDebugLog(true);
@@ -284,29 +287,35 @@ TEST_F(Files, AWriteAfterTheStepThatFailsIsLoggedOnceKeepsTheOldFileAndIsTriedAg
         if (line.find("Could not write") != line.npos) failures.push_back(line);
     }));
     Manager().SaveFile(path, "old");
-    // Where the new file would be written first, a folder stands.
-    std::filesystem::create_directory(path + ".tmp");
+    Manager().SaveFile(other, "old");
+    // Where the new files would be written first, folders stand.
+    for (const auto& file : {path, other}) std::filesystem::create_directory(file + ".tmp");
 
+    StepSaving({[&] { Manager().SaveFile(other, "new"); }});
     for (int attempt = 0; attempt < 2; ++attempt) {
         StepSaving({[&] { Manager().SaveFile(path, "new"); }});
         Manager().Flush();
         EXPECT_EQ(OnDisk(path), "old") << attempt;
-        EXPECT_EQ(failures.size(), 1u) << attempt;
-        // Read once only: a read takes in the old text, and the last save must try again by itself.
-        if (attempt == 0) {
-            EXPECT_EQ(Manager().ReadFileText(path), "old");
-        }
+        EXPECT_EQ(OnDisk(other), "old") << attempt;
+        // One line for each file, however often it fails; the game still knows what it saved.
+        EXPECT_EQ(failures.size(), 2u) << attempt;
+        EXPECT_EQ(Manager().ReadFileText(path), "new") << attempt;
     }
+    EXPECT_TRUE(Manager().HasFailureToTell());
 
-    std::filesystem::remove(path + ".tmp");
-    StepSaving({[&] { Manager().SaveFile(path, "new"); }});
-    Manager().Flush();
-    EXPECT_EQ(OnDisk(path), "new");
-    EXPECT_EQ(Manager().ReadFileText(path), "new");
-    EXPECT_EQ(failures.size(), 1u);
+    // Once one file can be written, the other follows without a save of its own or a flush.
+    for (const auto& file : {path, other}) std::filesystem::remove(file + ".tmp");
+    StepSaving({[&] { Manager().SaveFile(path, "newer"); }});
+    Manager().CheckFileSavePath(path);
+    Step();
+    Kill();
+    EXPECT_EQ(OnDisk(path), "newer");
+    EXPECT_EQ(OnDisk(other), "new");
+    EXPECT_EQ(Manager().ReadFileText(other), "new");
+    EXPECT_EQ(failures.size(), 2u);
 }
 
-TEST_F(Files, AWriteThatRunsOutOfRoomKeepsTheOldFileAndIsTriedAgain) {
+TEST_F(Files, AWriteThatRunsOutOfRoomKeepsTheOldFileAndIsWrittenAtTheNextFlush) {
     Manager().SaveFile(path, "old");
     const std::string longText(1000, 'x');
 
@@ -314,16 +323,23 @@ TEST_F(Files, AWriteThatRunsOutOfRoomKeepsTheOldFileAndIsTriedAgain) {
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight{100, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    // What is said meanwhile goes to a file that the limit cuts short too.
+    testing::internal::CaptureStderr();
     setrlimit(RLIMIT_FSIZE, &tight);
     const bool written = Manager().SaveFile(path, longText);
+    Manager().Flush();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
 
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Progress is not being saved"));
     EXPECT_FALSE(written);
     EXPECT_EQ(Manager().GetAllFiles(folder, ""), std::vector{path});
-    EXPECT_EQ(Manager().ReadFileText(path), "old");
-    Manager().SaveFile(path, longText);
+    EXPECT_EQ(OnDisk(path), "old");
     EXPECT_EQ(Manager().ReadFileText(path), longText);
+    // The same text again is no reason to skip the file. Written before anyone asked, it need not be told.
+    Manager().SaveFile(path, longText);
+    EXPECT_EQ(OnDisk(path), longText);
+    EXPECT_FALSE(Manager().HasFailureToTell());
 }
 
 TEST_F(Files, MovingOntoItselfLosesNothing) {

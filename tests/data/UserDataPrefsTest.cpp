@@ -6,6 +6,8 @@
 #include "data/save/FacilityRecords.h"
 #include "data/save/UserVariable.h"
 #include "data/save/WalletRecords.h"
+#include "data/tables/GameTables.h"
+#include "engine/core/Runtime.h"
 #include "support/EngineTest.h"
 
 namespace ringside {
@@ -63,6 +65,44 @@ TEST_F(SaveHub, AnUnreadableFileCountsAsAbsentAndIsKept) {
         EXPECT_EQ(files.ReadFileBytes(path + ".damaged"), bytes);
         EXPECT_EQ(UserDataPrefs::ReadSingleData<PrefData>(ConstPath::prefData)->stone, 4);
     }
+}
+
+// A file that parses but holds a world, a row or a level that the tables lack: what can be mended is, what cannot is
+// left out for its owner's first-run record; amounts stay, and the file as it was is kept beside.
+TEST_F(SaveHub, MendsRecordsThatTheTablesDoNotKnow) {
+    Shared<GameTables>().Load();
+    FileManager& files = FileManager::Instance();
+    const std::string wallet = R"({"money":"-12345","stone":-1,"curMatchId":99})";
+    Write(ConstPath::prefData, wallet);
+    const std::string walletBytes = *files.ReadFileBytes(PathOf(ConstPath::prefData));
+    const auto read = UserDataPrefs::ReadSingleData<PrefData>(ConstPath::prefData);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->curMatchId, 1);
+    EXPECT_EQ(read->money, "-12345");
+    EXPECT_EQ(read->stone, -1);
+    EXPECT_EQ(files.ReadFileBytes(PathOf(ConstPath::prefData) + ".damaged"), walletBytes);
+    EXPECT_EQ(UserDataPrefs::ReadSingleData<PrefData>(ConstPath::prefData)->curMatchId, 1);
+    EXPECT_TRUE(UserDataPrefs::WasMended(ConstPath::prefData));
+
+    Write(ConstPath::bioLabDataName,
+          R"({"bioLabList":[{"type":99,"id":1,"level":1},{"type":1,"id":3,"level":7},)"
+          R"({"type":2,"id":2147483647,"level":1},{"type":3,"id":2,"level":2,"cost":"9"}]})");
+    auto& labs = UserDataPrefs::Maps().bioLabDic;
+    UserDataPrefs::ReadTestData<BioLabData>(labs, ConstPath::bioLabDataName);
+    ASSERT_EQ(labs->size(), 2u);
+    EXPECT_EQ(labs->at(1)->level, Shared<GameTables>().bioLabConfig->GetData(3)->level);
+    EXPECT_EQ(labs->at(3)->cost, "9");
+    EXPECT_TRUE(files.IsFileExists(PathOf(ConstPath::bioLabDataName) + ".damaged"));
+
+    // What the tables know reads as it did, and stays where it is.
+    files.DelFile(PathOf(ConstPath::bioLabDataName) + ".damaged");
+    const std::string valid = R"({"bioLabList":[{"type":3,"id":2,"level":2,"cost":"9"}]})";
+    Write(ConstPath::bioLabDataName, valid);
+    labs.reset();
+    UserDataPrefs::ReadTestData<BioLabData>(labs, ConstPath::bioLabDataName);
+    EXPECT_EQ(labs->size(), 1u);
+    EXPECT_FALSE(files.IsFileExists(PathOf(ConstPath::bioLabDataName) + ".damaged"));
+    EXPECT_EQ(Read(ConstPath::bioLabDataName), valid);
 }
 
 TEST_F(SaveHub, NeverSavesWhatItHasNotRead) {

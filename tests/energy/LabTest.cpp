@@ -1,5 +1,7 @@
 #include "energy/EnergyTest.h"
 #include "energy/lab/BoxerInBioLab.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "scenario/Sight.h"
 
 namespace ringside {
 namespace {
@@ -93,6 +95,26 @@ TEST_F(LabTest, ANewWorldEndsTheChargeAndHasItsOwnNumbersAndLook) {
     SwitchWorld(1);
     EXPECT_EQ(Stock(), 8000);
     EXPECT_TRUE(Reaches("Charging"));
+}
+
+// The boxer walks past the lab's employee on his way in and out. Beside him, the boxer's charge and the count-down of
+// the employee's skill must not run into one figure, as "893af42s" did.
+TEST_F(LabTest, TheChargeNeverRunsIntoTheCountDownOfTheEmployeeItPasses) {
+    Build(1);
+    Play(
+        "give employee 2001\nopen \"Prefabs/UI/Room/ClubSummary\"\nwait 0.5\ntap \"btnActiveAllt#btn\"\nkey "
+        "escape\nwait 1");
+    const Node* countDown = Sight::Find("BiochemicalLaboratory/Employee/UIRoot/txttimes");
+    ASSERT_TRUE(countDown);
+    const Node& employee = *countDown->Parent()->Parent();
+    for (const float aside : {-0.8f, -0.4f, 0.f, 0.4f, 0.8f}) {
+        Boxer().SetPosition(employee.Position() + Vector3{aside, 0, -aside});
+        game.Step();
+        const auto charge = ScreenRect(*Boxer().FindDescendant("energyValue#text"));
+        const auto count = ScreenRect(*countDown);
+        ASSERT_TRUE(charge && count);
+        EXPECT_TRUE(charge->min.y >= count->max.y || count->min.y >= charge->max.y) << aside;
+    }
 }
 
 TEST_F(LabTest, TheSkillsOfBothFacilitiesDoNotOutlastQuitting) {

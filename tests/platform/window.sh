@@ -72,4 +72,14 @@ eventually pixel_is 10 320 ff0000
 kill -TERM $game
 wait $game || fail "it ended with status $?"
 game=
-! grep '^error' "$work/log"
+! grep '^error' "$work/log" || exit 1
+
+# A folder without the right to write is played all the same. Root may write whatever the modes say, so it is a
+# read-only mount, in namespaces of the test's own.
+if unshare -rm true 2> /dev/null; then
+    mkdir "$work/readonly"
+    unshare -rm sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec timeout 3 "$2" --data-dir "$1/saves"' \
+        - "$work/readonly" "$program" > "$work/log" 2>&1
+    status=$?
+    ((status == 124)) || fail "it did not keep running in a read-only folder (status $status)"
+fi

@@ -63,6 +63,14 @@ Condition ReadCondition(Words& words) {
     if (kind == "visible") return {[=] { return Sight::Find(subject) != nullptr; }, state};
     if (kind == "hidden") return {[=] { return Sight::Find(subject) == nullptr; }, state};
     if (kind == "tappable") return {[=] { return CanTap(subject); }, state};
+    if (kind == "clear") {
+        return {
+            [=] {
+                const Node* node = Sight::Find(subject);
+                return node && Sight::IsClear(*node);
+            },
+            [=] { return Sight::Find(subject) ? std::string{"something covers it, or the edge cuts it"} : state(); }};
+    }
     if (kind == "text" || kind == "contains") {
         const std::string wanted = words.Text();
         return {[=] {
@@ -232,8 +240,8 @@ TIME       seconds, or a number with s, m, h or d
 NODE       a name, after any names above it: "RoomLvUI/close#btn"; "Row[2]" is the third visible match
 PLACE      "NODE", or X Y in design units (1080 across) from the top left
 AMOUNT     whole units, such as 250 or 3e12
-CONDITION  visible "NODE", hidden "NODE", tappable "NODE", text "NODE" "all of it", contains "NODE" "a part",
-           or FIGURE with == != < <= > >= and an AMOUNT
+CONDITION  visible "NODE", hidden "NODE", tappable "NODE", clear "NODE" (whole and uncovered), text "NODE" "all of it",
+           contains "NODE" "a part", or FIGURE with == != < <= > >= and an AMOUNT
 )" + SetUp::Help();
 }
 

@@ -128,6 +128,21 @@ std::optional<Vector2> TapPoint(Vector3 place) {
     return point && !HitTest(*point) ? point : std::nullopt;
 }
 
+bool IsClear(const Node& node) {
+    const auto whole = ScreenRect(node);
+    const auto shown = VisibleScreenRect(node);
+    if (!whole || !shown || *whole != *shown) return false;
+    // A finger is wider than a pixel: the points lie a little inside the edges.
+    const Vector2 inset = glm::min(shown->Size() * 0.5f, Vector2{4 * Screen::Scale()});
+    for (const float x : {shown->min.x + inset.x, shown->Center().x, shown->max.x - inset.x}) {
+        for (const float y : {shown->min.y + inset.y, shown->Center().y, shown->max.y - inset.y}) {
+            const Node* hit = HitTest({x, y});
+            if (!hit || !(hit == &node || hit->IsChildOf(node))) return false;
+        }
+    }
+    return true;
+}
+
 std::string TextOf(const Node& node) {
     std::string all;
     for (const Text* text : node.GetComponentsInChildren<Text>()) {

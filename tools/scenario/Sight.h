@@ -21,6 +21,9 @@ std::optional<Vector2> TapPoint(const Node& node);
 /// The same for a place in the scene.
 std::optional<Vector2> TapPoint(Vector3 place);
 
+/// Whether the node of a canvas shows whole, on the screen and with nothing over any part of it.
+bool IsClear(const Node& node);
+
 /// The visible texts on and below the node, with a blank between them.
 std::string TextOf(const Node& node);
 

@@ -2,6 +2,7 @@
 
 #include "club/RoomManager.h"
 #include "club/staff/Employee.h"
+#include "data/files/FileManager.h"
 #include "economy/GameManager.h"
 #include "economy/boxers/BoxerManager.h"
 #include "economy/offers/OfferControls.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Templates.h"
 #include "fight/FloorItem.h"
 #include "framework/audio/UIAudioManager.h"
+#include "framework/log/Log.h"
 #include "framework/module/GameFrameEntry.h"
 #include "framework/resource/PreLoadManager.h"
 #include "framework/resource/ResPathDefine.h"
@@ -31,6 +33,8 @@ namespace {
 constexpr float kLogicStartSeconds = 2;
 constexpr float kWelcomeCheckSeconds = 1.2f;
 constexpr int kTestBuff = -1;
+constexpr char kSavesNotWritten[] = "SAVES_NOT_WRITTEN";
+constexpr double kSecondsBetweenSaveToasts = 5 * 60;
 /// What a step spends on building the club's templates ahead while the loading covers the screen.
 constexpr double kPreloadMillisecondsPerStep = 3;
 
@@ -77,8 +81,24 @@ void ProcedureGameMain::OnEnter(ProcedureOwner& procedureOwner) {
                                                           kPreloadMillisecondsPerStep);
 }
 
-void ProcedureGameMain::OnUpdate(ProcedureOwner&, float, float) {
+void ProcedureGameMain::OnUpdate(ProcedureOwner&, float elapseSeconds, float) {
     if (Input::GetKeyDown(KeyCode::A)) MsgDispatcher::SendMessage(LogicEvent::Logic_AddBuff, {kTestBuff});
+    m_playSeconds += elapseSeconds;
+    TellFailedSaves();
+}
+
+// The saves go on being tried; the player hears of it once, where the toast can be seen. A disk on the edge of full
+// may let every file through and then fail again; such a failure waits for the next gap, or is not told if it ends
+// before.
+void ProcedureGameMain::TellFailedSaves() {
+    Tools::FileManager& files = Tools::FileManager::Instance();
+    if (!files.HasFailureToTell() || !GameManager::Instance().GameStar) return;
+    if (m_savesToldAt && m_playSeconds - *m_savesToldAt < kSecondsBetweenSaveToasts) return;
+    if (!UIManager::Instance().HasUIForm(ResPathDefine::UIPath::TipsUI)) return;
+    files.FailureTold();
+    m_savesToldAt = m_playSeconds;
+    Util::Log("Told the player that progress is not being saved");
+    MsgDispatcher::SendMessage(LogicEvent::Logic_ShowTipsUI, {kSavesNotWritten});
 }
 
 void ProcedureGameMain::OnDestroy(ProcedureOwner& procedureOwner) {

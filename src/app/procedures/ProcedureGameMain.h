@@ -5,6 +5,8 @@
 #include "framework/bus/MsgDispatcher.h"
 #include "framework/procedure/ProcedureManager.h"
 
+#include <optional>
+
 namespace ringside::GameFramework::Procedure {
 
 /// The last phase: it builds the club behind the loading effect and lets play begin.
@@ -19,6 +21,8 @@ private:
     void StartGameLogic();
     /// When it has uncovered it.
     void LoadingOver();
+    /// Shows a toast when the saves stopped reaching the disk.
+    void TellFailedSaves();
     void InstanceMatchItemRender();
     void InstanceEnergyDevice();
     /// Takes the record of the world that is now shown.
@@ -33,6 +37,8 @@ private:
     Handle<EnergyDevice> energyDevice;
     bool m_clubShown = false;
     RoutineHandle m_rebuild;
+    double m_playSeconds = 0;
+    std::optional<double> m_savesToldAt;
 };
 
 }  // namespace ringside::GameFramework::Procedure

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -13,10 +15,11 @@
 #include <thread>
 
 #include "data/ConstPath.h"
-#include "data/files/GamePath.h"
 #include "data/files/XXTEAHelper.h"
 #include "engine/core/Runtime.h"
 #include "framework/log/Log.h"
+
+#include <fmt/core.h>
 
 namespace ringside::Tools {
 namespace {
@@ -29,45 +32,65 @@ std::string FolderOf(const std::string& path) {
     return end == path.npos ? "" : path.substr(0, end);
 }
 
-/// Straight to the file, without a stream's buffer: a save is written in one piece.
-bool WriteWhole(const std::string& path, std::string_view bytes) {
+/// Straight to the file, without a stream's buffer: a save is written in one piece. 0, or the error that stopped it.
+int WriteWhole(const std::string& path, std::string_view bytes) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0) return false;
-    bool written = true;
-    for (std::size_t done = 0; written && done < bytes.size();) {
+    if (descriptor < 0) return errno;
+    int error = 0;
+    for (std::size_t done = 0; error == 0 && done < bytes.size();) {
         const ssize_t part = write(descriptor, bytes.data() + done, bytes.size() - done);
         if (part < 0 && errno == EINTR) continue;
-        written = part > 0;
-        if (written) done += static_cast<std::size_t>(part);
+        if (part <= 0) error = part < 0 ? errno : EIO;
+        if (error == 0) done += static_cast<std::size_t>(part);
     }
-    return close(descriptor) == 0 && written;
+    if (close(descriptor) != 0 && error == 0) error = errno;
+    return error;
 }
 
-/// False if the file is there but could not be forced onto the disk.
-bool SyncToDisk(const std::string& path) {
+/// 0, or the error that kept a file that is there from being forced onto the disk.
+int SyncToDisk(const std::string& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return true;
-    const bool synced = fsync(descriptor) == 0;
+    if (descriptor < 0) return 0;
+    const int error = fsync(descriptor) == 0 ? 0 : errno;
     close(descriptor);
-    return synced;
+    return error;
 }
 
-/// Makes the folder that the path lies in, removing a file that has the folder's name.
-void MakeFolderOf(const std::string& path) {
+/// Makes the folder that the path lies in, removing a file that has the folder's name. 0, or the error that kept
+/// the folder from being made.
+int MakeFolderOf(const std::string& path) {
     const std::string folder = FolderOf(path);
-    if (folder.empty()) return;
-    std::error_code ignored;
-    if (fs::is_regular_file(folder, ignored)) unlink(folder.c_str());
-    GamePath::CreateDirectory(folder);
+    if (folder.empty()) return 0;
+    std::error_code error;
+    if (fs::is_regular_file(folder, error)) unlink(folder.c_str());
+    fs::create_directories(folder, error);
+    return error.value();
 }
 
-/// A whole new file beside the old one, then a rename over it, so that no interruption can leave half of it.
-bool ReplaceWhole(const std::string& path, std::string_view bytes) {
-    MakeFolderOf(path);
+/// A whole new file beside the old one, then a rename over it, so that no interruption can leave half of it. 0, or
+/// the error that stopped it; then the old file stays as it was.
+int ReplaceWhole(const std::string& path, std::string_view bytes) {
+    // Why a folder could not be made says more than that it is missing.
+    if (const int error = MakeFolderOf(path); error != 0) return error;
     const std::string temporary = path + ".tmp";
-    if (WriteWhole(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    unlink(temporary.c_str());
-    return false;
+    int error = WriteWhole(temporary, bytes);
+    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) unlink(temporary.c_str());
+    return error;
+}
+
+/// On standard error even without --debug, as the player should be able to learn why the game stopped saving. It may
+/// lie on the same full disk, so what cannot be written there is let go.
+void Complain(const std::string& line) {
+    if (GameFramework::Debugger::IsLogging()) {
+        Util::LogError(line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+std::string CouldNotWrite(const std::string& path, int error) {
+    return fmt::format("Could not write {}: {}", path, std::strerror(error));
 }
 
 }  // namespace
@@ -82,6 +105,7 @@ public:
     struct Outcome {
         std::string path;
         Result result;
+        int error = 0;
     };
 
     DiskSync() : m_thread([this] { Run(); }) {}
@@ -172,13 +196,15 @@ private:
             m_busy = true;
             lock.unlock();
             std::optional<Result> result;
+            int error = 0;
             if (m_current.write) {
-                result = ReplaceWhole(m_current.path, m_current.bytes) ? Result::Written : Result::NotWritten;
-            } else if (!SyncToDisk(m_current.path)) {
+                error = ReplaceWhole(m_current.path, m_current.bytes);
+                result = error == 0 ? Result::Written : Result::NotWritten;
+            } else if ((error = SyncToDisk(m_current.path)) != 0) {
                 result = Result::NotForced;
             }
             lock.lock();
-            if (result) m_outcomes.push_back({std::move(m_current.path), *result});
+            if (result) m_outcomes.push_back({std::move(m_current.path), *result, error});
             m_current = {};
             m_busy = false;
             m_changed.notify_all();
@@ -211,13 +237,25 @@ FileManager& FileManager::Instance() {
 
 bool FileManager::SaveFile(const std::string& path, const std::string& content) {
     const auto saved = m_savedTexts.find(path);
-    if (saved != m_savedTexts.end() && saved->second == content && IsFileExists(path)) return true;
+    if (saved != m_savedTexts.end() && saved->second == content && !m_unwritten.contains(path) && IsFileExists(path)) {
+        return true;
+    }
     if (Runtime::Current().IsStepping()) {
         if (std::ranges::find(m_waiting, path) == m_waiting.end()) m_waiting.push_back(path);
-    } else if (!SaveBytes(path, XXTEAHelper::Encrypt(content, ConstPath::encryptKey))) {
+        m_savedTexts[path] = content;
+        return true;
+    }
+    // What is written now replaces what waited, and comes after what the thread was given.
+    std::erase(m_waiting, path);
+    Settle();
+    m_savedTexts[path] = content;
+    const int error = ReplaceWhole(path, XXTEAHelper::Encrypt(content, ConstPath::encryptKey));
+    if (error != 0) {
+        NotWritten(path, error);
         return false;
     }
-    m_savedTexts[path] = content;
+    Written(path);
+    m_unflushed.insert(path);
     return true;
 }
 
@@ -240,7 +278,14 @@ void FileManager::SetAsideDamaged(const std::string& path) {
     fs::rename(path, path + ".damaged", ignored);
 }
 
+void FileManager::KeepDamagedCopy(const std::string& path) {
+    Settle();
+    std::error_code ignored;
+    fs::copy_file(path, path + ".damaged", fs::copy_options::overwrite_existing, ignored);
+}
+
 void FileManager::Flush() {
+    m_retryDue = true;
     WriteWaiting();
     SyncWritten();
     if (m_sync) m_sync->Wait();
@@ -264,6 +309,7 @@ void FileManager::SyncWritten() {
 void FileManager::FlushAtStepEnd() {
     if (Runtime::Current().IsStepping()) {
         m_flushDue = true;
+        m_retryDue = true;
     } else {
         Flush();
     }
@@ -281,10 +327,21 @@ void FileManager::EndStep() {
 }
 
 bool FileManager::IsWaiting(const std::string& path) const {
-    return std::ranges::find(m_waiting, path) != m_waiting.end() || (m_sync && m_sync->IsWriting(path));
+    return std::ranges::find(m_waiting, path) != m_waiting.end() || m_unwritten.contains(path) ||
+           (m_sync && m_sync->IsWriting(path));
 }
 
 void FileManager::WriteWaiting() {
+    if (std::exchange(m_retryDue, false)) {
+        for (const auto& [path, bytes] : m_unwritten) {
+            if (bytes) {
+                Disk().Write(path, *bytes);
+                m_unflushed.insert(path);
+            } else if (std::ranges::find(m_waiting, path) == m_waiting.end()) {
+                m_waiting.push_back(path);
+            }
+        }
+    }
     for (const auto& path : std::exchange(m_waiting, {})) {
         Disk().Write(path, XXTEAHelper::Encrypt(m_savedTexts[path], ConstPath::encryptKey));
         m_unflushed.insert(path);
@@ -307,18 +364,50 @@ void FileManager::WaitForWrites() const {
 
 void FileManager::TakeOutcomes() {
     if (!m_sync) return;
-    for (const auto& [path, result] : m_sync->TakeOutcomes()) {
+    for (const auto& [path, result, error] : m_sync->TakeOutcomes()) {
         switch (result) {
-            case DiskSync::Result::Written: m_failing.erase(path); break;
-            case DiskSync::Result::NotWritten:
-                // The old file stays, and the next save replaces it. Some files are saved every step; one line for
-                // each spell of failure is enough.
-                if (m_failing.insert(path).second) Util::LogError("Could not write", path);
-                if (!IsWaiting(path)) m_savedTexts.erase(path);
+            case DiskSync::Result::Written: Written(path); break;
+            case DiskSync::Result::NotWritten: NotWritten(path, error); break;
+            case DiskSync::Result::NotForced:
+                Util::LogError(fmt::format("Could not flush {}: {}", path, std::strerror(error)));
                 break;
-            case DiskSync::Result::NotForced: Util::LogError("Could not flush", path); break;
         }
     }
+}
+
+void FileManager::NotWritten(const std::string& path, int error, std::optional<std::string> plainBytes) {
+    if (m_unwritten.empty()) {
+        Complain("Progress is not being saved. The game tries again at every save.");
+        m_failureUntold = true;
+    }
+    // Some files are saved every step; one line for each file in each spell of failure is enough.
+    if (!m_unwritten.contains(path)) Complain(CouldNotWrite(path, error));
+    // What the thread could not write again keeps the bytes that it was given.
+    if (plainBytes) {
+        m_unwritten.insert_or_assign(path, std::move(plainBytes));
+    } else {
+        m_unwritten.try_emplace(path);
+    }
+}
+
+void FileManager::Written(const std::string& path) {
+    if (m_unwritten.erase(path) == 0) return;
+    if (m_unwritten.empty()) {
+        EndFailure();
+    } else {
+        // Writing works again, so the others need not wait for the next save point.
+        m_retryDue = true;
+    }
+}
+
+void FileManager::Forget(const std::string& path) {
+    if (m_unwritten.erase(path) != 0 && m_unwritten.empty()) EndFailure();
+}
+
+void FileManager::EndFailure() {
+    Complain("Progress is saved again.");
+    // A player who was not told yet need not hear of it now.
+    m_failureUntold = false;
 }
 
 bool FileManager::IsFileExists(const std::string& path) const {
@@ -331,6 +420,7 @@ void FileManager::DelFile(const std::string& path) {
     std::erase(m_waiting, path);
     // A write that waits would bring the file back.
     Settle();
+    Forget(path);
     std::error_code ignored;
     if (fs::is_regular_file(path, ignored)) unlink(path.c_str());
 }
@@ -344,12 +434,14 @@ bool FileManager::SaveBytes(const std::string& path, std::string_view bytes) {
     // What is written now replaces what waited, and comes after what the thread was given.
     std::erase(m_waiting, path);
     Settle();
+    // These bytes take the place of a save file's text that could not be written.
     m_savedTexts.erase(path);
-    if (!ReplaceWhole(path, bytes)) {
-        if (m_failing.insert(path).second) Util::LogError("Could not write", path);
+    const int error = ReplaceWhole(path, bytes);
+    if (error != 0) {
+        NotWritten(path, error, std::string{bytes});
         return false;
     }
-    m_failing.erase(path);
+    Written(path);
     m_unflushed.insert(path);
     return true;
 }
@@ -361,7 +453,10 @@ bool FileManager::SaveAllLines(const std::string& path, const std::vector<std::s
 }
 
 std::optional<std::string> FileManager::ReadFileBytes(const std::string& path) const {
-    if (std::ranges::find(m_waiting, path) != m_waiting.end()) {
+    if (const auto unwritten = m_unwritten.find(path); unwritten != m_unwritten.end() && unwritten->second) {
+        return unwritten->second;
+    }
+    if (std::ranges::find(m_waiting, path) != m_waiting.end() || m_unwritten.contains(path)) {
         return XXTEAHelper::Encrypt(m_savedTexts.at(path), ConstPath::encryptKey);
     }
     if (m_sync && m_sync->IsWriting(path)) WaitForWrites();

@@ -14,12 +14,16 @@
 namespace ringside::Tools {
 
 /// Reads and writes the game's files, by full path. A file is always replaced whole, never left half written.
-/// A write that fails logs one line, keeps the old file and gives false.
+/// A write that fails says why on standard error, keeps the old file and gives false.
 ///
 /// A save file saved during a step is written once, however often the step saved it: at the end of the step its text
 /// is enciphered and handed to the save files' thread, which writes them beside the game in the order they were saved.
 /// A kill at any moment finds every save file whole, as some step left it. Until a file is written, the readers here
 /// give its new text, and the operations that change files or read them as they lie wait for the thread first.
+///
+/// A file that could not be written, as on a full disk or in a folder without the right to write, keeps its new
+/// text here and counts as waiting: it is tried again at every flush, and at once when a write that had failed
+/// works again, so that every file reaches the disk once it can.
 class FileManager {
 public:
     FileManager();
@@ -29,15 +33,22 @@ public:
     static FileManager& Instance();
 
     /// Writes an enciphered save file, unless it already holds this text. During a step, the file is written after
-    /// its end and this gives true; a failure then is logged once the game learns of it, and the next save of the file
-    /// tries again.
+    /// its end and this gives true; a failure then is told once the game learns of it. Either way the text is written
+    /// later, once it can be.
     bool SaveFile(const std::string& path, const std::string& content);
+    /// Whether the player is still to hear that files could not be written: once for each spell of failure, from the
+    /// first failure until all of them are written, or until the player was told.
+    bool HasFailureToTell() const { return m_failureUntold; }
+    void FailureTold() { m_failureUntold = false; }
 
     /// The text of a save file. Empty when the file is absent or damaged; a damaged one is set aside.
     std::string ReadFileText(const std::string& path);
 
     /// Renames an unreadable file to "<path>.damaged", so that first-run records do not destroy it.
     void SetAsideDamaged(const std::string& path);
+    /// Copies a file whose records had to be mended to "<path>.damaged". The file itself stays until its mended text
+    /// replaces it, so that a kill before then loses none of it.
+    void KeepDamagedCopy(const std::string& path);
 
     /// Writes the save files that wait for the end of the step, and forces what was written since the last flush
     /// onto the disk before it returns. It is slow, so only save points call it.
@@ -103,17 +114,29 @@ private:
     void HandOver();
     /// Waits for the thread to write what it was given, for the operations that cannot take in what came of it.
     void WaitForWrites() const;
-    /// Logs the writes and flushes that failed, and lets the next save of a file that was not written try again.
+    /// Takes in the writes that were done and those that failed, and logs the flushes that failed.
     void TakeOutcomes();
-    /// Whether a text saved for the file waits for the end of the step or for the thread to write it.
+    /// A file did not reach the disk: it waits to be written again, a save file with its text and a plain one with
+    /// these bytes.
+    void NotWritten(const std::string& path, int error, std::optional<std::string> plainBytes = std::nullopt);
+    void Written(const std::string& path);
+    /// The file's text that waited to be written again was replaced or deleted.
+    void Forget(const std::string& path);
+    /// Every save file that could not be written has been written, or was given up.
+    void EndFailure();
+    /// Whether a text saved for the file waits for the end of the step, for the thread to write it, or to be written
+    /// again.
     bool IsWaiting(const std::string& path) const;
 
     std::map<std::string, std::string>
         m_savedTexts;                    // What each save file is known to hold, or will once the thread wrote it.
     std::vector<std::string> m_waiting;  // The save files to hand over at the step's end, in the order first saved.
     std::set<std::string> m_unflushed;
-    std::set<std::string> m_failing;
+    // The files that could not be written yet, with the bytes of a plain one; a save file's text is in m_savedTexts.
+    std::map<std::string, std::optional<std::string>> m_unwritten;
     bool m_flushDue = false;
+    bool m_retryDue = false;  // Whether the next hand-over takes m_unwritten along.
+    bool m_failureUntold = false;
     std::unique_ptr<DiskSync> m_sync;
 };
 

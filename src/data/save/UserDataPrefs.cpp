@@ -7,7 +7,10 @@
 #include "data/save/WorldRecords.h"
 #include "data/save/legacy/OlderShopRecords.h"
 #include "engine/core/Runtime.h"
+#include "framework/log/Log.h"
 #include "framework/time/TimeManager.h"
+
+#include <set>
 
 namespace ringside {
 namespace {
@@ -21,6 +24,7 @@ struct HubState {
     std::optional<VariableStore> m_UserDataDic;
     int m_TickTimeId = 0;
     bool isRead = false;
+    std::set<std::string> mended;
 };
 
 HubState& Hub() {
@@ -180,6 +184,22 @@ void UserDataPrefs::WriteText(const std::string& path, const std::string& text) 
 
 void UserDataPrefs::SetAside(const std::string& path) {
     FileManager::Instance().SetAsideDamaged(FullPath(path));
+}
+
+bool UserDataPrefs::WasMended(const std::string& path) {
+    return Hub().mended.contains(path);
+}
+
+void UserDataPrefs::KeepMended(const std::string& path, const std::vector<std::string>& replaced,
+                               const std::string& text) {
+    for (const std::string& what : replaced) Util::LogError("A save record that the tables do not know", path, what);
+    Hub().mended.insert(path);
+    if (text.empty()) {
+        SetAside(path);
+        return;
+    }
+    FileManager::Instance().KeepDamagedCopy(FullPath(path));
+    WriteText(path, text);
 }
 
 void UserDataPrefs::Delete(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "data/FirstField.h"
 #include "data/json/Json.h"
 #include "data/save/Record.h"
+#include "data/save/SaveRules.h"
 
 namespace ringside {
 
@@ -88,13 +89,26 @@ public:
     static void SaveReplaceBoxerData();
 
     /// Null when the file is absent or unreadable; an unreadable one is set aside as "<name>.damaged".
+    /// The records that break the rules of their kind (SaveRules.h) are mended or left out; the file as it was is
+    /// then set aside in the same way and the mended one written in its place.
     template <class T>
     static std::shared_ptr<T> ReadSingleData(const std::string& path) {
         const std::string text = ReadText(path);
         auto record = Json::ToObject<T>(text);
-        if (!record && !text.empty()) SetAside(path);
-        return record;
+        if (!record) {
+            if (!text.empty()) SetAside(path);
+            return record;
+        }
+        std::vector<std::string> replaced;
+        const bool isUsable = SaveRules::MendFile(*record, replaced);
+        if (replaced.empty()) return record;
+        KeepMended(path, replaced, isUsable ? Json::ToJson(*record) : std::string{});
+        return isUsable ? record : nullptr;
     }
+
+    /// Whether the file held records that the game could not use when it was read, so that its owner should make
+    /// first-run records for those it lacks.
+    static bool WasMended(const std::string& path);
 
     template <class T>
     static void SaveSingleData(const T& data, const std::string& path) {
@@ -159,6 +173,9 @@ private:
     static std::string ReadText(const std::string& path);
     static void WriteText(const std::string& path, const std::string& text);
     static void SetAside(const std::string& path);
+    /// Logs what was replaced and keeps the file as it was beside as "<name>.damaged". A mended text replaces the file
+    /// when it is written, so the file is copied aside rather than moved; with no usable record it is moved aside.
+    static void KeepMended(const std::string& path, const std::vector<std::string>& replaced, const std::string& text);
     static void Delete(const std::string& path);
 };
 

@@ -22,9 +22,11 @@ int Scaled(int seconds, float factor) {
 void GameManager::InitBoostDic() {
     UserDataPrefs::ReadBoostData();
     auto& boosts = *Saves().boostDic;
-    if (!boosts.empty()) return;
+    if (!boosts.empty() && !UserDataPrefs::WasMended(ConstPath::boostDataName)) return;
     for (const auto& [world, worldRow] : Tables().matchData->varDic) {
-        for (const auto& [id, row] : GetBoostData()) boosts[world][id] = Share(BoostItemData{world, id});
+        for (const auto& [id, row] : GetBoostData()) {
+            if (!boosts[world].contains(id)) boosts[world][id] = Share(BoostItemData{world, id});
+        }
     }
     UserDataPrefs::SaveBoostData();
 }

@@ -54,11 +54,12 @@ void AddMissing(RecordMap<Item>& records, const Rows& table, const Make& make) {
     }
 }
 
-/// Reads a list file. One that is absent or empty is written with `make(row)` for each row of the table.
+/// Reads a list file. One that is absent or empty is written with `make(row)` for each row of the table, and one that
+/// was mended gets such records for the rows that it lacks.
 template <class Container, class Item, class Rows, class Make>
 void ReadOrCreate(SaveMap<Item>& records, const char* file, const Rows& table, const Make& make) {
     UserDataPrefs::ReadTestData<Container>(records, file);
-    if (!records->empty()) return;
+    if (!records->empty() && !UserDataPrefs::WasMended(file)) return;
     AddMissing(*records, table, make);
     UserDataPrefs::SaveData<Container>(records, file);
 }

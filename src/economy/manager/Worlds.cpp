@@ -154,8 +154,9 @@ RowPtr<std_gameProgress_data> GameManager::GetGameProgress() const {
 void GameManager::GetAndSetReplaceData() {
     UserDataPrefs::ReadReplaceData();
     auto& tiers = *Saves().replaceBoxerDic;
-    if (!tiers.empty()) return;
+    if (!tiers.empty() && !UserDataPrefs::WasMended(ConstPath::replaceBoxerData)) return;
     for (const auto& row : Tables().replaceBoxerConfig->varList) {
+        if (tiers[row->matchId].contains(row->id)) continue;
         tiers[row->matchId][row->id] = Share(ReplaceBoxerItemData{row->matchId, row->id, row->boxerId, row->mu,
                                                                   row->cost, row->surperMoney, row->id == kFirstTier});
     }

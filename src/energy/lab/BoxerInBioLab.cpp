@@ -21,6 +21,9 @@ constexpr float kLeavingYaw = -90;
 constexpr float kBarYaw = 90;
 constexpr Vector3 kHintPosition{-1.06f, 0.61f, 1.24f};
 constexpr Vector3 kHintRotation{0, -120, 0};
+/// The boxer walks past the lab's employee: its charge rides above the count-down of the employee's skill, so that
+/// the two never read as one figure.
+constexpr Vector3 kChargeLift{0, 0.65f, 0};
 
 bool HasEmployee(const LabRecord& lab) {
     return lab && lab->gainEmployee != GameManager::kNoEmployee;
@@ -50,7 +53,10 @@ void BoxerInBioLab::RefreshData(LabRecord _data) {
     data = std::move(_data);
     gainEmployee = HasEmployee(data);
     RefreshSweep();
-    if (!boxerUI) boxerUI = UITools::CreateUIWidget(&GetNode(), ResPathDefine::WidgetPath::BoxerUI);
+    if (!boxerUI) {
+        boxerUI = UITools::CreateUIWidget(&GetNode(), ResPathDefine::WidgetPath::BoxerUI);
+        if (boxerUI) boxerUI->GetNode().SetLocalPosition(kChargeLift);
+    }
     Turn(false);
     if (boxerUI) {
         const std::string bar = Channel(Logic_RefreshBoxerHeadEnergy, boxerUI->GetNode().GetInstanceID());

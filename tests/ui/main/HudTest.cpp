@@ -1,8 +1,11 @@
 #include "data/SettingManager.h"
 #include "economy/superemployees/SuperEmployeeFactors.h"
 #include "engine/animation/Animation.h"
+#include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/drawing/CanvasSystem.h"
+#include "engine/input/Screen.h"
+#include "services/ads/AdsMgr.h"
 #include "services/ads/LocalAds.h"
 #include "ui/framework/UIManager.h"
 #include "ui/main/MainScreenTest.h"
@@ -211,6 +214,49 @@ TEST_F(HudTest, ABubbleReturnsToItsPlaceHoweverItLeft) {
         Send(showEvent, {false});
     }
     EXPECT_EQ(Economy().GetStone(), diamonds);
+}
+
+// A bubble that comes takes the first place in the column. Were the column to move at once, the new bubble's head
+// would take the place of the video button under the finger, and the offer the player meant would slip away.
+TEST_F(HudTest, AnOfferThatComesLeavesTheOneThatIsOutWhereItIs) {
+    Send(Logic_ShowSuperCashUI, {false});
+    Send(Logic_RefreshSponsorGainMoney, {BigInteger{100}});
+    Send(Logic_ShowSponsorUI, {true});
+    game.Step(2);
+    game.Tap("moneyhead#btn");
+    game.Wait(0.5);
+    const auto video = Sight::TapPoint(*Sight::Find("gainDoubleBtn#btn"));
+    ASSERT_TRUE(video);
+
+    Send(Logic_ShowSuperCashUI, {true});
+    game.Step(2);
+    game.TapAt(*video);
+    EXPECT_TRUE(GameMain::AdsMgr::Instance().IsLookAds());
+    game.Wait(LocalAds::kCountDownSeconds + 2);
+    EXPECT_FALSE(Shows("moneyhead#btn"));
+}
+
+// Pulled out, every card shows whole, its border and its buttons inside the screen.
+TEST_F(HudTest, TheCardsPulledOutKeepWithinTheScreen) {
+    Send(Logic_RefreshSponsorGainMoney, {BigInteger{999} * BigInteger::Pow(10, 161)});
+    for (const auto& [showEvent, content, head] : {std::tuple{Logic_ShowSponsorUI, "sponsor#go", "moneyhead#btn"},
+                                                   std::tuple{Logic_ShowSuperCashUI, "cash#go", "cashhead#btn"},
+                                                   std::tuple{Logic_ShowSuperBuffUI, "buff#go", "buffhead#btn"}}) {
+        Send(showEvent, {true});
+        game.Step(2);
+        game.Tap(head);
+        game.Wait(0.5);
+        const Node& card = *Sight::Named(content).at(0);
+        const auto place = ScreenRect(*card.Find("Card"));
+        ASSERT_TRUE(place);
+        EXPECT_LE(place->max.x, Screen::Size().x) << content;
+        for (const Button* button : card.GetComponentsInChildren<Button>()) {
+            const auto place = ScreenRect(button->GetNode());
+            EXPECT_TRUE(place && place->max.x <= Screen::Size().x && Sight::TapPoint(button->GetNode()))
+                << button->GetNode().Path();
+        }
+        Send(showEvent, {false});
+    }
 }
 
 TEST_F(HudTest, TheStarHeadFidgetsByWhereItStandsNotWhereItSlides) {

@@ -337,14 +337,77 @@ TEST_F(Panels, AWorldEnteredAsSoonAsTheMapOpensOffersWhatItEarnedMeanwhile) {
             expect text "OffLinePanel/gainMoneyLbl#text" "20.0")");
 }
 
-TEST_F(Panels, TheMapUnlocksTheWorldsInTurnAndThenSpeedsThemAllUp) {
+TEST_F(Panels, AMapHintThatIsShownOrStillFadingStaysAsItIs) {
+    // With one open world both buttons only say why they do nothing. The x2 hint fades from 2 s to 3 s after it
+    // shows, the speed-up hint from 3 s to 4 s.
+    constexpr const char* kGather = "gainDoubleImg#img";
+    constexpr const char* kSpeedUp = "gainImg#img";
+    struct Tap {
+        double after;
+        const char* button;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Tap> taps;
+        const char* shown;
+        double goneIn;
+    };
+    const std::vector<Case> cases{
+        {"the same button while its hint fades", {{0, "gainBtnDouble#btn"}, {2.5, "gainBtnDouble#btn"}}, kGather, 0.5},
+        {"the other button", {{0, "gainBtnDouble#btn"}, {0.5, "gainBtn#btn"}}, kSpeedUp, 4},
+        {"back to a hint that fades",
+         {{0, "gainBtnDouble#btn"}, {2.5, "gainBtn#btn"}, {0.1, "gainBtnDouble#btn"}},
+         kSpeedUp,
+         3.9},
+        {"back to a hint yet to fade",
+         {{0, "gainBtnDouble#btn"}, {0.5, "gainBtn#btn"}, {0.5, "gainBtnDouble#btn"}},
+         kGather,
+         3},
+        {"the same button once its hint is gone", {{0, "gainBtnDouble#btn"}, {3.2, "gainBtnDouble#btn"}}, kGather, 3},
+    };
+
     OpenModule(ModuleOpenConst::changeWorld);
+    Play("wait 0.5\ntap \"matchBtn#btn\"\nwait 1.5");
+    const Node& down = *Sight::Find("WorldMap/Down");
+    const std::array hints{down.Find(kGather), down.Find(kSpeedUp), down.Find("cantSpeedImg#img")};
+    const auto onlyShows = [&hints](const char* shown) {
+        for (const Node* hint : hints) EXPECT_EQ(hint->ActiveSelf(), hint->Name() == shown) << hint->Name();
+    };
+    const auto opaqueWhite = [](const Node& hint) {
+        return hint.GetComponent<Image>()->GetColor() == Color{} &&
+               hint.GetComponentInChildren<Text>(true)->GetColor() == Color{};
+    };
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const Tap& tap : test.taps) {
+            game.Wait(tap.after);
+            game.Tap(fmt::format("WorldMap/{}", tap.button));
+        }
+        onlyShows(test.shown);
+        game.Wait(test.goneIn - 0.2);
+        onlyShows(test.shown);
+        game.Wait(0.4);
+        onlyShows("");
+        // Every fade is over before the next case.
+        game.Wait(4);
+        for (const Node* hint : hints) EXPECT_TRUE(opaqueWhite(*hint)) << hint->Name();
+    }
+}
+
+TEST_F(Panels, TheMapUnlocksTheWorldsInTurnOnAButtonThatIsGreyWhileShortAndThenSpeedsThemAllUp) {
+    OpenModule(ModuleOpenConst::changeWorld);
+    const auto unlockSprite = [] { return Sight::Find("UnLockWorld#btn")->GetComponent<Image>()->GetSprite()->name; };
     for (int id = 2; id <= 5; ++id) {
-        SetMoney(Util::GetPowByString(Economy().GetMatchItemDataById(id)->condition, true, true));
+        const BigInteger cost = Util::GetPowByString(Economy().GetMatchItemDataById(id)->condition, true, true);
+        SetMoney(cost - 1);
         Play(R"(wait 0.5
                 until tappable "matchBtn#btn"
                 tap "matchBtn#btn"
                 wait 1.5)");
+        EXPECT_EQ(unlockSprite(), "ButtonGrey") << id;
+        SetMoney(cost);
+        EXPECT_EQ(unlockSprite(), "ButtonGreen") << id;
         // The price and its button lie in open water, over no island.
         for (const char* part : {"state2#go/Sign", "UnLockWorld#btn"}) {
             const Rect sign = ScreenRect(*Sight::Find(part)).value();

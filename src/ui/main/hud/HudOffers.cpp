@@ -1,6 +1,7 @@
 #include "ui/main/hud/HudOffers.h"
 
 #include "economy/GameManager.h"
+#include "engine/canvas/layout/LayoutGroups.h"
 #include "framework/audio/UIAudioManager.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/time/TimeUnits.h"
@@ -9,6 +10,9 @@
 #include "services/analytics/ReporterEventDefine.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
 
 namespace ringside {
 
@@ -54,6 +58,7 @@ constexpr OfferKind kBuff{.container = "superBuff#go",
                           .adCount = ReporterEventDefine::finger_gain_Click,
                           .headEvent = Logic_ClickSuperBuffHead};
 
+constexpr char kStackPath[] = "upBg/starMask";
 constexpr float kStarStaySeconds = 120;
 /// How many times over a claim pays its offer.
 constexpr int kClaimMultiplier = 1;
@@ -78,6 +83,8 @@ HudOffers::HudOffers()
 void HudOffers::OnAwake() {
     m_GainBtn_Btn.OnClick({this, &HudOffers::OnGainBtnClick});
     m_sponsor->onExpand = [] { MsgDispatcher::SendMessage(Logic_RightSponsorUI); };
+    for (const Owned<OfferBubble>* bubble : {&m_star, &m_sponsor, &m_cash, &m_buff})
+        (*bubble)->onMoved = {this, &HudOffers::HoldStack};
 
     Listen(Logic_ShowSponsorUI, [this](const Args& args) { m_sponsor->Show(args.Get<bool>(0)); });
     Listen(Logic_ShowSuperCashUI, [this](const Args& args) { m_cash->Show(args.Get<bool>(0)); });
@@ -90,6 +97,18 @@ void HudOffers::OnAwake() {
         m_GainCashNum_Text.SetNumber(cash);
     });
     ListenToStar();
+}
+
+// A bubble that comes or goes takes the first or the last place in the column, and the others move up or down a
+// place. While one shows its offer, the column keeps where it is, so that a tap meant for that offer's buttons never
+// lands on another bubble's head that has just taken their place.
+void HudOffers::HoldStack() const {
+    const Node* stack = GetNode().Find(kStackPath);
+    auto* column = stack ? stack->GetComponent<VerticalLayoutGroup>() : nullptr;
+    if (!column) return;
+    const bool anyOut = std::ranges::any_of(std::array{&m_star, &m_sponsor, &m_cash, &m_buff},
+                                            [](const Owned<OfferBubble>* bubble) { return (*bubble)->IsOut(); });
+    column->SetEnabled(!anyOut);
 }
 
 // The star boxer.
@@ -115,6 +134,7 @@ void HudOffers::RefreshStarPanel(const Args& args) const {
     if (star->State < StarState::None || star->State > StarState::CountDown) return;
 
     m_star->Content().SetActive(star->State == StarState::CanInvite);
+    HoldStack();
     if (star->State == StarState::None) {
         m_star->SetFidgeting(true);
         return;
@@ -131,6 +151,7 @@ void HudOffers::RefreshStarPanel(const Args& args) const {
 void HudOffers::InitStarBoxerPanel() const {
     const bool isStaying = GameManager::Instance().GetStarComeOn() > 0;
     m_star->Content().SetActive(isStaying);
+    HoldStack();
     m_GainInvite_Go.SetActive(isStaying);
     m_star->AdButton().SetActive(!isStaying);
     m_star->RefreshAdButton();

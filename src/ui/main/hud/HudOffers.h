@@ -27,6 +27,8 @@ private:
     void OnCashAdEnded(bool watched) const;
     void OnBuffAdEnded(bool watched) const;
 
+    void HoldStack() const;
+
     Owned<OfferBubble> m_star;
     Owned<OfferBubble> m_sponsor;
     Owned<OfferBubble> m_cash;

@@ -58,6 +58,7 @@ void OfferBubble::Restack(bool show) const {
     }
     m_content.SetActive(show);
     RefreshAdButton();
+    onMoved();
 }
 
 void OfferBubble::RefreshAdButton() const {
@@ -72,6 +73,10 @@ void OfferBubble::SetFidgeting(bool fidgets) const {
 void OfferBubble::SlideAway() {
     SetFidgeting(true);
     SlideTo(Content()->LocalPosition().x + m_moveOffectX);
+}
+
+bool OfferBubble::IsOut() const {
+    return m_moveOffectX > 0 && m_content.GetNode() && m_content.GetNode()->ActiveSelf();
 }
 
 void OfferBubble::ReportDone() const {
@@ -100,6 +105,7 @@ void OfferBubble::SlideTo(float x) {
     m_slide.Kill();
     m_slide = Tweens::LocalMoveX(*m_content.GetNode(), x, kSlideSeconds);
     m_moveOffectX = -m_moveOffectX;
+    onMoved();
 }
 
 }  // namespace ringside

@@ -48,9 +48,13 @@ public:
     void SlideAway();
     /// Tells the controller that the player is done with the bubble.
     void ReportDone() const;
+    /// Whether it shows its offer, or is on its way out to show it.
+    bool IsOut() const;
 
     /// Before the controller hears that the bubble has opened.
     Action onExpand;
+    /// After it has started to slide, or has come or gone.
+    Action onMoved;
 
 private:
     void OnHeadClick();

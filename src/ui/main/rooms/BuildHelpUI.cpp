@@ -3,6 +3,9 @@
 #include "club/RoomManager.h"
 #include "data/save/legacy/GuideRecords.h"
 #include "economy/GameManager.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 #include "framework/audio/UIAudioManager.h"
 #include "framework/resource/ResPathDefine.h"
@@ -10,14 +13,31 @@
 #include "tutorial/GuideSystem.h"
 #include "ui/main/common/ViewHelpers.h"
 
+#include <algorithm>
+
 namespace ringside::GameFramework::UI {
+namespace {
+
+/// The main screen's row of buttons along the bottom.
+constexpr char kBottomBarTag[] = "bottomBar";
+constexpr std::int64_t kStepsBetweenSearches = 60;
+/// How long the tag takes to fade out behind the bar, or back in.
+constexpr float kFadeSeconds = 0.15f;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+}  // namespace
 
 using namespace LogicEvent;
 
 void BuildHelpUI::OnAwake() {
     m_BuildRoomByGlods_Rect.SetActive(false);
-    Listen(Logic_RoomBuildAdsUI,
-           [this](const Args& args) { MoveToScreenPoint(m_BuildRoomByGlods_Rect, args.Get<Vector2>(0)); });
+    Listen(Logic_RoomBuildAdsUI, [this](const Args& args) {
+        MoveToScreenPoint(m_BuildRoomByGlods_Rect, args.Get<Vector2>(0));
+        KeepClearOfBar();
+    });
     Listen(Logic_RoomBuildValue, &BuildHelpUI::SetTextValue);
     Listen(Channel(Logic_ModuleOpen, ModuleOpenConst::roomUnLock), &BuildHelpUI::CheckModuleOpen);
     Listen(Logic_RefreshMoney, &BuildHelpUI::SetTextColor);
@@ -27,10 +47,39 @@ void BuildHelpUI::OnOpen() {
     CheckModuleOpen();
 }
 
+bool BuildHelpUI::IsUnderBar() {
+    // A search walks the whole scene, so a screen without the bar is searched again only now and then.
+    if (!m_bar && Time::FrameCount() >= m_nextSearch) {
+        m_bar = FindNodeWithTag(kBottomBarTag);
+        m_nextSearch = Time::FrameCount() + kStepsBetweenSearches;
+    }
+    const auto tag = m_BuildRoom_Btn ? ScreenRect(*m_BuildRoom_Btn.GetNode()) : std::nullopt;
+    if (!m_bar || !tag) return false;
+    return std::ranges::any_of(m_bar->Children(), [&](const auto& button) {
+        const auto place = VisibleScreenRect(*button);
+        return place && Overlap(*tag, *place);
+    });
+}
+
+// The tower scrolls beneath the bar. A tag that reaches under its buttons, as it does below the second room at the
+// top of the tower, fades away and lets taps through until the player scrolls it clear, so that what shows of it
+// never sends a tap meant for it to the bar.
+void BuildHelpUI::KeepClearOfBar() {
+    auto* group = m_BuildRoomByGlods_Rect.GetComponent<CanvasGroup>();
+    if (!group) return;
+    const bool clear = !IsUnderBar();
+    const float step = Time::DeltaTime() / kFadeSeconds;
+    group->SetAlpha(clear ? group->Alpha() + step : group->Alpha() - step);
+    group->SetBlocksRaycasts(clear);
+}
+
 void BuildHelpUI::SetTextValue(const Args& args) {
     m_BuildRoomByGlods_Rect.SetActive(true);
     needGlods = args.Get<BigInteger>(0);
-    m_NeedGlods_Text.SetText(needGlods == kNoFurtherRoom ? "Stay tuned" : ViewExtension::ToTextStr(needGlods));
+    const bool isFull = needGlods == kNoFurtherRoom;
+    m_NeedGlods_Text.SetText(isFull ? "Stay tuned" : ViewExtension::ToTextStr(needGlods));
+    // A full tower has nothing to buy, so its button is grey, though a tap is still refused by sound.
+    m_BuildRoom_Btn.SetSprite("Kit", isFull ? "ButtonGrey" : "ButtonGreen");
     SetTextColor();
     // A reused form has been opened before its price arrives.
     CheckModuleOpen();

@@ -3,6 +3,8 @@
 #include "engine/core/BigInteger.h"
 #include "ui/framework/View.h"
 
+#include <cstdint>
+
 namespace ringside {
 struct GuideItemData;
 }
@@ -27,6 +29,8 @@ private:
     void SetTextColor() const;
     void CheckModuleOpen() const;
     void OnBuildRoomClick();
+    bool IsUnderBar();
+    void KeepClearOfBar();
 
     BoundNode m_BuildRoomByGlods_Rect = Bind("BuildRoomByGlods#rect");
     BoundButton m_BuildRoom_Btn = BindClick("BuildRoomByGlods#rect/BuildRoom#btn", &BuildHelpUI::OnBuildRoomClick);
@@ -35,6 +39,8 @@ private:
     const Color MyGlodsTextColor = m_NeedGlods_Text.GetColor();
     BigInteger needGlods = kNoFurtherRoom;
     Handle<Node> arrow;
+    Handle<Node> m_bar;
+    std::int64_t m_nextSearch = 0;
     bool completeGuide = false;
 };
 

@@ -56,9 +56,12 @@ void WorldItem::ShowMoney(const BigInteger& money) {
 
 void WorldItem::SetTextColor() const {
     if (!data || data->isOpen) return;
-    const Color color = GameManager::Instance().GetCurMoney() >= Cost() ? FigureColor::kPlain : FigureColor::kLacking;
+    const bool affordable = GameManager::Instance().GetCurMoney() >= Cost();
+    const Color color = affordable ? FigureColor::kPlain : FigureColor::kLacking;
     m_TxtNeedGolds_Text.SetColor(color);
     State2NeedGlodParent.SetColor(color);
+    // Grey, as other prices that cannot be paid, though a tap is still refused by sound.
+    m_UnLockWorld_Btn.SetSprite("Kit", affordable ? "ButtonGreen" : "ButtonGrey");
 }
 
 void WorldItem::ActiveEnterBtn(const Args& args) const {

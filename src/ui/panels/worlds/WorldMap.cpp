@@ -113,19 +113,24 @@ void WorldMap::OnGainBtnClick() {
 }
 
 void WorldMap::ShowHint(const Hint& hint) {
-    if (!hint.picture || !hint.text || hint.picture.ActiveSelf()) return;
+    // A hint on screen, or one whose fade still runs, stays as it is.
+    if (!hint.picture || !hint.text || hint.picture.ActiveSelf() || hint.picture->GetColor() != Color{}) return;
     for (const Hint* other : {&m_needsTwoWorlds, &m_needsAllWorlds, &m_stepsUsedUp}) {
         other->picture.SetActive(other == &hint);
     }
 
     for (Graphic* graphic : std::initializer_list<Graphic*>{hint.picture.Get(), hint.text.Get()}) {
         Tweens::Kill(*graphic);
-        graphic->SetColor({});
-        Tweens::Fade(*graphic, 0, kHintFadeSeconds)
-            .SetDelay(hint.seconds)
-            .SetEase(Ease::Linear)
-            .OnComplete({this, [&hint] { hint.picture.SetActive(false); }});
     }
+    Tweens::Fade(*hint.text, 0, kHintFadeSeconds).SetDelay(hint.seconds).SetEase(Ease::Linear);
+    Tweens::Fade(*hint.picture, 0, kHintFadeSeconds)
+        .SetDelay(hint.seconds)
+        .SetEase(Ease::Linear)
+        .OnComplete({this, [&hint] {
+                         hint.picture->SetColor({});
+                         hint.text->SetColor({});
+                         hint.picture.SetActive(false);
+                     }});
 }
 
 }  // namespace ringside::GameFramework::UI
