@@ -72,6 +72,11 @@ TEST_F(LayoutCheck, AButtonPastTheEdgeIsFoundButABarAcrossTheScreenIsNot) {
               std::vector{Kind::PastEdge});
     EXPECT_EQ(Findings(R"(<node name="inside" size="200 120" position="380 0"><Image/><Button/></node>)"),
               std::vector<Kind>{});
+    // A card that takes taps, cut off at the edge; and the same card waiting beyond it, with only its corner in.
+    EXPECT_EQ(Findings(R"(<node name="card" size="400 180" position="400 0"><Image sprite="Kit/Card"/></node>)"),
+              std::vector{Kind::PastEdge});
+    EXPECT_EQ(Findings(R"(<node name="card" size="400 180" position="700 0"><Image sprite="Kit/Card"/></node>)"),
+              std::vector<Kind>{});
     // A label whose box runs past the edge while its ink stays inside.
     EXPECT_EQ(Findings(R"(<node name="tag" size="400 100" position="400 0"><Text text="OK" fontSize="40"/></node>)"),
               std::vector<Kind>{});

@@ -21,6 +21,8 @@ using namespace Guidesystem;
 
 /// Less than a pixel either way is the smoothing of an edge, not an overlap.
 constexpr float kLeastOverlap = 1;
+/// A card that shows less of itself than this waits off the screen.
+constexpr float kLeastShownShare = 0.25f;
 /// What covers less of a target than this leaves it easy to tap.
 constexpr float kCoveredShare = 0.1f;
 
@@ -118,7 +120,11 @@ bool IsInPlay(const Item& item) {
 /// 7. A card at least as wide as the screen is a bar or a backdrop, meant to run to the edges; and the scene's
 ///    labels scroll past the edges with the tower.
 bool MayPassTheEdge(const Item& item) {
-    return item.inScene || (item.role == Role::Card && item.box.Size().x >= Screen::Size().x - kLeastOverlap);
+    if (item.inScene || item.role != Role::Card) return item.inScene;
+    // A card that shows less than a quarter of itself waits beyond the edge, as a closed offer's card does beside its
+    // head, where only the round of its corner could show.
+    const bool waits = AreaOf(item.inkBox) < kLeastShownShare * AreaOf(item.box);
+    return waits || item.box.Size().x >= Screen::Size().x - kLeastOverlap;
 }
 
 /// 8. The guide's arrow and the shade around a forced one lie on their target by design; so does whatever lies
