@@ -206,11 +206,19 @@ void TourPlay(Recorder& recorder, const TourSettings& settings) {
             nextLook = now + settings.lookEvery;
         }
     };
-    player.PlayUntil([&] {
-        watch();
-        if (!settings.full) return game.PlayTime() >= kShortPlaySeconds;
-        return !RoomManager::Instance().CurrGroup()->IsCanBuildRoom();
-    });
+    try {
+        player.PlayUntil([&] {
+            watch();
+            if (!settings.full) return game.PlayTime() >= kShortPlaySeconds;
+            return !RoomManager::Instance().CurrGroup()->IsCanBuildRoom();
+        });
+    } catch (const PlayFailure& failure) {
+        // A player who is stuck has found a fault of his own; the windows are still to be looked at.
+        const std::string what = failure.what();
+        recorder.Miss(
+            fmt::format("{} play after {:.0f} s: {}", size, game.PlayTime(), what.substr(0, what.find('\n'))));
+        return;
+    }
     game.Quit();
 }
 
