@@ -44,7 +44,7 @@
 #include "platform/Mixer.h"
 #include "platform/Offscreen.h"
 #include "platform/SystemRasterizer.h"
-#include "scenario/Scenario.h"
+#include "scenario/Openings.h"
 #include "scenario/Sight.h"
 
 extern char** environ;
@@ -52,7 +52,9 @@ extern char** environ;
 namespace ringside {
 namespace {
 
-constexpr int kRooms = 30;
+using namespace Openings;
+
+constexpr int kRooms = kHeavyRooms;
 constexpr int kWorlds = 5;
 constexpr int kStepsPerMinute = 60 * Time::kStepsPerSecond;
 constexpr int kStarts = 5;
@@ -75,23 +77,6 @@ double ResidentMegabytes() {
     double allPages = 0, residentPages = 0;
     std::ifstream{"/proc/self/statm"} >> allPages >> residentPages;
     return residentPages * static_cast<double>(getpagesize()) / 1e6;
-}
-
-void Play(Playthrough& game, const std::string& lines) {
-    std::istringstream stream{lines};
-    PlayScenario(game, stream, "bench");
-}
-
-/// Thirty staffed rooms of four workers, with bouts and their coins running.
-void SetUpHeavyScene(Playthrough& game, int world = 1) {
-    if (!game.IsRunning()) Play(game, "start playing");
-    Play(game, "give tutorial");
-    if (world > 1) Play(game, fmt::format("give world {}\nwait 5", world));
-    Play(game, fmt::format("give rooms {}", kRooms - RoomManager::Instance().CurrGroup()->RoomCount()));
-    for (int room = world * 100 + 1; room <= world * 100 + kRooms; ++room) {
-        Play(game, fmt::format("give room {0} 400\ngive employee {0}", room));
-    }
-    Play(game, fmt::format("give employee {}\ngive employee {}\ngive energy 1e9\nwait 30", 1000 + world, 2000 + world));
 }
 
 /// A renderer that has drawn an empty picture, as any OpenGL program's has, and has had the driver prepare every
@@ -407,15 +392,6 @@ std::string& WindowShotsFolder() {
     return folder;
 }
 
-/// The buttons of the tower's top and of its first room that open a window.
-constexpr std::string_view kWindowButtons[] = {
-    "signInBtn#btn",     "Backpack#btn",          "boostBtn#btn",       "matchBtn#btn",     "Bosschallenge#btn",
-    "luckyWheelBtn#btn", "surperEmployeeBtn#btn", "buyMoneyBtn#btn",    "wenhao#btn",       "DrawSuperCash#btn",
-    "HeadIcon#btn",      "BtnOpenRoomLv#btn",     "btnOnceLv#btn",      "bg#btn",           "levelBg#btn",
-    "effientBg#btn",     "energyDeviceBg#btn",    "getEmployeeBtn#btn", "pipeEmployee#btn", "cashhead#btn",
-    "moneyhead#btn",     "btnAddEmploye",
-};
-
 /// Plays on, composing every picture as the game would, so that what the canvas keeps ages as in play; with a renderer,
 /// each is drawn too, untimed, so that what the pictures change reaches the driver in them, as in play, and not in the
 /// next picture that is timed.
@@ -431,19 +407,6 @@ void PlayComposed(Playthrough& game, double seconds, Renderer* renderer = nullpt
 constexpr int kOpeningFrames = 24;
 /// On the rock beside the tower, in screen pixels: a tap there only sparkles.
 constexpr Vector2 kSparkleSpot{20, 400};
-constexpr std::string_view kCloseButtons[] = {"closeBtn#btn",    "btnClose#btn",    "closebtn#btn",
-                                              "CloseButton#btn", "ColseButton#btn", "closeListBtn#btn"};
-
-/// Closes the window on top as a player would, by its close button or else by the back key; with more than one, the
-/// ones left beneath it or come after it in turn, a second apart.
-void CloseWindows(Playthrough& game, int windows = 1) {
-    const auto closes = [&](std::string_view close) { return game.TryTap(close); };
-    for (int closed = 0; closed < windows; ++closed) {
-        if (closed > 0) PlayComposed(game, 1);
-        if (!std::ranges::any_of(kCloseButtons, closes)) game.Press(KeyCode::Escape);
-    }
-}
-
 /// Each window opened by its button, three times over, above the tower's top with the coins of a bout and a tap's
 /// sparkle on the screen; then the whole tower again. The time is that of drawing a picture while a window comes in;
 /// the logic of the openings is FirstOpenings'.
@@ -463,7 +426,7 @@ void Windows(benchmark::State& state) {
     std::map<std::string, FrameTimes> byWindow;
     for ([[maybe_unused]] auto _ : state) {
         for (int round = 0; round < 3; ++round) {
-            for (const std::string_view button : kWindowButtons) {
+            for (const std::string_view button : WindowButtons()) {
                 Play(game, "drag 540 900 0 800 1");
                 PlayComposed(game, 0.5, renderer.get());
                 game.TapAt(kSparkleSpot);
@@ -509,126 +472,6 @@ void Windows(benchmark::State& state) {
 }
 BENCHMARK(Windows)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// A window that play can show: the node that shows once it is open, the world of the heavy scene in which it opens,
-/// what play has done before (features opened, the windows on the way to it), and the tap, message or absence that
-/// opens it.
-struct FirstOpening {
-    std::string_view window;
-    int world;
-    std::array<std::string_view, 4> before;
-    std::string_view opens;
-    /// What play would have earned or spent by then, which no tap gives at once.
-    void (*prepare)() = nullptr;
-};
-
-/// A boxer whose bouts have earned the next level.
-void ReadyToLevel() {
-    BoxerManager::Instance().AddCurrBoxerExp(BigInteger::Pow(10, 40));
-}
-
-/// A boxer of ten levels, who lets the next one sign.
-void BoxerOfTenLevels() {
-    for (int level = 1; level < 10; ++level) {
-        ReadyToLevel();
-        BoxerManager::Instance().LevelUpCurrBoxer();
-    }
-    BoxerManager::Instance().CheckBoxerLockState();
-}
-
-/// A world whose boxers have all been signed has nobody left to sign; its last is put back among those to come, and
-/// the one before is in the ring again, as in a game a little younger. Then, as always, ten levels let the next sign.
-void ABoxerToSign() {
-    BoxerManager& boxers = BoxerManager::Instance();
-    const int world = GameManager::Instance().GetCurMatchId();
-    const std::vector<BoxerManager::Person> line = boxers.GetBoxersByWorldID(world);
-    if (line.size() > 1 && boxers.currBoxer() == line.back()) {
-        BoxerPersonData& last = *line.back();
-        last.boxerState = EBoxerState::Lock;
-        last.Level = 1;
-        last.IsMaxLevel = false;
-        last.isCanLv = false;
-        last.CurExp = 0;
-        last.RefreshLvConfig();
-        line[line.size() - 2]->boxerState = EBoxerState::Active;
-        boxers.EnterWorld(world);
-    }
-    BoxerOfTenLevels();
-}
-
-/// A club that has signed its world's last tier signs nothing more; it is put back to the tier before, as in a
-/// game a little younger, so that the next tier can be signed again.
-void ATierToSign() {
-    const auto signedTier = GameManager::Instance().GetCurReplaceBoxer();
-    if (signedTier && !GameManager::Instance().GetReplaceBoxerItemById(signedTier->id + 1)) signedTier->gain = false;
-}
-
-/// Too few diamonds for a draw.
-void SpentDiamonds() {
-    GameManager::Instance().ReductStone(GameManager::Instance().GetStone());
-}
-
-// The features that the guides open on the way.
-constexpr std::string_view kWorldsOpen = R"(send "Logic_SendModuleOpen" 8)";
-constexpr std::string_view kRosterOpen = R"(send "Logic_SendModuleOpen" 9)";
-constexpr std::string_view kLevelsOpen = R"(send "Logic_SendModuleOpen" 17)";
-constexpr std::string_view kWheelOpen = R"(send "Logic_SendModuleOpen" 20)";
-constexpr std::string_view kCrewOpen = R"(send "Logic_SendModuleOpen" 22)";
-/// Enough for any purchase, as play earns between two of them.
-constexpr std::string_view kSomeDiamonds = "give diamonds 1000";
-constexpr std::string_view kAway = "away 4h";
-constexpr double kAwaySeconds = 4 * 3600;
-constexpr std::string_view kSettle = "wait 1";
-
-constexpr FirstOpening kFirstOpenings[] = {
-    // The bar at the bottom and the counters at the top.
-    {"ClubSummary", 1, {}, R"(tap "signInBtn#btn")"},
-    {"BoostPanel", 1, {}, R"(tap "Backpack#btn")"},
-    {"TipsPanel", 1, {kSomeDiamonds, R"(tap "Backpack#btn")", kSettle}, R"(tap "BoostByMoneyItem/stoneBg#btn")"},
-    {"WatchAds", 1, {}, R"(tap "boostBtn#btn")"},
-    {"Advertisement", 1, {R"(tap "boostBtn#btn")", kSettle}, R"(tap "WatchAds/gainBtn#btn")"},
-    {"WorldMap", 1, {kWorldsOpen}, R"(tap "matchBtn#btn")"},
-    {"WorldMap", 5, {kWorldsOpen}, R"(tap "matchBtn#btn")"},
-    {"BoostOverViewPanel", 1, {"give speed-up 600"}, R"(tap "wenhao#btn")"},
-    {"DrawSuperCashPanel", 1, {}, R"(tap "DrawSuperCash#btn")"},
-    // The boxer at the top left, and the tiers beside the lab.
-    {"ReplaceBoxerPanel", 1, {kRosterOpen}, R"(tap "HeadIcon#btn")"},
-    {"BoxerPersonLvUI", 1, {kLevelsOpen}, R"(tap "LevelUp#btn")", ReadyToLevel},
-    {"ReplaceBoxerEffect",
-     1,
-     {kRosterOpen, R"(tap "HeadIcon#btn")", kSettle, R"(tap "rightBtn#btn")"},
-     R"(tap "ReplaceBoxerPanel/signBtn#btn")",
-     ABoxerToSign},
-    {"ChangeBoxerPanel", 1, {kRosterOpen}, R"(tap "MessagePanel/bg#btn")"},
-    {"ChangeBoxerPanel", 5, {kRosterOpen}, R"(tap "MessagePanel/bg#btn")"},
-    {"ChangeBaseEffect",
-     1,
-     {kRosterOpen, "give money 1e30", R"(tap "MessagePanel/bg#btn")", kSettle},
-     R"(tap "ChangeBoxerPanel/signBtn#btn")",
-     ATierToSign},
-    // The lab, the elevator and the rooms; a tap on an employee in the tower sends the request.
-    {"BioLabPanel", 1, {}, R"(tap "rightPoint#go/bg#btn")"},
-    {"EnergyDevicePanel", 1, {}, R"(tap "effientBg#btn")"},
-    {"EmployeeBagUI", 1, {}, R"(send "Logic_RequestOpenEmployeeBagUI" 101)"},
-    {"RoomLvUI", 1, {}, R"(tap "BtnOpenRoomLv#btn")"},
-    // The wheel and the crew of stars; the guide's step that follows the first draw.
-    {"LuckyWheel", 1, {kWheelOpen}, R"(tap "luckyWheelBtn#btn")"},
-    {"SuperEmployeePanel", 1, {kCrewOpen}, R"(tap "surperEmployeeBtn#btn")"},
-    {"DrawCard",
-     1,
-     {kCrewOpen, kSomeDiamonds, R"(tap "surperEmployeeBtn#btn")", kSettle},
-     R"(tap "getSuperEmployee#btn")"},
-    {"SuperCashPanel",
-     1,
-     {kCrewOpen, R"(tap "surperEmployeeBtn#btn")", kSettle},
-     R"(tap "getSuperEmployee#btn")",
-     SpentDiamonds},
-    {"DrawCardGuide", 1, {}, R"(send "AddSuperEmloyee")"},
-    // What a return after an absence offers.
-    {"OffLinePanel", 1, {}, kAway},
-    {"OffLinePanel", 5, {}, kAway},
-    {"SuperEmployMainPanel", 1, {kAway, kSettle}, R"(tap "OffLinePanel/Skip#btn")"},
-};
-
 /// The steps after the one that opens a window in which it is still coming in: its pop of 0.2 s, and the starts of
 /// what it made.
 constexpr int kComingInFrames = 15;
@@ -662,32 +505,6 @@ LogicTimes PlayComposedFrames(Playthrough& game, int frames) {
     return times;
 }
 
-/// Plays what opens a window. A tap's node is looked for first, so that the time is the game's alone; of an absence,
-/// only the return counts, as the save at the leaving is over before the player comes back.
-void Opens(Playthrough& game, std::string_view opens, LogicTimes& times) {
-    constexpr std::string_view kTap = R"(tap ")";
-    if (opens == kAway) {
-        Runtime::Current().SetFocus(false);
-        game.Clock().Advance(kAwaySeconds);
-        times = LogicOf([&] {
-            Runtime::Current().SetFocus(true);
-            game.Step();
-        });
-        return;
-    }
-    if (!opens.starts_with(kTap)) {
-        times = LogicOf([&] { Play(game, std::string{opens}); });
-        return;
-    }
-    const std::string selector{opens.substr(kTap.size(), opens.size() - kTap.size() - 1)};
-    std::optional<Vector2> point;
-    for (const Node* node : Sight::FindAll(selector)) {
-        if ((point = Sight::TapPoint(*node))) break;
-    }
-    if (!point) throw PlayFailure(fmt::format("\"{}\" cannot be tapped", selector));
-    times = LogicOf([&] { game.TapAt(*point); });
-}
-
 /// With RINGSIDE_BENCH_PERF_CONTROL naming the control fifo of `perf record -D -1 --control=fifo:FIFO`, the profile
 /// covers only the steps that open the window.
 void ProfilerSwitch(std::string_view command) {
@@ -705,7 +522,8 @@ LogicTimes OpenForTheFirstTime(Playthrough& game, const FirstOpening& opening) {
     const LogicTimes ordinary = PlayComposedFrames(game, kComingInFrames);
     LogicTimes times;
     ProfilerSwitch("enable");
-    Opens(game, opening.opens, times);
+    const std::function<void()> opens = ReadyToOpen(game, opening.opens);
+    times = LogicOf(opens);
     ProfilerSwitch("disable");
     ComposeFrame();
     const LogicTimes comingIn = PlayComposedFrames(game, kComingInFrames);
@@ -724,9 +542,7 @@ constexpr int kGamesPerWindow = 3;
 LogicTimes OpenInANewGame(const FirstOpening& opening, Offscreen& renderer, bool keepPicture) {
     Playthrough game;
     SetUpHeavyScene(game, opening.world);
-    Play(game, "drag 540 900 0 800 1");
-    if (opening.prepare) opening.prepare();
-    for (const std::string_view line : opening.before) Play(game, std::string{line});
+    PrepareOpening(game, opening);
     const LogicTimes times = OpenForTheFirstTime(game, opening);
     const Frame& frame = ComposeFrame();
     if (keepPicture && !WindowShotsFolder().empty()) {
@@ -746,7 +562,7 @@ void FirstOpenings(benchmark::State& state) {
     int failed = 0;
     for ([[maybe_unused]] auto _ : state) {
         fmt::print("{:<22} {:>5} {:>9} {:>9}\n", "window", "world", "open_ms", "cpu_ms");
-        for (const FirstOpening& opening : kFirstOpenings) {
+        for (const FirstOpening& opening : Openings::FirstOpenings()) {
             std::vector<double> wall, processor;
             try {
                 for (int game = 0; game < kGamesPerWindow; ++game) {
@@ -771,7 +587,7 @@ void FirstOpenings(benchmark::State& state) {
     }
     state.counters["slowest_open_ms"] = slowest.first;
     state.counters["slowest_open_cpu_ms"] = slowestProcessor.first;
-    state.counters["windows"] = static_cast<double>(std::size(kFirstOpenings)) - failed;
+    state.counters["windows"] = static_cast<double>(Openings::FirstOpenings().size()) - failed;
     const std::string unopened = fmt::format("{} windows did not open", failed);
     if (failed > 0) state.SkipWithError(unopened.c_str());
     state.SetLabel(fmt::format("slowest: {}; on the processor: {}", slowest.second, slowestProcessor.second));
@@ -782,7 +598,7 @@ BENCHMARK(FirstOpenings)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilli
 /// into one opening, or timing a change to it, without the others.
 void OpenOnly(std::string_view window, int games) {
     const auto renderer = WarmRenderer();
-    for (const FirstOpening& opening : kFirstOpenings) {
+    for (const FirstOpening& opening : Openings::FirstOpenings()) {
         if (opening.window != window) continue;
         std::vector<double> wall, processor;
         for (int game = 0; game < games; ++game) {
@@ -920,11 +736,8 @@ bool OpenAndClose(Playthrough& game, Renderer& renderer, const FirstOpening& ope
                   const std::function<void()>& drawn) {
     bool opened = false;
     try {
-        Play(game, "drag 540 900 0 800 1");
-        if (opening.prepare) opening.prepare();
-        for (const std::string_view line : opening.before) Play(game, std::string{line});
-        LogicTimes times;
-        Opens(game, opening.opens, times);
+        PrepareOpening(game, opening);
+        ReadyToOpen(game, opening.opens)();
         for (int frame = 0; frame < kOpeningFrames; ++frame, ++pictures) {
             game.Step();
             renderer.Draw(ComposeFrame());
@@ -967,7 +780,7 @@ void GameMemory(int playMinutes) {
     Say("resident_0min", highest);
 
     std::vector<const FirstOpening*> openings;
-    for (const FirstOpening& opening : kFirstOpenings) {
+    for (const FirstOpening& opening : Openings::FirstOpenings()) {
         if (opening.world == 1) openings.push_back(&opening);
     }
     const std::int64_t begun = std::llround(game.PlayTime() * Time::kStepsPerSecond);

@@ -55,10 +55,10 @@ void Shopper::Buy(const Purchase& purchase) {
         case Goods::RoomLevel:
         case Goods::ElevatorLevel:
         case Goods::LabLevel: BuyLevels(purchase); break;
-        case Goods::RoomHire: Hire(InRoom(purchase.room, "btnAddEmploye")); break;
-        case Goods::ElevatorHire: Hire(Named("pipeEmployee#btn")); break;
-        case Goods::LabHire: Hire(Named("getEmployeeBtn#btn")); break;
-        case Goods::Room: m_hands.PressInTower(Named("BuildRoom#btn")); break;
+        case Goods::RoomHire:
+        case Goods::ElevatorHire:
+        case Goods::LabHire: Hire(ButtonOf(purchase)); break;
+        case Goods::Room: m_hands.PressInTower(ButtonOf(purchase)); break;
         case Goods::Research: AdvanceResearch(); break;
         case Goods::Tier:
             if (const Node* sign = Named("MessagePanel"); sign && m_hands.PressInTower(Named("bg#btn", *sign))) {
@@ -131,6 +131,28 @@ void Shopper::GatherWorlds() {
 void Shopper::EnterWorld(int world) {
     if (!m_hands.Press("matchBtn#btn") || !m_hands.Press(fmt::format("World{}/WroldClick", world))) return;
     if (m_hands.Press("EnteerWorld#btn")) m_game.Wait(kSceneChangeSeconds);
+}
+
+Node* ButtonOf(const Purchase& purchase) {
+    switch (purchase.goods) {
+        case Goods::RoomLevel:
+        case Goods::ElevatorLevel:
+        case Goods::LabLevel: return ButtonsOf(purchase).first;
+        case Goods::RoomHire: return InRoom(purchase.room, "btnAddEmploye");
+        case Goods::ElevatorHire: return Named("pipeEmployee#btn");
+        case Goods::LabHire: return Named("getEmployeeBtn#btn");
+        case Goods::Room: return Named("BuildRoom#btn");
+        case Goods::Research: {
+            Node* research = Named("btnResearch#btn");
+            return research ? research : Named("btnRemove#btn");
+        }
+        case Goods::Tier: {
+            const Node* sign = Named("MessagePanel");
+            return sign ? Named("bg#btn", *sign) : nullptr;
+        }
+        case Goods::World: return Named("matchBtn#btn");
+    }
+    return nullptr;
 }
 
 Node* InRoom(int room, std::string_view name) {

@@ -32,6 +32,9 @@ private:
     Hands m_hands;
 };
 
+/// The button that a player taps first for the purchase; null if it is not shown.
+Node* ButtonOf(const Purchase& purchase);
+
 /// A node of that name in a room, by the room's place in the tower; null if it is not shown.
 Node* InRoom(int room, std::string_view name);
 /// The first active node of that name, or null.

@@ -159,6 +159,14 @@ void GodViewCamera::Fling() {
     CkeckCalibration();
 }
 
+bool GodViewCamera::IsAtFoot() const {
+    return cameraPos.y <= minRangeY + kAtRest;
+}
+
+bool GodViewCamera::IsAtTop() const {
+    return cameraPos.y >= maxRangeY - kAtRest;
+}
+
 void GodViewCamera::SpringBack() {
     cameraPos.y = glm::mix(cameraPos.y, maxRangeY, Clamp01(Time::DeltaTime() * CalibrationSpeed));
     if (std::abs(cameraPos.y - maxRangeY) <= kAtRest) IsStartCalibration = false;

@@ -16,6 +16,9 @@ public:
     static GodViewCamera* Inst();
 
     void PauseCamera(bool i) { isMovePause = i; }
+    /// Whether the view stands at the tower's foot, where a drag ends, or at its top, where the game puts it.
+    bool IsAtFoot() const;
+    bool IsAtTop() const;
     /// Draws nothing while it is true.
     void TestHideMode(bool i);
 

@@ -43,6 +43,24 @@ void Text::Paint(Painter& painter) {
                      {GetColor(), m_alignment, m_outline * shrink, m_outlineColor, m_shadow * shrink, m_shadowColor});
 }
 
+std::vector<Text::PlacedLetter> Text::PlacedLetters() const {
+    std::vector<PlacedLetter> placed;
+    if (m_text.empty()) return placed;
+    const TextBlock& block = Block();
+    const float size = block.fontSize;
+    const float outline = m_outline * size / m_fontSize;
+    const std::vector<Vector2> pens = LinePens(block, Box(), m_alignment);
+    for (std::size_t i = 0; i < pens.size(); ++i) {
+        Vector2 pen = pens[i];
+        const TextLine& line = block.lines[i];
+        for (const Letter& letter : std::span{Letters()}.subspan(line.first, line.count)) {
+            if (letter.code > ' ') placed.push_back({letter.code, pen, size, outline});
+            pen.x += letter.advance * size;
+        }
+    }
+    return placed;
+}
+
 const std::vector<Letter>& Text::Letters() const {
     if (!m_letters) m_letters = ReadLetters(m_text);
     return *m_letters;

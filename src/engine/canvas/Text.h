@@ -23,6 +23,16 @@ public:
     /// The lines as they are shown, shrunk if need be.
     const TextBlock& Block() const;
 
+    /// A letter that leaves ink, where it is drawn: its pen on the baseline and its size, in the node's units.
+    struct PlacedLetter {
+        char32_t code = 0;
+        Vector2 pen{};
+        float size = 0;
+        float outline = 0;
+    };
+    /// Every letter that leaves ink, as Paint places it.
+    std::vector<PlacedLetter> PlacedLetters() const;
+
     void Paint(Painter& painter) override;
 
 private:

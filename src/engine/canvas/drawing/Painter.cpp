@@ -93,6 +93,17 @@ void Painter::NoteCover(Color color) {
     }
 }
 
+std::vector<Vector2> LinePens(const TextBlock& block, const Rect& box, const Alignment& alignment) {
+    const float size = block.fontSize;
+    float baseline = alignment.Place(block.Size(), box).max.y - size * (1 + kCapitalHeight) / 2;
+    std::vector<Vector2> pens;
+    for (const TextLine& line : block.lines) {
+        pens.push_back({alignment.Place({line.width * size, 0}, box).min.x, baseline});
+        baseline -= block.lineStep;
+    }
+    return pens;
+}
+
 void Painter::DrawText(std::span<const Letter> letters, const TextBlock& block, const Rect& box, const TextLook& look) {
     if (look.color.a <= 0 || letters.empty()) return;
     // The dark coats fade sooner than the face, or they would show through it and muddy it.
@@ -104,16 +115,14 @@ void Painter::DrawText(std::span<const Letter> letters, const TextBlock& block, 
     coats.push_back({.color = look.color, .usesTagColors = true});
 
     const float size = block.fontSize;
-    const float top = look.alignment.Place(block.Size(), box).max.y;
+    const std::vector<Vector2> pens = LinePens(block, box, look.alignment);
     for (const Coat& coat : coats) {
-        float baseline = top - size * (1 + kCapitalHeight) / 2;
-        for (const TextLine& line : block.lines) {
-            const float width = line.width * size;
-            const Vector2 pen{look.alignment.Place({width, 0}, box).min.x, baseline};
-            if (m_placement.VisibleBounds({pen - size / 2, pen + Vector2{width + size / 2, size}})) {
+        for (std::size_t i = 0; i < pens.size(); ++i) {
+            const TextLine& line = block.lines[i];
+            const Vector2 pen = pens[i];
+            if (m_placement.VisibleBounds({pen - size / 2, pen + Vector2{line.width * size + size / 2, size}})) {
                 DrawLine(letters.subspan(line.first, line.count), pen, size, coat);
             }
-            baseline -= block.lineStep;
         }
     }
 }

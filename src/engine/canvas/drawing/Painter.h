@@ -21,6 +21,9 @@ struct TextLook {
     Color shadowColor;
 };
 
+/// The pen at the start of each line of the block, on its baseline, as the block is placed in the box.
+std::vector<Vector2> LinePens(const TextBlock& block, const Rect& box, const Alignment& alignment);
+
 /// Adds flat pictures to the frame, for one node and in that node's coordinates. What is out of sight is left out.
 class Painter {
 public:
