@@ -15,6 +15,8 @@ public:
     int SID = 0;
 
     bool IsActive() const { return isActive; }
+    /// Whether its arrow shows now: one that waits beneath a window shows nothing there.
+    bool IsShowing() const { return isActive && (!arrowTarget || arrowTarget->ActiveSelf()); }
     void Active(bool i);
 
 private:

@@ -157,6 +157,8 @@ TEST_F(RoomTest, TheEnergyOverEachWorkerRisesClearOfTheRoomsNameAndNearestHisHea
                     EXPECT_FALSE(overlap(ink(figure), ink(*view.GetNodeTransform(words))))
                         << Record(room).Name() << ", station " << station << ", " << height << " up, " << words;
                 }
+                EXPECT_FALSE(overlap(ink(figure), ScreenRect(*view.GetNodeTransform("Plate")).value()))
+                    << Record(room).Name() << ", station " << station << ", " << height << " up, on the name sign";
                 const Rect bar =
                     ScreenRect(*view.GetNextEnergyProductionParent(station)->FindDescendant("Bar")).value();
                 EXPECT_FALSE(overlap(ink(figure), bar))

@@ -181,6 +181,12 @@ bool IsCoveredBy(const Item& item, const Node& target, const Rect& shown, int ta
     return HasArea(over) && (AreaOf(over) >= kCoveredShare * AreaOf(shown) || item.inkBox.Contains(shown.Center()));
 }
 
+/// 12. A bar as wide as the screen that is drawn over a text covers it on purpose, as the letterbox bars of a staged
+///     scene slide in over the main screen's counters.
+bool CoversAsABar(const Item& text, const Item& holder) {
+    return holder.order > text.order && holder.box.Size().x >= Screen::Size().x - kLeastOverlap;
+}
+
 void FindTextCollisions(std::span<const Item> items, std::vector<Finding>& found) {
     std::vector<const Item*> texts;
     for (const Item& item : items) {
@@ -197,7 +203,7 @@ void FindTextCollisions(std::span<const Item> items, std::vector<Finding>& found
             const Item& text = *texts[i];
             if (holder.role == Role::Text || !IsInPlay(holder) || AreOnSeparateLayers(text, holder)) continue;
             if (BelongsTo(text, holder) || !InkOverlaps(text, holder) || IsOnItsPlateOver(text, holder, items) ||
-                SharesItsPlate(text, holder, items))
+                SharesItsPlate(text, holder, items) || CoversAsABar(text, holder))
                 continue;
             found.push_back({Kind::TextOverControl, text.path, holder.path, text.inkBox, holder.box});
         }
@@ -290,7 +296,7 @@ std::vector<Node*> GuideTargets() {
         const GuideData& data = *Guidesystem::GuideSystem::Instance().GuideDatas().at(guide);
         for (const int id : data.GuideArgs2()) {
             const auto* marker = Guidesystem::GuideSystem::Instance().GetArrowMono(id);
-            if (marker && marker->IsActive() && marker->GetNode().ActiveInHierarchy() && marker->GetNode().Parent())
+            if (marker && marker->IsShowing() && marker->GetNode().ActiveInHierarchy() && marker->GetNode().Parent())
                 targets.push_back(marker->GetNode().Parent());
         }
     }
