@@ -125,7 +125,7 @@ TEST_F(RoomTest, ATappedFigureJumpsEveryTimeButCallsOutOnlyEveryFewSeconds) {
 // still stay nearer its own worker's head than any other's, or it reads as his neighbour's.
 TEST_F(RoomTest, TheEnergyOverEachWorkerRisesClearOfTheRoomsNameAndNearestHisHead) {
     constexpr int kKinds = 6;
-    constexpr float kRise = 16;  // how high the figure floats from where it starts above the bar, in its panel
+    constexpr float kRise = 8;  // how high the figure floats from where it starts above the bar, in its panel
     Build(kKinds);
     for (int room = 0; room < kKinds; ++room) Send(Logic_BuildLv, {Record(room).SID, kFourWorkersLevel});
     game.Step();
@@ -157,7 +157,7 @@ TEST_F(RoomTest, TheEnergyOverEachWorkerRisesClearOfTheRoomsNameAndNearestHisHea
                     EXPECT_FALSE(overlap(ink(figure), ink(*view.GetNodeTransform(words))))
                         << Record(room).Name() << ", station " << station << ", " << height << " up, " << words;
                 }
-                EXPECT_FALSE(overlap(ink(figure), ScreenRect(*view.GetNodeTransform("Plate")).value()))
+                EXPECT_FALSE(overlap(ink(figure), ScreenRect(*view.GetNodeTransform("RoomName")->Parent()).value()))
                     << Record(room).Name() << ", station " << station << ", " << height << " up, on the name sign";
                 const Rect bar =
                     ScreenRect(*view.GetNextEnergyProductionParent(station)->FindDescendant("Bar")).value();

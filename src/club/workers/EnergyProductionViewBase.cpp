@@ -21,7 +21,7 @@ constexpr float kCreationSeconds = 0.5f;
 constexpr float kTransportSeconds = 1;
 constexpr int kSpheresPerCycle = 3;
 constexpr int kTipFontSize = 35;
-constexpr float kTipRise = 16;
+constexpr float kTipRise = 8;
 
 // Spheres appear above the worker's head and hop to a half circle above that.
 constexpr Vector3 kSphereOffset{0, 2, 0};
