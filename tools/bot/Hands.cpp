@@ -1,6 +1,7 @@
 #include "bot/Hands.h"
 
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "scenario/Sight.h"
@@ -83,8 +84,16 @@ void Hands::Drum(Handle<Node> node, const std::function<bool()>& goOn) {
     }
 }
 
+/// A sliver at the screen's edge is no place for a finger: at least half of a control must show.
+bool ShowsEnough(const Node& node) {
+    if (!node.GetComponent<RectTransform>()) return true;
+    const auto whole = ScreenRect(node);
+    const auto shown = VisibleScreenRect(node);
+    return whole && shown && shown->Size().y * 2 >= whole->Size().y;
+}
+
 bool Hands::Reach(Handle<Node> node) {
-    if (node && !Sight::TapPoint(*node)) LookAt(node);
+    if (node && (!Sight::TapPoint(*node) || !ShowsEnough(*node))) LookAt(node);
     return node && Sight::TapPoint(*node);
 }
 
