@@ -9,6 +9,7 @@
 #include "framework/bus/MsgDispatcher.h"
 #include "framework/time/TimeManager.h"
 #include "scenario/Scenario.h"
+#include "support/GameTest.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -56,21 +57,6 @@ const std::map<std::string, std::set<std::string>> kDependents = {
     // first, where play then fills the tanks and stores energy.
     {"prefData.txt", {"watchAdsData.txt", "saveE.txt", "offLineName.txt", "RoomData.txt"}},
 };
-
-/// The files of a data folder, by their paths inside it.
-using Files = std::map<std::string, std::string>;
-
-Files ReadFiles(const fs::path& folder) {
-    Files files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream file{entry.path(), std::ios::binary};
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        files[fs::relative(entry.path(), folder).string()] = bytes.str();
-    }
-    return files;
-}
 
 /// A save as its text, so that a difference shows what it is.
 std::string TextOf(const std::string& bytes) {

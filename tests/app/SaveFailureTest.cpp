@@ -5,6 +5,7 @@
 #include "framework/bus/MsgDispatcher.h"
 #include "scenario/Scenario.h"
 #include "scenario/Sight.h"
+#include "support/GameTest.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -32,21 +33,6 @@ constexpr char kOwnMounts[] = "RINGSIDE_OWN_MOUNTS";
 constexpr char kTmpfsOptions[] = "size=1m,mode=0755";
 constexpr char kToast[] = "SAVES_NOT_WRITTEN";
 constexpr double kAutosaveSeconds = 5 * 60;
-
-/// The files of a data folder, by their paths inside it.
-using Files = std::map<std::string, std::string>;
-
-Files ReadFiles(const fs::path& folder) {
-    Files files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream file{entry.path(), std::ios::binary};
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        files[fs::relative(entry.path(), folder).string()] = bytes.str();
-    }
-    return files;
-}
 
 void Play(Playthrough& game, const std::string& script) {
     std::istringstream lines{script};

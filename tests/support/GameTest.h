@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <string>
+
 namespace ringside {
 
 /// The whole game, not yet started, in an empty data folder. Any error that it reports fails the test.
@@ -19,5 +23,9 @@ protected:
 
     Playthrough game;
 };
+
+/// The files of a data folder, by their paths inside it.
+using Files = std::map<std::string, std::string>;
+Files ReadFiles(const std::filesystem::path& folder);
 
 }  // namespace ringside
