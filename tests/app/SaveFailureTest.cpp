@@ -88,7 +88,8 @@ protected:
             return;
         }
         m_reportsOnly = true;
-        if (std::system("unshare -rm true > /dev/null 2>&1") != 0) GTEST_SKIP() << "no namespaces of its own here";
+        // The full disk must be real, so a machine that cannot give the test a mount namespace fails it.
+        ASSERT_EQ(std::system("unshare -rm true > /dev/null 2>&1"), 0) << "unshare -rm cannot make a mount namespace";
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
         const std::string command =
             fmt::format("{}=1 unshare -rm {} --gtest_filter='{}.{}' 2>&1", kOwnMounts,
