@@ -211,6 +211,15 @@ void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milli
     // Beneath a dimming backdrop the scene is copied onto the canvas as it is, which the driver does with code of its
     // own, some thirty milliseconds in the making.
     m_targets->Copy(m_targets->scene, canvas, 0);
+    // A scene drawn again in places clears only those, which the driver does by drawing, and its smoothed picture is
+    // copied onto the canvas.
+    glBindFramebuffer(GL_FRAMEBUFFER, m_targets->scene);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glDepthMask(GL_TRUE);
+    Clear(Color{0, 0, 0, 1}, GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    m_targets->Copy(m_targets->smoothed.buffer, canvas, 0);
     // The stand-ins and their textures go with the next picture.
     warmUp.done = true;
     std::vector<StandIn>().swap(warmUp.standIns);

@@ -204,6 +204,8 @@ PixelArea SceneChanges::Reach(const Frame& frame, const MeshDraw& draw, std::opt
             const Matrix& pose = frame.poses[draw.firstPose + each * parts.size() + part];
             // A part that is not shown has no pose: its triangles shrink to nothing.
             if (pose == Matrix{0}) continue;
+            // A mesh made without its parts' boxes may reach anywhere.
+            if (parts[part].halfSize == Vector3{0}) return {0, 0, frame.width, frame.height};
             box.TakeBox(toClip * pose, parts[part].center, parts[part].halfSize);
         }
     }
