@@ -407,17 +407,22 @@ TEST_F(RendererTest, ASceneDrawnAgainOnlyWhereItChangedIsThePictureDrawnWhole) {
          },
          false},
     };
+    // One picture after the other, each over the scene kept from the one before.
+    std::vector<Frame> frames;
+    std::vector<std::pair<Texture, DrawStats>> drawn;
     for (const auto& step : steps) {
-        const Frame frame = step.frame();
-        const DrawStats drawn = offscreen.Draw(frame);
-        const Texture picture = offscreen.Picture();
-        // Then whole, after a scene seen from elsewhere; the next step changes this picture.
-        Frame elsewhere = frame;
-        elsewhere.view = glm::translate(frame.view, Vector3{0.5f, 0, 0});
+        frames.push_back(step.frame());
+        const DrawStats stats = offscreen.Draw(frames.back());
+        drawn.emplace_back(offscreen.Picture(), stats);
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        // Then each whole, after a scene seen from elsewhere.
+        Frame elsewhere = frames[i];
+        elsewhere.view = glm::translate(elsewhere.view, Vector3{0.5f, 0, 0});
         offscreen.Draw(elsewhere);
-        const DrawStats wholeDrawn = offscreen.Draw(frame);
-        EXPECT_TRUE(picture.pixels == offscreen.Picture().pixels) << step.change;
-        EXPECT_EQ(drawn.triangles == wholeDrawn.triangles, step.farOffDrawnAgain) << step.change;
+        const DrawStats whole = offscreen.Draw(frames[i]);
+        EXPECT_TRUE(drawn[i].first.pixels == offscreen.Picture().pixels) << steps[i].change;
+        EXPECT_EQ(drawn[i].second.triangles == whole.triangles, steps[i].farOffDrawnAgain) << steps[i].change;
     }
 }
 

@@ -259,8 +259,7 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
             targets.Copy(targets.scene, canvas, 0);
             m_smoothedKept = false;
         } else {
-            Smooth(changed, stats);
-            targets.Copy(targets.smoothed.buffer, canvas, 0);
+            Smooth(changed, canvas, stats);
         }
         // The driver finishes the scene while the canvas is prepared.
         glFlush();
@@ -348,9 +347,13 @@ void GlRenderer::DrawSceneWithin(const Frame& frame, const PixelArea& area, Draw
     m_meshes.Draw(m_part, MeshPainter::Layer::InFront, m_uploads, stats);
 }
 
-void GlRenderer::Smooth(const std::optional<std::vector<PixelArea>>& changed, DrawStats& stats) {
+void GlRenderer::Smooth(const std::optional<std::vector<PixelArea>>& changed, GLuint canvas, DrawStats& stats) {
     const int width = m_targets->width, height = m_targets->height;
-    std::vector<PixelArea> areas{{0, 0, width, height}};
+    const PixelArea whole{0, 0, width, height};
+    // A scene drawn whole, as while the camera moves, is likely to be drawn whole again: it is smoothed straight
+    // where the canvas goes, and kept smoothed from the next picture on.
+    const bool kept = changed.has_value();
+    std::vector<PixelArea> areas{whole};
     if (changed && m_smoothedKept) {
         areas.clear();
         for (const PixelArea& area : *changed) {
@@ -368,10 +371,9 @@ void GlRenderer::Smooth(const std::optional<std::vector<PixelArea>>& changed, Dr
             areas.push_back(reached);
         }
     }
-    m_smoothedKept = true;
-    if (areas.empty()) return;
+    m_smoothedKept = kept;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, m_targets->smoothed.buffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept ? static_cast<GLuint>(m_targets->smoothed.buffer) : canvas);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -380,8 +382,7 @@ void GlRenderer::Smooth(const std::optional<std::vector<PixelArea>>& changed, Dr
     glBindTexture(GL_TEXTURE_2D, m_targets->sceneColor);
     glBindVertexArray(m_noVertices);
     for (const PixelArea& area : areas) {
-        const bool whole = area == PixelArea{0, 0, width, height};
-        whole ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
+        area == whole ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
         glScissor(area.lowX, area.lowY, area.highX - area.lowX, area.highY - area.lowY);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
@@ -391,6 +392,7 @@ void GlRenderer::Smooth(const std::optional<std::vector<PixelArea>>& changed, Dr
     // Left bound, the texture would have the software driver set aside a copy of it each time the next scene is drawn
     // into it, at a cost of a few milliseconds.
     glBindTexture(GL_TEXTURE_2D, 0);
+    if (kept) m_targets->Copy(m_targets->smoothed.buffer, canvas, 0);
 }
 
 Texture GlRenderer::ReadPicture() const {

@@ -60,9 +60,9 @@ private:
     std::optional<std::vector<PixelArea>> DrawScene(const Frame& frame, DrawStats& stats);
     /// Draws again, within the area, every draw of the scene that can reach it.
     void DrawSceneWithin(const Frame& frame, const PixelArea& area, DrawStats& stats);
-    /// Smooths the scene's edges into the picture kept smoothed, whole or within the areas, widened by the smoothing's
-    /// reach.
-    void Smooth(const std::optional<std::vector<PixelArea>>& changed, DrawStats& stats);
+    /// Smooths the scene's edges onto the canvas's target, through the picture kept smoothed where the scene was
+    /// drawn in places: there only those are smoothed again, widened by the smoothing's reach.
+    void Smooth(const std::optional<std::vector<PixelArea>>& changed, GLuint canvas, DrawStats& stats);
     /// The driver's compiler keeps several megabytes of its own from the first program that it compiles. Once the
     /// warm-up has made the programs that play meets, they go, after any picture that had to make one more too.
     void ReleaseCompilerOnceWarm();
