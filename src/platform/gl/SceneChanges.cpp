@@ -227,13 +227,15 @@ void SceneChanges::Note(Scene& scene, std::uint64_t key, const PixelArea& area) 
 }
 
 std::optional<std::vector<PixelArea>> SceneChanges::Since(const Frame& frame) {
-    Scene scene{SceneKeyOf(frame), {}, {}};
+    Scene scene{SceneKeyOf(frame), {}, {}, {}};
     m_meshAreas.assign(frame.meshes.size(), {});
     m_batchAreas.assign(frame.batches.size(), {});
     for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
         const MeshDraw& draw = frame.meshes[i];
         m_meshAreas[i] = Reach(frame, draw);
         Note(scene, KeyOf(frame, draw), m_meshAreas[i]);
+        scene.held.push_back(draw.mesh);
+        if (draw.texture) scene.held.push_back(draw.texture);
         // Copies of one mesh may lie far apart, as the clouds do: where they change, each changes its own pixels.
         if (m_meshAreas[i].Empty() || draw.copies == 1) continue;
         for (int copy = 0; copy < draw.copies; ++copy) scene.pieces.push_back(Reach(frame, draw, copy));
@@ -243,6 +245,7 @@ std::optional<std::vector<PixelArea>> SceneChanges::Since(const Frame& frame) {
         if (frame.batches[i].style.space != QuadStyle::Space::World) continue;
         m_batchAreas[i] = Reach(frame, frame.batches[i]);
         Note(scene, KeyOf(frame, frame.batches[i]), m_batchAreas[i]);
+        if (frame.batches[i].style.texture) scene.held.push_back(frame.batches[i].style.texture);
     }
     std::optional<Scene> last = std::exchange(m_last, std::move(scene));
     const Scene& now = *m_last;

@@ -3,6 +3,7 @@
 #include "engine/render/Frame.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,9 @@ private:
         /// The meshes in the frame's order, then the world's batches, leaving out those that reach no pixel.
         std::vector<Drawn> drawn;
         std::vector<PixelArea> pieces;
+        /// The meshes and textures named by the keys, held so that no other takes the place of one in memory, and
+        /// with it its key.
+        std::vector<std::shared_ptr<const void>> held;
     };
 
     static void Note(Scene& scene, std::uint64_t key, const PixelArea& area);
