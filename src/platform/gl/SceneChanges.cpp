@@ -71,6 +71,15 @@ struct ScreenBox {
         high = glm::max(high, seen);
     }
     void TakeBox(const Matrix& toClip, Vector3 center, Vector3 half) {
+        // Seen without perspective, as the club's camera sees, the corners lie around the image of the middle.
+        if (toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[2][3] == 0 && toClip[3][3] == 1) {
+            const Vector2 middle{toClip * Vector4{center, 1}};
+            const Vector2 reach = glm::abs(Vector2{toClip[0]}) * half.x + glm::abs(Vector2{toClip[1]}) * half.y +
+                                  glm::abs(Vector2{toClip[2]}) * half.z;
+            low = glm::min(low, middle - reach);
+            high = glm::max(high, middle + reach);
+            return;
+        }
         for (const float x : {-1.0f, 1.0f}) {
             for (const float y : {-1.0f, 1.0f}) {
                 for (const float z : {-1.0f, 1.0f}) Take(toClip * Vector4{center + half * Vector3{x, y, z}, 1});
