@@ -44,7 +44,8 @@ private:
             Mix(word);
         }
         std::uint64_t rest = 0;
-        std::memcpy(&rest, bytes, size);
+        // An empty span may have no data at all.
+        if (size > 0) std::memcpy(&rest, bytes, size);
         Mix(rest ^ (std::uint64_t{size} << 56));
     }
     void Mix(std::uint64_t word) {
