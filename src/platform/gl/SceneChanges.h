@@ -46,10 +46,10 @@ public:
     static PixelArea Reach(const Frame& frame, const QuadBatch& batch);
 
     /// At most this many areas are drawn again; more are joined, the pair that adds the fewest pixels first.
-    static constexpr std::size_t kMostAreas = 8;
+    static constexpr std::size_t kMostAreas = 16;
     /// The areas draw again at most this many draws in all, or as many as the scene has where it has more; more
     /// are joined too. So a picture stays within its draw calls.
-    static constexpr std::size_t kMostRedrawn = 100;
+    static constexpr std::size_t kMostRedrawn = 120;
     /// Past this share of the picture the scene is drawn whole: each area draws again every draw that meets it.
     static constexpr double kMostShare = 0.6;
 
