@@ -246,7 +246,7 @@ std::optional<std::vector<PixelArea>> SceneChanges::Since(const Frame& frame) {
         Note(scene, KeyOf(frame, draw), m_meshAreas[i]);
         scene.held.push_back(draw.mesh);
         if (draw.texture) scene.held.push_back(draw.texture);
-        // Copies of one mesh may lie far apart, as the clouds do: where they change, each changes its own pixels.
+        // Copies of one mesh may lie far apart: where they change, each changes its own pixels.
         if (m_meshAreas[i].Empty() || draw.copies == 1) continue;
         for (int copy = 0; copy < draw.copies; ++copy) scene.pieces.push_back(Reach(frame, draw, copy));
         scene.drawn.back().endPiece = scene.pieces.size();
