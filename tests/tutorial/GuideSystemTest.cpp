@@ -220,9 +220,12 @@ TEST_F(GuideSystemTest, AWindowOverAnArrowPointsAtItsWayOnWhileThatArrowIsShown)
         window.SetActive(true);
         game.Step();
     }
-    GuideSystem::SendGuideEvent("Done");
+    window.SetActive(false);
     game.Step();
-    EXPECT_FALSE(wayOn->ActiveSelf());
+    GuideSystem::SendGuideEvent("Done");
+    window.SetActive(true);
+    game.Step();
+    EXPECT_FALSE(wayOn->ActiveSelf()) << "the guide ended while the window was closed";
     EXPECT_FALSE(covered->ActiveSelf());
 }
 
