@@ -74,6 +74,33 @@ TEST_F(CardsTest, CardsAndRosterEndOnWhatWasDrawnInANewAndAReusedWindow) {
     }
 }
 
+// A short draw fills its rows from the left, as a full one does: the first card is always at the top left.
+TEST_F(CardsTest, CardsAreDealtThreeARowFromTheTopLeft) {
+    for (const int rooms : {1, 8}) {
+        SCOPED_TRACE(rooms);
+        OpenRoster(rooms, 50);
+        game.Tap("getSuperEmployee#btn");
+        game.Wait(3);
+        const std::vector<Node*> cards = Sight::FindAll("DrawCardItem");
+        ASSERT_FALSE(cards.empty());
+        // The cards are dealt under the window's ground.
+        const Node* ground = cards.front();
+        while (ground && ground->Name() != "bg#go") ground = ground->Parent();
+        ASSERT_TRUE(ground);
+        if (rooms > 1) {
+            EXPECT_GE(cards.size(), 4u);
+        }
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const Vector3 place = ground->InverseTransformPoint(cards[i]->Position());
+            EXPECT_NEAR(place.x, (static_cast<int>(i % 3) - 1) * 350, 0.5) << i;
+            EXPECT_NEAR(place.y, 742 - static_cast<int>(i / 3) * 430, 0.5) << i;
+        }
+        FinishDraw();
+        game.Tap("SuperEmployeePanel/closeBtn#btn");
+        game.Wait(0.5);
+    }
+}
+
 TEST_F(CardsTest, AReusedRowKeepsNothingOfAnOwnedEmployee) {
     OpenRoster(1, 0);
     Node& row = *Sight::Find("SuperEmployViewItem[0]");
