@@ -1,5 +1,6 @@
 #include "economy/superemployees/SuperEmployeeManager.h"
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/Text.h"
 #include "engine/input/Screen.h"
 #include "ui/framework/UITools.h"
 #include "ui/main/MainScreenTest.h"
@@ -99,6 +100,47 @@ TEST_F(CardsTest, CardsAreDealtThreeARowFromTheTopLeft) {
         game.Tap("SuperEmployeePanel/closeBtn#btn");
         game.Wait(0.5);
     }
+}
+
+// The longest skills, two to an employee with the next level beside each, still read at the kit's least size: they
+// take more lines, and the row grows for them, clear of its name above and of its bar below.
+TEST_F(CardsTest, SkillLinesKeepTheirSizeInsideTheirRows) {
+    constexpr float kLeastSize = 30;
+    OpenRoster(20, 0);
+    int i = 0;
+    for (const auto& [id, employee] : SuperEmployeeManager::dicSuperEmployeeData()) {
+        employee->SetExp(i++ % 3 == 0 ? 0 : 12);
+        employee->SetSkillLv();
+    }
+    Send(LogicEvent::Logic_AddSuperEmployee);
+    game.Wait(0.5);
+
+    const Node* list = Sight::Find("SuperEmployViewItem")->Parent();
+    int rows = 0;
+    std::vector<float> heights;
+    for (const auto& row : list->Children()) {
+        if (!row->ActiveInHierarchy()) continue;
+        ++rows;
+        SCOPED_TRACE(Sight::TextOf(*row));
+        const Rect card = ScreenRect(*row->Find("bg")).value();
+        const Rect name = ScreenRect(*row->Find("bg/TextArea#go/Name#text")).value();
+        const Node& bar = *row->Find("bg/Progress#go/progressDi");
+        heights.push_back(card.Size().y);
+        for (const char* path : {"skill1Des#text", "skill2Des#text"}) {
+            const Node& line = *row->Find(fmt::format("bg/TextArea#go/VerText/{}", path));
+            if (!line.ActiveSelf()) continue;
+            EXPECT_GE(line.GetComponent<Text>()->Block().fontSize, kLeastSize) << path;
+            const Rect place = ScreenRect(line).value();
+            EXPECT_LE(place.max.y, name.min.y + 1) << path;
+            EXPECT_GE(place.min.y, card.min.y) << path;
+            EXPECT_LE(place.max.x, card.max.x) << path;
+            if (bar.ActiveInHierarchy()) {
+                EXPECT_GE(place.min.y, ScreenRect(bar).value().max.y) << path;
+            }
+        }
+    }
+    EXPECT_EQ(rows, std::ssize(SuperEmployeeManager::dicSuperEmployeeData()));
+    EXPECT_GT(std::ranges::max(heights), std::ranges::min(heights) + 1);
 }
 
 TEST_F(CardsTest, AReusedRowKeepsNothingOfAnOwnedEmployee) {

@@ -62,9 +62,7 @@ Routine DrawCard::CreateCard() {
         widgetDic.push_back(card);
 
         const Action settle{this, [this, card] { card->SetParent(m_List_Go.GetNode()); }};
-        tweenersList.push_back(
-            Tweens::LocalMove(*card, GridPlace(i), kDealSeconds)
-                .OnComplete(settle));
+        tweenersList.push_back(Tweens::LocalMove(*card, GridPlace(i), kDealSeconds).OnComplete(settle));
         PlaySound(AudioDefine::CZClick);
         co_await Seconds{kDealInterval};
     }
