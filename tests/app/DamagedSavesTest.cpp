@@ -319,7 +319,7 @@ struct Change {
 /// RINGSIDE_CHANGED_SAVES names a folder with the bot's saves in staffed/, world2/ and world5/ (ringside-bot --until
 /// MILESTONE --data-dir). Without it the first two are played here, and the third only for a full run.
 /// RINGSIDE_CHANGED_NUMBERS is "all" for every change, "K/N" for the K-th of N shares of them; without it a sample
-/// is tried.
+/// is tried. RINGSIDE_CHANGED_FILES, a list of save file names split by commas, keeps the changes to those files.
 class ChangedNumbersSoak : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -328,6 +328,12 @@ protected:
         fs::create_directories(s_work);
         const char* saves = std::getenv("RINGSIDE_CHANGED_SAVES");
         const char* share = std::getenv("RINGSIDE_CHANGED_NUMBERS");
+        const char* files = std::getenv("RINGSIDE_CHANGED_FILES");
+        const auto isChosen = [&](const std::string& name) {
+            if (!files) return true;
+            const std::string list = std::string{","} + files + ",";
+            return list.find("," + name.substr(std::string_view{kSaves}.size()) + ",") != std::string::npos;
+        };
         const bool isFull = share != nullptr;
         const std::pair<const char*, bool (*)()> milestones[] = {
             {"staffed", Bot::IsStaffed},
@@ -362,7 +368,7 @@ protected:
                 if (club.contains(name) && club.at(name) == bytes) s_untouched[milestone].insert(name);
             }
             for (const auto& [name, bytes] : club) {
-                if (!name.starts_with(kSaves) || name.ends_with(".damaged")) continue;
+                if (!name.starts_with(kSaves) || name.ends_with(".damaged") || !isChosen(name)) continue;
                 const std::string text = TextOf(bytes);
                 for (const auto& [at, length] : NumbersIn(text)) {
                     for (const char* number : kChangedNumbers) {
