@@ -232,6 +232,29 @@ const UnknownRecord kUnknownRecords[] = {
     {ConstPath::boostDataName, R"({"type":1,)", R"({"type":99,)"},
     {ConstPath::watchAdsData, R"({"type":1,)", R"({"type":99,)"},
     {ConstPath::watchTime, R"({"id":1,)", R"({"id":99,)"},
+    {ConstPath::bioLabDataName, R"("employId":0,"SID":)", R"("employId":0,"SID":7)"},
+    {ConstPath::pipeDataName, R"(,"SID":)", R"(,"SID":7)"},
+    // The files that the game's parts keep for themselves. A prefix of 9s makes a level or an id unknown.
+    {ConstPath::RoomData, "1&", "99&"},
+    {ConstPath::RoomData, "#101_", "#7101_"},
+    {ConstPath::RoomData, "#101_", "#101_9999"},
+    {ConstPath::RoomData, R"("eGroupResearch":{"value__":)", R"("eGroupResearch":{"value__":9)"},
+    {ConstPath::Employee, R"("worldId":1,)", R"("worldId":99,)"},
+    {ConstPath::Employee, R"("TempID":)", R"("TempID":9999)"},
+    {ConstPath::Employee, R"("OwerID":101,)", R"("OwerID":555,)"},
+    {ConstPath::Employee, R"("eEmployeeState":{"value__":)", R"("eEmployeeState":{"value__":9)"},
+    {ConstPath::EmployeeName, R"("nameIDs":[)", R"("nameIDs":[99999,)"},
+    {ConstPath::GuideSystem, R"({"SID":1,)", R"({"SID":99999,)"},
+    {ConstPath::GuideSystem, R"("state":{"value__":)", R"("state":{"value__":9)"},
+    {ConstPath::SuperEmployeeData, R"({"SID":1,)", R"({"SID":99999,)"},
+    {ConstPath::SuperEmployeeData, R"("level":)", R"("level":9999)"},
+    {ConstPath::BuffData, R"({"datas":[)",
+     R"({"datas":[{"SID":0,"OwerId":-99,"startTimes":0,"eBuff":{"value__":3,},"buffSate":{"value__":0,},)"
+     R"("value":2,"duration":300,"lastTime":100})"},
+    {ConstPath::BoxerPersonData, R"({"SID":101,)", R"({"SID":99999,)"},
+    {ConstPath::BoxerPersonData, R"("Level":)", R"("Level":9999)"},
+    {ConstPath::BoxerPersonData, R"("worldId":1,)", R"("worldId":7,)"},
+    {ConstPath::BoxerPersonData, R"("boxerState":{"value__":)", R"("boxerState":{"value__":9)"},
 };
 
 // The game starts and plays, sets the file as it was aside, writes it mended, and the mended file starts again as it
