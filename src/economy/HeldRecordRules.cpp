@@ -139,8 +139,8 @@ const Rules<GroupResearchData>& RulesOf(const GroupResearchData*) {
 namespace Guidesystem {
 
 const Rules<GuideData>& RulesOf(const GuideData*) {
+    // A guide that the table lacks is kept, and plays no part, so its id has no rule.
     static const Rules<GuideData> kRules{
-        Known<GuideData, int>(&GuideData::SID, [](int id) { return IsRow(Own().guides, id); }),
         EnumOr(&GuideData::state, EGuideState::Lock, EGuideState::Over, EGuideState::Lock),
         KnownOr<GuideData, int>(
             &GuideData::GuideCount, [](int count) { return count >= 0; },

@@ -244,7 +244,7 @@ const UnknownRecord kUnknownRecords[] = {
     {ConstPath::Employee, R"("OwerID":101,)", R"("OwerID":555,)"},
     {ConstPath::Employee, R"("eEmployeeState":{"value__":)", R"("eEmployeeState":{"value__":9)"},
     {ConstPath::EmployeeName, R"("nameIDs":[)", R"("nameIDs":[99999,)"},
-    {ConstPath::GuideSystem, R"({"SID":1,)", R"({"SID":99999,)"},
+    {ConstPath::GuideSystem, R"("GuideCount":)", R"("GuideCount":-1)"},
     {ConstPath::GuideSystem, R"("state":{"value__":)", R"("state":{"value__":9)"},
     {ConstPath::SuperEmployeeData, R"({"SID":1,)", R"({"SID":99999,)"},
     {ConstPath::SuperEmployeeData, R"("level":)", R"("level":9999)"},

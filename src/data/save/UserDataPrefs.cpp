@@ -91,7 +91,7 @@ void UserDataPrefs::OnInit() {
 
 void UserDataPrefs::ReadData() {
     // The rules of the records check them against the tables, so these come first.
-    Shared<GameTables>().Load();
+    Shared<GameTables>().LoadOnce();
     ReadTestData<UserData>(Maps().userDataDic, ConstPath::userFileName);
     for (const auto& holder : Hub().holders) holder.ReadLocalData();
     Hub().isRead = true;
