@@ -115,11 +115,22 @@ const Rules<RoomData>& RulesOf(const RoomData*) {
     const auto isRoomOfWorld = [](const RoomData& room) {
         return room.SID / kIdsPerWorld == room.worldID && IsRow(Tables().GroupRoomConfigs, room.SID);
     };
+    // Its level gives it its workers, and the economy counts them in the worlds that are not shown.
+    const auto workersOf = [](const RoomData& room) {
+        const auto row = RowIn(Tables().RoomResConfigs, room.RoomLv);
+        return row ? row->workerNumber : room.EnergyProductionNum;
+    };
     static const Rules<RoomData> kRules{
         {"id", isRoomOfWorld, {}, [](const RoomData& room) { return TextOf(room.SID); }},
         KnownOr<RoomData, int>(
             "level", &RoomData::RoomLv, [](int level) { return IsRow(Tables().RoomResConfigs, level); },
             [](const RoomData&) { return 1; }),
+        {"workers",
+         [=](const RoomData& room) {
+             return room.EnergyProductionNum >= 1 && room.EnergyProductionNum <= workersOf(room);
+         },
+         [=](RoomData& room) { room.EnergyProductionNum = workersOf(room); },
+         [](const RoomData& room) { return TextOf(room.EnergyProductionNum); }},
     };
     return kRules;
 }

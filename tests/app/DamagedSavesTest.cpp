@@ -238,6 +238,7 @@ const UnknownRecord kUnknownRecords[] = {
     {ConstPath::RoomData, "1&", "99&"},
     {ConstPath::RoomData, "#101_", "#7101_"},
     {ConstPath::RoomData, "#101_", "#101_9999"},
+    {ConstPath::RoomData, "_1_10001:", "_9_10001:"},
     {ConstPath::RoomData, R"("eGroupResearch":{"value__":)", R"("eGroupResearch":{"value__":9)"},
     {ConstPath::Employee, R"("worldId":1,)", R"("worldId":99,)"},
     {ConstPath::Employee, R"("TempID":)", R"("TempID":9999)"},
