@@ -9,8 +9,9 @@
 
 #include <algorithm>
 
-// The rules of every kind of save record that has any. Amounts are never checked: the file's money, diamonds and
-// energy stay as they are. A table that has not been loaded checks nothing.
+// The rules of the hub's own kinds of save record; those of the files that the game's parts keep for themselves are
+// in economy/HeldRecordRules.cpp. Amounts are never checked: the file's money, diamonds and energy stay as they are.
+// A table that has not been loaded checks nothing.
 namespace ringside::SaveRules {
 namespace {
 
