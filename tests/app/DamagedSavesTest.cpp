@@ -54,8 +54,9 @@ const std::map<std::string, std::set<std::string>> kDependents = {
     // The worlds after the first are closed again.
     {"matchDataName.txt", {"prefData.txt", "offLineName.txt"}},
     // Another save time may be another day, which offers the advertisements again; an unknown current world is the
-    // first, where play then fills the tanks and stores energy.
-    {"prefData.txt", {"watchAdsData.txt", "saveE.txt", "offLineName.txt", "RoomData.txt"}},
+    // first, where play then fills the tanks and stores energy, its staff take their turns and its boxer gains.
+    {"prefData.txt",
+     {"watchAdsData.txt", "saveE.txt", "offLineName.txt", "RoomData.txt", "Employee.txt", "BoxerPerson.txt"}},
 };
 
 /// A save as its text, so that a difference shows what it is.
