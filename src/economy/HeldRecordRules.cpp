@@ -73,12 +73,18 @@ const Rules<EmployeeData>& RulesOf(const EmployeeData*) {
         return owner == EmployeeData::kNoOwner || owner == PipeItemData::kOwnerBase + world ||
                owner == BioLabItemData::kOwnerBase + world || (owner / kIdsPerWorld == world && IsRow(rooms, owner));
     };
+    // Whom it serves is its template's kind. An unknown skill has a blank stand-in, so it keeps the employee.
+    const auto typeOf = [](const EmployeeData& employee) {
+        const auto row = RowIn(Tables().employeeConfigs, employee.TempID);
+        return row ? static_cast<EEmployeeType>(row->employeeType) : employee.employeeType;
+    };
     static const Rules<EmployeeData> kRules{
         World(&EmployeeData::worldId),
         RowOf(&EmployeeData::TempID, &GameTables::employeeConfigs),
-        Known<EmployeeData, EEmployeeType>(&EmployeeData::employeeType,
-                                           Between(EEmployeeType::E1, EEmployeeType::roomEmployee)),
-        RowOf(&EmployeeData::skillId, &GameTables::employeeSkillConfigs),
+        {NameOf(&EmployeeData::employeeType),
+         [=](const EmployeeData& employee) { return employee.employeeType == typeOf(employee); },
+         [=](EmployeeData& employee) { employee.employeeType = typeOf(employee); },
+         [](const EmployeeData& employee) { return TextOf(employee.employeeType); }},
         EnumOr(&EmployeeData::employeeQuality, EEmployeeQuality::normal, EEmployeeQuality::advanced,
                EEmployeeQuality::normal),
         EnumOr(&EmployeeData::eEmployeeState, EEmployeeState::ReadyWork, EEmployeeState::Idle,

@@ -244,6 +244,7 @@ const UnknownRecord kUnknownRecords[] = {
     {ConstPath::Employee, R"("worldId":1,)", R"("worldId":99,)"},
     {ConstPath::Employee, R"("TempID":)", R"("TempID":9999)"},
     {ConstPath::Employee, R"("OwerID":101,)", R"("OwerID":555,)"},
+    {ConstPath::Employee, R"("employeeType":{"value__":)", R"("employeeType":{"value__":9)"},
     {ConstPath::Employee, R"("eEmployeeState":{"value__":)", R"("eEmployeeState":{"value__":9)"},
     {ConstPath::EmployeeName, R"("nameIDs":[)", R"("nameIDs":[99999,)"},
     {ConstPath::GuideSystem, R"("GuideCount":)", R"("GuideCount":-1)"},
