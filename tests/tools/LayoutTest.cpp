@@ -101,18 +101,29 @@ TEST_F(LayoutCheck, ATargetUnderAnotherButtonIsCovered) {
         std::vector<Kind>{});
 }
 
-TEST_F(LayoutCheck, TheBarsMayLieOverTheScrollingTowerButNotOverItsWayForward) {
-    // The tower's menus float on the screen's canvas, beneath the bar at the foot of the screen.
+TEST_F(LayoutCheck, TheBarsMayLieOverTheScrollingTowerWhereADragBringsItClearButNotOverItsWayForward) {
+    // The tower's menus float on the screen's canvas, beneath the bar at the foot of the screen. The level button
+    // reaches 110 below the bar's top, and 1600 below the screen's.
     const std::string tower = R"(<node name="UI Group - BG" rect="fill">
                                    <node name="BuildHelpUI" position="0 -700" size="600 200">
                                      <node name="build" rect="fill"><Image/><Button/></node></node>
                                    <node name="level" position="420 -700" size="200 120"><Image/><Button/></node></node>
                                  <node name="bar" position="0 -800" size="1080 300"><Image/><Button/></node>)";
-    const Moment scrolling{.towerAtFoot = false, .towerAtTop = false};
-    EXPECT_EQ(Findings(tower, "build", scrolling), std::vector{Kind::TargetCovered});
-    EXPECT_EQ(Findings(tower, "level", scrolling), std::vector<Kind>{});
-    // Where the game puts the view, the room's level must be clear too.
-    EXPECT_EQ(Findings(tower, "level", {.towerAtFoot = false, .towerAtTop = true}), std::vector{Kind::TargetCovered});
+    const Moment midway{.towerCanRise = 1000, .towerCanSink = 1000};
+    EXPECT_EQ(Findings(tower, "build", midway), std::vector{Kind::TargetCovered});
+    EXPECT_EQ(Findings(tower, "level", midway), std::vector<Kind>{});
+    // At the top, where the game puts the view, a short drag up the tower brings the level clear.
+    EXPECT_EQ(Findings(tower, "level", {.towerCanRise = 120}), std::vector<Kind>{});
+    // Near the foot, where the tower can rise no further, or on a tower shorter than the drag it needs.
+    for (const Moment stuck : {Moment{.towerCanSink = 1000}, Moment{.towerCanRise = 100, .towerCanSink = 1000}}) {
+        EXPECT_EQ(Findings(tower, "level", stuck), std::vector{Kind::TargetCovered});
+    }
+    // Nor does a drag help a target that would leave the screen before it leaves the bar.
+    EXPECT_EQ(Findings(R"(<node name="UI Group - BG" rect="fill">
+                            <node name="level" position="420 -700" size="200 1900"><Image/><Button/></node></node>
+                          <node name="bar" position="0 -800" size="1080 300"><Image/><Button/></node>)",
+                       "level", midway),
+              std::vector{Kind::TargetCovered});
 }
 
 }  // namespace

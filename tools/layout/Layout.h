@@ -73,10 +73,10 @@ struct Finding {
 struct Moment {
     /// The player taps the coach's line, and only his figure and his bubble may not hide a target.
     bool coachTalks = false;
-    /// The view rests at the tower's foot, or at its top; both while a window lies over the tower, which no drag
-    /// moves then.
-    bool towerAtFoot = true;
-    bool towerAtTop = true;
+    /// How far, in screen pixels, a drag within the camera's limits can still carry the tower up the screen, and down
+    /// it. Neither way while a window lies over the tower, which no drag moves then.
+    float towerCanRise = 0;
+    float towerCanSink = 0;
 };
 
 /// The faults of what the survey saw. Targets are the nodes that the player is meant to tap now.

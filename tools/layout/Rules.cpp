@@ -145,10 +145,12 @@ bool MayCoverWhileTalking(const Item& item) {
     return item.role == Role::Figure || item.role == Role::Card;
 }
 
-/// 10. The tower scrolls beneath the fixed bars, and the player drags what they hide out from under them; but not the
-///     way forward at the tower's foot, the build button or the research that takes its place once the tower is full,
-///     which must be clear wherever it shows. At the foot's end of a drag, and at the top, where the game puts the
-///     view, nothing that the player is meant to tap may lie beneath the bars.
+/// 10. The tower scrolls beneath the fixed bars, and the player drags what they hide out from under them. A control
+///     of the tower that a bar covers passes when a drag within the camera's limits brings it clear of that bar and
+///     whole onto the screen. So at the foot's end of a drag nothing that the player is meant to tap may lie beneath
+///     the bar at the foot, nor at the top, where the game puts the view, beneath the bar at the top. The way forward
+///     at the tower's foot, the build button or the research that takes its place once the tower is full, must be
+///     clear wherever it shows: it fades away beneath the bar.
 constexpr std::string_view kWayForward[] = {"BuildHelpUI", "GroupResearchUI"};
 
 bool IsTheWayForward(const Node& target) {
@@ -158,12 +160,16 @@ bool IsTheWayForward(const Node& target) {
     return false;
 }
 
-bool IsInView(Vector2 target, Moment moment) {
-    return moment.towerAtTop || (moment.towerAtFoot && target.y < Screen::Size().y / 2);
+bool CanBeDraggedClear(const Rect& target, const Rect& cover, Moment moment) {
+    const float rise = cover.max.y - target.min.y;
+    const float sink = target.max.y - cover.min.y;
+    return (rise <= moment.towerCanRise && target.max.y + rise <= Screen::Size().y) ||
+           (sink <= moment.towerCanSink && target.min.y - sink >= 0);
 }
 
 bool MayCoverInTheTower(const Item& item, const Node& target, bool targetInScene, const Rect& shown, Moment moment) {
-    return targetInScene && !item.inScene && !IsTheWayForward(target) && !IsInView(shown.Center(), moment);
+    if (!targetInScene || item.inScene || IsTheWayForward(target)) return false;
+    return CanBeDraggedClear(ScreenRect(target).value_or(shown), item.inkBox, moment);
 }
 
 /// 11. What lets the tap through hides nothing from the finger; but the coach's figure hides it from the eye.
@@ -235,10 +241,11 @@ void FindCoveredInScene(const Node& target, Moment moment, std::vector<Finding>&
     const Vector2 point = camera->WorldToScreenPoint(target.Position());
     if (!Rect{{}, Screen::Size()}.Contains(point)) return;
     const Node* hit = HitTest(point);
-    if (!hit || !IsInView(point, moment)) return;
-    if (IsGuidePiece(*hit)) return;
-    found.push_back({Kind::TargetCovered, target.Path(), hit->Path(), Rect{point - 4.f, point + 4.f},
-                     ScreenRect(*hit).value_or(Rect{point, point})});
+    if (!hit || IsGuidePiece(*hit)) return;
+    const Rect spot{point - 4.f, point + 4.f};
+    const Rect cover = ScreenRect(*hit).value_or(Rect{point, point});
+    if (!RidesWithTower(*hit) && CanBeDraggedClear(spot, cover, moment)) return;
+    found.push_back({Kind::TargetCovered, target.Path(), hit->Path(), spot, cover});
 }
 
 void FindCoveredTargets(std::span<const Item> items, std::span<Node* const> targets, Moment moment,
@@ -295,9 +302,13 @@ std::vector<Node*> GuideTargets() {
     for (const int guide : Bot::OpenGuides()) {
         const GuideData& data = *Guidesystem::GuideSystem::Instance().GuideDatas().at(guide);
         for (const int id : data.GuideArgs2()) {
-            const auto* marker = Guidesystem::GuideSystem::Instance().GetArrowMono(id);
-            if (marker && marker->IsShowing() && marker->GetNode().ActiveInHierarchy() && marker->GetNode().Parent())
-                targets.push_back(marker->GetNode().Parent());
+            // A window over the target shows the way on to it instead.
+            for (const auto* marker : {Guidesystem::GuideSystem::Instance().GetArrowMono(id),
+                                       Guidesystem::GuideSystem::Instance().GetWayOn(id)}) {
+                if (marker && marker->IsShowing() && marker->GetNode().ActiveInHierarchy() &&
+                    marker->GetNode().Parent())
+                    targets.push_back(marker->GetNode().Parent());
+            }
         }
     }
     return targets;

@@ -5,6 +5,7 @@
 #include "club/tower/RoomGroup.h"
 #include "energy/camera/GodViewCamera.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
 #include "platform/Offscreen.h"
 #include "scenario/Openings.h"
@@ -96,11 +97,17 @@ Recorder::~Recorder() = default;
 void Recorder::Look(Playthrough& game, const std::string& state, const std::function<std::vector<Node*>()>& targets) {
     ++m_states;
     const auto moment = [] {
+        Moment moment{.coachTalks = Guidesystem::GuideSystem::Instance().IsDialogGuideRuning()};
         const GodViewCamera* camera = GodViewCamera::Inst();
+        const Handle<Camera> view = Camera::Main();
         // No drag moves the tower while a window lies over it.
-        const bool fixed = !camera || Bot::Hands::IsTowerCovered();
-        return Moment{Guidesystem::GuideSystem::Instance().IsDialogGuideRuning(), fixed || camera->IsAtFoot(),
-                      fixed || camera->IsAtTop()};
+        if (!camera || !view || Bot::Hands::IsTowerCovered()) return moment;
+        // The view going down a unit carries the tower up the screen by this much.
+        const Vector3 at = view->GetNode().Position();
+        const float pixels = view->WorldToScreenPoint(at).y - view->WorldToScreenPoint(at - Vector3{0, 1, 0}).y;
+        moment.towerCanRise = camera->RoomBelow() * pixels;
+        moment.towerCanSink = camera->RoomAbove() * pixels;
+        return moment;
     };
     const std::vector<Finding> before = Inspect(Survey(), targets(), moment());
     if (before.empty()) return;

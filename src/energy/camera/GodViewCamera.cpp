@@ -167,6 +167,14 @@ bool GodViewCamera::IsAtTop() const {
     return cameraPos.y >= maxRangeY - kAtRest;
 }
 
+float GodViewCamera::RoomBelow() const {
+    return std::max(cameraPos.y - minRangeY, 0.f);
+}
+
+float GodViewCamera::RoomAbove() const {
+    return std::max(maxRangeY - cameraPos.y, 0.f);
+}
+
 void GodViewCamera::SpringBack() {
     cameraPos.y = glm::mix(cameraPos.y, maxRangeY, Clamp01(Time::DeltaTime() * CalibrationSpeed));
     if (std::abs(cameraPos.y - maxRangeY) <= kAtRest) IsStartCalibration = false;

@@ -19,6 +19,9 @@ public:
     /// Whether the view stands at the tower's foot, where a drag ends, or at its top, where the game puts it.
     bool IsAtFoot() const;
     bool IsAtTop() const;
+    /// How far the view can still go down the tower, and up it, within its limits, in units.
+    float RoomBelow() const;
+    float RoomAbove() const;
     /// Draws nothing while it is true.
     void TestHideMode(bool i);
 

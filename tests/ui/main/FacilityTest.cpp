@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
 #include "framework/util/Util.h"
+#include "layout/Layout.h"
 #include "ui/framework/Behaviours.h"
 #include "ui/main/MainScreenTest.h"
 #include "ui/main/common/ViewHelpers.h"
@@ -246,6 +247,37 @@ TEST_F(OverlayTest, HireButtonsGiveWayToTheStaff) {
             expect tappable "getEmployeeBtn#btn"
             give employee 2001
             expect hidden "getEmployeeBtn#btn")");
+}
+
+// The energy that rises over the first room's workers passes between the lab's badges above them, and beneath the
+// multipliers that hang there, on a phone's shape and on a tall screen. The fourth worker's rises above the room's
+// name sign, into the gap between the badges.
+TEST_F(OverlayTest, TheFirstRoomsOutputRisesClearOfTheLabsBadges) {
+    Play("give rooms 1\ngive room 101 100");
+    OpenModule(ModuleOpenConst::biolabAndBoxerModule);
+    OpenModule(ModuleOpenConst::SuperEmployee);
+    constexpr float kRise = 8;  // how high the figure floats from where it starts, in its panel
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2400}}) {
+        game.Resize(width, height);
+        game.Step(2);
+        ASSERT_TRUE(Sight::Find("replaceBoxerMuBtn#btn"));
+        for (int station = 1; station <= 4; ++station) {
+            Node& figure =
+                *FindNode(fmt::format("EnergyProductionParent/Station{}", station))->FindDescendant("PEnergyTips");
+            figure.SetActive(true);
+            figure.GetComponent<Text>()->SetText("888.8K");
+            for (const float rise : {0.f, kRise / 2, kRise}) {
+                figure.GetComponent<RectTransform>()->SetAnchoredPosition({0, rise});
+                game.Step();
+                for (const Layout::Finding& finding : Layout::Inspect(Layout::Survey(), {})) {
+                    EXPECT_EQ(finding.Describe().find("PEnergyTips"), std::string::npos)
+                        << width << "x" << height << ", station " << station << ", " << rise
+                        << " up: " << finding.Describe();
+                }
+            }
+            figure.SetActive(false);
+        }
+    }
 }
 
 TEST_F(OverlayTest, TheGaugeShowsTheElevatorsLoadAndPickup) {

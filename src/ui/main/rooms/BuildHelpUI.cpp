@@ -3,9 +3,6 @@
 #include "club/RoomManager.h"
 #include "data/save/legacy/GuideRecords.h"
 #include "economy/GameManager.h"
-#include "engine/canvas/CanvasGroup.h"
-#include "engine/canvas/CanvasQueries.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 #include "framework/audio/UIAudioManager.h"
 #include "framework/resource/ResPathDefine.h"
@@ -13,22 +10,7 @@
 #include "tutorial/GuideSystem.h"
 #include "ui/main/common/ViewHelpers.h"
 
-#include <algorithm>
-
 namespace ringside::GameFramework::UI {
-namespace {
-
-/// The main screen's row of buttons along the bottom.
-constexpr char kBottomBarTag[] = "bottomBar";
-constexpr std::int64_t kStepsBetweenSearches = 60;
-/// How long the tag takes to fade out behind the bar, or back in.
-constexpr float kFadeSeconds = 0.15f;
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-}  // namespace
 
 using namespace LogicEvent;
 
@@ -36,7 +18,8 @@ void BuildHelpUI::OnAwake() {
     m_BuildRoomByGlods_Rect.SetActive(false);
     Listen(Logic_RoomBuildAdsUI, [this](const Args& args) {
         MoveToScreenPoint(m_BuildRoomByGlods_Rect, args.Get<Vector2>(0));
-        KeepClearOfBar();
+        // Below the second room at the top of the tower, the tag reaches under the bar.
+        m_clearOfBar.Keep(m_BuildRoomByGlods_Rect.GetNode(), m_BuildRoom_Btn.GetNode());
     });
     Listen(Logic_RoomBuildValue, &BuildHelpUI::SetTextValue);
     Listen(Channel(Logic_ModuleOpen, ModuleOpenConst::roomUnLock), &BuildHelpUI::CheckModuleOpen);
@@ -45,32 +28,6 @@ void BuildHelpUI::OnAwake() {
 
 void BuildHelpUI::OnOpen() {
     CheckModuleOpen();
-}
-
-bool BuildHelpUI::IsUnderBar() {
-    // A search walks the whole scene, so a screen without the bar is searched again only now and then.
-    if (!m_bar && Time::FrameCount() >= m_nextSearch) {
-        m_bar = FindNodeWithTag(kBottomBarTag);
-        m_nextSearch = Time::FrameCount() + kStepsBetweenSearches;
-    }
-    const auto tag = m_BuildRoom_Btn ? ScreenRect(*m_BuildRoom_Btn.GetNode()) : std::nullopt;
-    if (!m_bar || !tag) return false;
-    return std::ranges::any_of(m_bar->Children(), [&](const auto& button) {
-        const auto place = VisibleScreenRect(*button);
-        return place && Overlap(*tag, *place);
-    });
-}
-
-// The tower scrolls beneath the bar. A tag that reaches under its buttons, as it does below the second room at the
-// top of the tower, fades away and lets taps through until the player scrolls it clear, so that what shows of it
-// never sends a tap meant for it to the bar.
-void BuildHelpUI::KeepClearOfBar() {
-    auto* group = m_BuildRoomByGlods_Rect.GetComponent<CanvasGroup>();
-    if (!group) return;
-    const bool clear = !IsUnderBar();
-    const float step = Time::DeltaTime() / kFadeSeconds;
-    group->SetAlpha(clear ? group->Alpha() + step : group->Alpha() - step);
-    group->SetBlocksRaycasts(clear);
 }
 
 void BuildHelpUI::SetTextValue(const Args& args) {

@@ -2,8 +2,7 @@
 
 #include "engine/core/BigInteger.h"
 #include "ui/framework/View.h"
-
-#include <cstdint>
+#include "ui/main/common/ClearOfBar.h"
 
 namespace ringside {
 struct GuideItemData;
@@ -29,8 +28,6 @@ private:
     void SetTextColor() const;
     void CheckModuleOpen() const;
     void OnBuildRoomClick();
-    bool IsUnderBar();
-    void KeepClearOfBar();
 
     BoundNode m_BuildRoomByGlods_Rect = Bind("BuildRoomByGlods#rect");
     BoundButton m_BuildRoom_Btn = BindClick("BuildRoomByGlods#rect/BuildRoom#btn", &BuildHelpUI::OnBuildRoomClick);
@@ -39,8 +36,7 @@ private:
     const Color MyGlodsTextColor = m_NeedGlods_Text.GetColor();
     BigInteger needGlods = kNoFurtherRoom;
     Handle<Node> arrow;
-    Handle<Node> m_bar;
-    std::int64_t m_nextSearch = 0;
+    ClearOfBar m_clearOfBar;
     bool completeGuide = false;
 };
 

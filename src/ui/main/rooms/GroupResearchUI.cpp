@@ -84,9 +84,15 @@ void GroupResearchUI::SetGroupResearchTimes(const Args& args) {
     }
 }
 
-void GroupResearchUI::SynPoint(const Args& args) const {
+void GroupResearchUI::SynPoint(const Args& args) {
     if (!m_Root_Rect) return;
     m_UIRoot_Rect.SetAnchoredPosition({0, ScreenToLocalPoint(*m_Root_Rect.GetNode(), args.Get<Vector2>(0)).y});
+    // Below the last room, midway down a long tower, the face's buttons reach under the bar.
+    const Node* face = nullptr;
+    for (const BoundNode* state : {&m_State_1_Go, &m_State_2_Go, &m_State_3_Go}) {
+        if (state->GetNode() && state->GetNode()->ActiveSelf()) face = state->GetNode();
+    }
+    m_clearOfBar.Keep(m_UIRoot_Rect.GetNode(), face);
 }
 
 void GroupResearchUI::SetTextColor() const {

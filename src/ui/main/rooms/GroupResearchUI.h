@@ -2,6 +2,7 @@
 
 #include "engine/core/BigInteger.h"
 #include "ui/framework/View.h"
+#include "ui/main/common/ClearOfBar.h"
 
 namespace ringside {
 
@@ -22,7 +23,7 @@ private:
     void SetGroupResearchUIData(const Args& args);
     void SetGroupResearchState(const Args& args) const;
     void SetGroupResearchTimes(const Args& args);
-    void SynPoint(const Args& args) const;
+    void SynPoint(const Args& args);
     void SetTextColor() const;
     void SetAdsIsReady(bool isReady);
 
@@ -57,6 +58,7 @@ private:
     bool AdsIsReady = false;
     /// The game time of the last question whether an advertisement is ready.
     double CheckAdsIsReadyTimer = 0;
+    ClearOfBar m_clearOfBar;
 };
 
 }  // namespace ringside::GameFramework::UI
