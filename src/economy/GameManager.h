@@ -303,8 +303,8 @@ public:
     // What the scene and the main screen leave here for one another.
 
     /// A facility's id as the owner of employees is one of these plus the world.
-    static constexpr int kPipeOwnerBase = 1000;
-    static constexpr int kBioLabOwnerBase = 2000;
+    static constexpr int kPipeOwnerBase = PipeItemData::kOwnerBase;
+    static constexpr int kBioLabOwnerBase = BioLabItemData::kOwnerBase;
     /// The `gainEmployee` of a facility that has none.
     static constexpr int kNoEmployee = -1;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/SaveRules.h"
 #include "data/tables/GuideTables.h"
 
 namespace ringside::Guidesystem {
@@ -42,6 +43,8 @@ private:
     RowPtr<std_SysGuideConfig_data> config;
 };
 BOOST_DESCRIBE_STRUCT(GuideData, (), (SID, state, eGuide, guideOpen, GuideCount))
+
+const SaveRules::Rules<GuideData>& RulesOf(const GuideData*);
 
 /// The content of the tutorial's save file.
 struct SysGuideLocalData {

@@ -54,8 +54,9 @@ const std::map<std::string, std::set<std::string>> kDependents = {
     // The worlds after the first are closed again.
     {"matchDataName.txt", {"prefData.txt", "offLineName.txt"}},
     // Another save time may be another day, which offers the advertisements again; an unknown current world is the
-    // first, where play then fills the tanks and stores energy.
-    {"prefData.txt", {"watchAdsData.txt", "saveE.txt", "offLineName.txt", "RoomData.txt"}},
+    // first, where play then fills the tanks and stores energy, its staff take their turns and its boxer gains.
+    {"prefData.txt",
+     {"watchAdsData.txt", "saveE.txt", "offLineName.txt", "RoomData.txt", "Employee.txt", "BoxerPerson.txt"}},
 };
 
 /// A save as its text, so that a difference shows what it is.
@@ -232,6 +233,31 @@ const UnknownRecord kUnknownRecords[] = {
     {ConstPath::boostDataName, R"({"type":1,)", R"({"type":99,)"},
     {ConstPath::watchAdsData, R"({"type":1,)", R"({"type":99,)"},
     {ConstPath::watchTime, R"({"id":1,)", R"({"id":99,)"},
+    {ConstPath::bioLabDataName, R"("employId":0,"SID":)", R"("employId":0,"SID":7)"},
+    {ConstPath::pipeDataName, R"(,"SID":)", R"(,"SID":7)"},
+    // The files that the game's parts keep for themselves. A prefix of 9s makes a level or an id unknown.
+    {ConstPath::RoomData, "1&", "99&"},
+    {ConstPath::RoomData, "#101_", "#7101_"},
+    {ConstPath::RoomData, "#101_", "#101_9999"},
+    {ConstPath::RoomData, "_1_10001:", "_9_10001:"},
+    {ConstPath::RoomData, R"("eGroupResearch":{"value__":)", R"("eGroupResearch":{"value__":9)"},
+    {ConstPath::Employee, R"("worldId":1,)", R"("worldId":99,)"},
+    {ConstPath::Employee, R"("TempID":)", R"("TempID":9999)"},
+    {ConstPath::Employee, R"("OwerID":101,)", R"("OwerID":555,)"},
+    {ConstPath::Employee, R"("employeeType":{"value__":)", R"("employeeType":{"value__":9)"},
+    {ConstPath::Employee, R"("eEmployeeState":{"value__":)", R"("eEmployeeState":{"value__":9)"},
+    {ConstPath::EmployeeName, R"("nameIDs":[)", R"("nameIDs":[99999,)"},
+    {ConstPath::GuideSystem, R"("GuideCount":)", R"("GuideCount":-1)"},
+    {ConstPath::GuideSystem, R"("state":{"value__":)", R"("state":{"value__":9)"},
+    {ConstPath::SuperEmployeeData, R"({"SID":1,)", R"({"SID":99999,)"},
+    {ConstPath::SuperEmployeeData, R"("level":)", R"("level":9999)"},
+    {ConstPath::BuffData, R"({"datas":[)",
+     R"({"datas":[{"SID":0,"OwerId":-99,"startTimes":0,"eBuff":{"value__":3,},"buffSate":{"value__":0,},)"
+     R"("value":2,"duration":300,"lastTime":100})"},
+    {ConstPath::BoxerPersonData, R"({"SID":101,)", R"({"SID":99999,)"},
+    {ConstPath::BoxerPersonData, R"("Level":)", R"("Level":9999)"},
+    {ConstPath::BoxerPersonData, R"("worldId":1,)", R"("worldId":7,)"},
+    {ConstPath::BoxerPersonData, R"("boxerState":{"value__":)", R"("boxerState":{"value__":9)"},
 };
 
 // The game starts and plays, sets the file as it was aside, writes it mended, and the mended file starts again as it
@@ -319,7 +345,7 @@ struct Change {
 /// RINGSIDE_CHANGED_SAVES names a folder with the bot's saves in staffed/, world2/ and world5/ (ringside-bot --until
 /// MILESTONE --data-dir). Without it the first two are played here, and the third only for a full run.
 /// RINGSIDE_CHANGED_NUMBERS is "all" for every change, "K/N" for the K-th of N shares of them; without it a sample
-/// is tried.
+/// is tried. RINGSIDE_CHANGED_FILES, a list of save file names split by commas, keeps the changes to those files.
 class ChangedNumbersSoak : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -328,6 +354,12 @@ protected:
         fs::create_directories(s_work);
         const char* saves = std::getenv("RINGSIDE_CHANGED_SAVES");
         const char* share = std::getenv("RINGSIDE_CHANGED_NUMBERS");
+        const char* files = std::getenv("RINGSIDE_CHANGED_FILES");
+        const auto isChosen = [&](const std::string& name) {
+            if (!files) return true;
+            const std::string list = std::string{","} + files + ",";
+            return list.find("," + name.substr(std::string_view{kSaves}.size()) + ",") != std::string::npos;
+        };
         const bool isFull = share != nullptr;
         const std::pair<const char*, bool (*)()> milestones[] = {
             {"staffed", Bot::IsStaffed},
@@ -362,7 +394,7 @@ protected:
                 if (club.contains(name) && club.at(name) == bytes) s_untouched[milestone].insert(name);
             }
             for (const auto& [name, bytes] : club) {
-                if (!name.starts_with(kSaves) || name.ends_with(".damaged")) continue;
+                if (!name.starts_with(kSaves) || name.ends_with(".damaged") || !isChosen(name)) continue;
                 const std::string text = TextOf(bytes);
                 for (const auto& [at, length] : NumbersIn(text)) {
                     for (const char* number : kChangedNumbers) {

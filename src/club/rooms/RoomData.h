@@ -2,6 +2,7 @@
 
 #include "club/tower/GroupResearchData.h"
 #include "data/save/Record.h"
+#include "data/save/SaveRules.h"
 #include "engine/core/BigInteger.h"
 
 namespace ringside {
@@ -80,5 +81,8 @@ struct GroupRoomData {
     RecordMap<RoomData> dicRoomDatas;
     std::shared_ptr<ringside::GroupResearchData> GroupResearchData = std::make_shared<ringside::GroupResearchData>();
 };
+
+const SaveRules::Rules<RoomData>& RulesOf(const RoomData*);
+const SaveRules::Rules<GroupRoomData>& RulesOf(const GroupRoomData*);
 
 }  // namespace ringside

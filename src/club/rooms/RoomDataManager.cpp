@@ -6,6 +6,7 @@
 #include "data/files/FileManager.h"
 #include "data/files/GamePath.h"
 #include "data/json/JsonMapping.h"
+#include "data/save/UserDataPrefs.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Runtime.h"
 #include "framework/util/StringTools.h"
@@ -27,6 +28,19 @@ struct Store {
 
 std::string FilePath() {
     return GamePath::Instance().UserDataPath() + ConstPath::RoomData;
+}
+
+/// Applies the rules of the save records to a world's tower as the hub does to the files that it reads: its rooms and
+/// its research that break them are mended or left out. False when the tower itself cannot be used.
+bool MendTower(GroupRoomData& group, std::vector<std::string>& replaced) {
+    if (!UserDataPrefs::Mend(group, replaced)) return false;
+    if (group.GroupResearchData && !UserDataPrefs::Mend(*group.GroupResearchData, replaced)) {
+        group.GroupResearchData = std::make_shared<ringside::GroupResearchData>();
+    }
+    for (auto room = group.dicRoomDatas.begin(); room != group.dicRoomDatas.end();) {
+        room = UserDataPrefs::Mend(*room->second, replaced) ? std::next(room) : group.dicRoomDatas.erase(room);
+    }
+    return true;
 }
 
 }  // namespace
@@ -84,12 +98,21 @@ void RoomDataManager::ReadLocalData() {
     Store& store = Shared<Store>();
     store.IsInitialize = true;
     const std::string text = FileManager::Instance().ReadFileText(FilePath());
+    std::vector<std::string> replaced;
     for (const std::string_view segment : SplitField(text, "%")) {
         const auto group = std::make_shared<GroupRoomData>();
-        const bool isAdded = group->ReadLocalData(segment) && store.dicGroupRoom.emplace(group->id, group).second;
-        if (!isAdded) Util::LogError("Skipped a damaged tower", segment);
+        const bool isRead = group->ReadLocalData(segment);
+        if (isRead && !MendTower(*group, replaced)) continue;
+        if (!isRead || !store.dicGroupRoom.emplace(group->id, group).second)
+            Util::LogError("Skipped a damaged tower", segment);
     }
-    if (!text.empty() && store.dicGroupRoom.empty()) FileManager::Instance().SetAsideDamaged(FilePath());
+    if (!replaced.empty()) {
+        std::string mended;
+        for (const auto& [id, group] : store.dicGroupRoom) mended += group->ToLocalData() + '%';
+        UserDataPrefs::KeepMended(ConstPath::RoomData, replaced, store.dicGroupRoom.empty() ? "" : mended);
+    } else if (!text.empty() && store.dicGroupRoom.empty()) {
+        FileManager::Instance().SetAsideDamaged(FilePath());
+    }
 }
 
 void RoomDataManager::SaveLocalData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/SaveRules.h"
 #include "data/tables/EmployeeTables.h"
 #include "economy/EEmployeeQuality.h"
 
@@ -59,5 +60,7 @@ struct EmployeeData {
 BOOST_DESCRIBE_STRUCT(EmployeeData, (),
                       (SID, TempID, OwerID, worldId, m_Name, employeeType, employeeQuality, eEmployeeState,
                        StateStartTime, LsatStateTimes, StateDurationTimes, modeAsset, icon, skillId, isCreate))
+
+const SaveRules::Rules<EmployeeData>& RulesOf(const EmployeeData*);
 
 }  // namespace ringside

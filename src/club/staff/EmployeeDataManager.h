@@ -15,6 +15,8 @@ struct WorldEmployeeName {
 };
 BOOST_DESCRIBE_STRUCT(WorldEmployeeName, (), (id, nameIDs))
 
+const SaveRules::Rules<WorldEmployeeName>& RulesOf(const WorldEmployeeName*);
+
 /// Keeps every world's employees: it recruits, prices, assigns and saves them. Paying, and telling the owner, are
 /// left to the caller.
 class EmployeeDataManager {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/SaveRules.h"
 #include "data/tables/RoomTables.h"
 
 namespace ringside {
@@ -29,5 +30,7 @@ struct GroupResearchData {
     RowPtr<std_RoomResearch_data> Research_Data;
 };
 BOOST_DESCRIBE_STRUCT(GroupResearchData, (), (groupId, Sid, startTime, ResearchTimes, times, adsTimes, eGroupResearch))
+
+const SaveRules::Rules<GroupResearchData>& RulesOf(const GroupResearchData*);
 
 }  // namespace ringside

@@ -6,6 +6,9 @@ namespace ringside {
 
 /// The bio lab of the world `type`.
 struct BioLabItemData {
+    /// The lab's id is this and its world, by which its staff name it.
+    static constexpr int kOwnerBase = 2000;
+
     int type = 0;
     int id = 0;
     int level = 0;
@@ -33,6 +36,9 @@ BOOST_DESCRIBE_STRUCT(BioLabData, (), (bioLabList))
 
 /// The energy elevator of the world `type`.
 struct PipeItemData {
+    /// The elevator's id is this and its world, by which its staff name it.
+    static constexpr int kOwnerBase = 1000;
+
     int type = 0;
     int id = 0;
     int level = 0;

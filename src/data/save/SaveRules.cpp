@@ -9,8 +9,9 @@
 
 #include <algorithm>
 
-// The rules of every kind of save record that has any. Amounts are never checked: the file's money, diamonds and
-// energy stay as they are. A table that has not been loaded checks nothing.
+// The rules of the hub's own kinds of save record; those of the files that the game's parts keep for themselves are
+// in economy/HeldRecordRules.cpp. Amounts are never checked: the file's money, diamonds and energy stay as they are.
+// A table that has not been loaded checks nothing.
 namespace ringside::SaveRules {
 namespace {
 
@@ -20,43 +21,6 @@ constexpr int kNoStepLeft = -1;
 
 const GameTables& Tables() {
     return Shared<GameTables>();
-}
-
-template <class Field>
-std::string TextOf(Field value) {
-    if constexpr (std::is_enum_v<Field>) {
-        return std::to_string(static_cast<long long>(value));
-    } else {
-        return std::to_string(value);
-    }
-}
-
-/// Whether the table has a row of that key.
-template <class Table>
-bool IsRow(const std::shared_ptr<const Table>& table, int key) {
-    return !table || table->varDic.contains(key);
-}
-
-bool IsWorld(int id) {
-    return IsRow(Tables().matchData, id);
-}
-
-/// The field must pass `isKnown`, or the record cannot be used.
-template <class Record, class Field>
-Rule<Record> Known(Field Record::*field, std::function<bool(Field)> isKnown) {
-    return {NameOf(field),
-            [=](const Record& record) { return isKnown(record.*field); },
-            {},
-            [=](const Record& record) { return TextOf(record.*field); }};
-}
-
-/// The field must pass `isKnown`, or it takes the value `fallback` makes of the record.
-template <class Record, class Field>
-Rule<Record> KnownOr(Field Record::*field, std::function<bool(Field)> isKnown,
-                     std::function<Field(const Record&)> fallback) {
-    Rule<Record> rule = Known(field, std::move(isKnown));
-    rule.reset = [=](Record& record) { record.*field = fallback(record); };
-    return rule;
 }
 
 template <class Record>
@@ -78,59 +42,75 @@ Rule<Record> LevelOfRow(std::shared_ptr<const Table> GameTables::*table) {
 }
 
 template <class Table>
-std::function<bool(int)> RowOf(std::shared_ptr<const Table> GameTables::*table) {
+std::function<bool(const int&)> RowOf(std::shared_ptr<const Table> GameTables::*table) {
     return [table](int key) { return IsRow(Tables().*table, key); };
+}
+
+/// A lab's or an elevator's id, by which its staff name it: none until its first level-up, then its base and its world.
+template <class Record>
+Rule<Record> OwnerId() {
+    const auto ownId = [](const Record& record) { return Record::kOwnerBase + record.type; };
+    Rule<Record> rule{
+        NameOf(&Record::SID), [=](const Record& record) { return record.SID == 0 || record.SID == ownId(record); },
+        [=](Record& record) { record.SID = ownId(record); }, [](const Record& record) { return TextOf(record.SID); }};
+    return rule;
 }
 
 }  // namespace
 
-const Rules<PrefData>& Of(const PrefData*) {
+bool IsWorld(int id) {
+    return IsRow(Tables().matchData, id);
+}
+
+const Rules<PrefData>& RulesOf(const PrefData*) {
     static const Rules<PrefData> kRules{
         KnownOr<PrefData, int>(&PrefData::curMatchId, IsWorld, [](const PrefData&) { return kFirstWorld; }),
     };
     return kRules;
 }
 
-const Rules<OffLineItemData>& Of(const OffLineItemData*) {
+const Rules<OffLineItemData>& RulesOf(const OffLineItemData*) {
     static const Rules<OffLineItemData> kRules{World(&OffLineItemData::id)};
     return kRules;
 }
 
-const Rules<SaveEItemData>& Of(const SaveEItemData*) {
+const Rules<SaveEItemData>& RulesOf(const SaveEItemData*) {
     static const Rules<SaveEItemData> kRules{World(&SaveEItemData::id)};
     return kRules;
 }
 
-const Rules<ModuleItemData>& Of(const ModuleItemData*) {
+const Rules<ModuleItemData>& RulesOf(const ModuleItemData*) {
     static const Rules<ModuleItemData> kRules{
         Known<ModuleItemData, int>(&ModuleItemData::id, RowOf(&GameTables::moduleConfig))};
     return kRules;
 }
 
-const Rules<BioLabItemData>& Of(const BioLabItemData*) {
+const Rules<BioLabItemData>& RulesOf(const BioLabItemData*) {
     static const Rules<BioLabItemData> kRules{
         World(&BioLabItemData::type),
         Known<BioLabItemData, int>(&BioLabItemData::id, RowOf(&GameTables::bioLabConfig)),
         LevelOfRow<BioLabItemData>(&GameTables::bioLabConfig),
+        OwnerId<BioLabItemData>(),
     };
     return kRules;
 }
 
-const Rules<PipeItemData>& Of(const PipeItemData*) {
+const Rules<PipeItemData>& RulesOf(const PipeItemData*) {
     static const Rules<PipeItemData> kRules{
         World(&PipeItemData::type),
         Known<PipeItemData, int>(&PipeItemData::id, RowOf(&GameTables::pipeData)),
         LevelOfRow<PipeItemData>(&GameTables::pipeData),
+        OwnerId<PipeItemData>(),
     };
     return kRules;
 }
 
-const Rules<MatchItemData>& Of(const MatchItemData*) {
+const Rules<MatchItemData>& RulesOf(const MatchItemData*) {
     static const Rules<MatchItemData> kRules{World(&MatchItemData::id)};
     return kRules;
 }
 
-const Rules<MatchMessageItemData>& Of(const MatchMessageItemData*) {
+const Rules<MatchMessageItemData>& RulesOf(const MatchMessageItemData*) {
     static const Rules<MatchMessageItemData> kRules{
         World(&MatchMessageItemData::type),
         Known<MatchMessageItemData, int>(&MatchMessageItemData::id, RowOf(&GameTables::matchMessageData)),
@@ -138,7 +118,7 @@ const Rules<MatchMessageItemData>& Of(const MatchMessageItemData*) {
     return kRules;
 }
 
-const Rules<StarBoxerItemData>& Of(const StarBoxerItemData*) {
+const Rules<StarBoxerItemData>& RulesOf(const StarBoxerItemData*) {
     static const Rules<StarBoxerItemData> kRules{
         World(&StarBoxerItemData::id),
         KnownOr<StarBoxerItemData, StarState>(
@@ -149,7 +129,7 @@ const Rules<StarBoxerItemData>& Of(const StarBoxerItemData*) {
     return kRules;
 }
 
-const Rules<ReplaceBoxerItemData>& Of(const ReplaceBoxerItemData*) {
+const Rules<ReplaceBoxerItemData>& RulesOf(const ReplaceBoxerItemData*) {
     // The tiers' table is keyed by world, so a tier is known by its row in the world's part of the list.
     const auto isTier = [](const ReplaceBoxerItemData& tier) {
         const auto& table = Tables().replaceBoxerConfig;
@@ -167,7 +147,7 @@ const Rules<ReplaceBoxerItemData>& Of(const ReplaceBoxerItemData*) {
     return kRules;
 }
 
-const Rules<BoostItemData>& Of(const BoostItemData*) {
+const Rules<BoostItemData>& RulesOf(const BoostItemData*) {
     static const Rules<BoostItemData> kRules{
         World(&BoostItemData::type),
         Known<BoostItemData, int>(&BoostItemData::id, RowOf(&GameTables::boostData)),
@@ -175,7 +155,7 @@ const Rules<BoostItemData>& Of(const BoostItemData*) {
     return kRules;
 }
 
-const Rules<WatchAdsItemData>& Of(const WatchAdsItemData*) {
+const Rules<WatchAdsItemData>& RulesOf(const WatchAdsItemData*) {
     static const Rules<WatchAdsItemData> kRules{
         World(&WatchAdsItemData::type),
         Known<WatchAdsItemData, int>(
@@ -184,7 +164,7 @@ const Rules<WatchAdsItemData>& Of(const WatchAdsItemData*) {
     return kRules;
 }
 
-const Rules<WatchAdsParamTimeItemData>& Of(const WatchAdsParamTimeItemData*) {
+const Rules<WatchAdsParamTimeItemData>& RulesOf(const WatchAdsParamTimeItemData*) {
     static const Rules<WatchAdsParamTimeItemData> kRules{World(&WatchAdsParamTimeItemData::id)};
     return kRules;
 }

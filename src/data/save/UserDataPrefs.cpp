@@ -6,6 +6,7 @@
 #include "data/save/UserVariable.h"
 #include "data/save/WorldRecords.h"
 #include "data/save/legacy/OlderShopRecords.h"
+#include "data/tables/GameTables.h"
 #include "engine/core/Runtime.h"
 #include "framework/log/Log.h"
 #include "framework/time/TimeManager.h"
@@ -89,6 +90,8 @@ void UserDataPrefs::OnInit() {
 }
 
 void UserDataPrefs::ReadData() {
+    // The rules of the records check them against the tables, so these come first.
+    Shared<GameTables>().LoadOnce();
     ReadTestData<UserData>(Maps().userDataDic, ConstPath::userFileName);
     for (const auto& holder : Hub().holders) holder.ReadLocalData();
     Hub().isRead = true;

@@ -106,6 +106,17 @@ public:
         return isUsable ? record : nullptr;
     }
 
+    /// For a file in a form of its owner's own: applies the rules of its kind to a record that was read from it, as
+    /// `ReadSingleData` does. False when the record cannot be used; each rule that it broke is added to `replaced`.
+    template <class Record>
+    static bool Mend(Record& record, std::vector<std::string>& replaced) {
+        return SaveRules::Mend(record, replaced);
+    }
+
+    /// Logs what was replaced and keeps the file as it was beside as "<name>.damaged". A mended text replaces the file
+    /// when it is written, so the file is copied aside rather than moved; with no usable record it is moved aside.
+    static void KeepMended(const std::string& path, const std::vector<std::string>& replaced, const std::string& text);
+
     /// Whether the file held records that the game could not use when it was read, so that its owner should make
     /// first-run records for those it lacks.
     static bool WasMended(const std::string& path);
@@ -173,9 +184,6 @@ private:
     static std::string ReadText(const std::string& path);
     static void WriteText(const std::string& path, const std::string& text);
     static void SetAside(const std::string& path);
-    /// Logs what was replaced and keeps the file as it was beside as "<name>.damaged". A mended text replaces the file
-    /// when it is written, so the file is copied aside rather than moved; with no usable record it is moved aside.
-    static void KeepMended(const std::string& path, const std::vector<std::string>& replaced, const std::string& text);
     static void Delete(const std::string& path);
 };
 

@@ -13,6 +13,7 @@ void LoadInto(std::shared_ptr<const T>& table, std::string_view path, bool keyed
 }  // namespace
 
 void GameTables::Load() {
+    isLoaded = true;
     LoadInto(m_flyAnimData, "jsonData/std_flyAnimData", kListOnly);
     LoadInto(m_signInData, "jsonData/std_signIN");
     LoadInto(itemsData, "jsonData/std_object");

@@ -14,6 +14,12 @@ namespace ringside {
 /// The tables that the economy and the club read, kept as `Shared<GameTables>()`. Each is null until `Load`.
 struct GameTables {
     void Load();
+    /// Loads them unless this run has: the hub checks the saves against them before the economy starts on them.
+    void LoadOnce() {
+        if (!isLoaded) Load();
+    }
+
+    bool isLoaded = false;
 
     std::shared_ptr<const std_flyAnimData> m_flyAnimData;
     std::shared_ptr<const std_signIN> m_signInData;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/SaveRules.h"
 #include "data/tables/BoxerTables.h"
 #include "engine/core/BigInteger.h"
 #include "engine/core/Namespaces.h"
@@ -52,5 +53,7 @@ private:
     float MultipleAt(int level) const { return baseMultiple + levelAddMultiple * static_cast<float>(level - 1); }
 };
 BOOST_DESCRIBE_STRUCT(BoxerPersonData, (), (SID, Level, worldId, boxerState, IsMaxLevel, ExpStr, isCanLv))
+
+const SaveRules::Rules<BoxerPersonData>& RulesOf(const BoxerPersonData*);
 
 }  // namespace ringside::GameMain::Boxer

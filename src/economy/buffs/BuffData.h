@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/SaveRules.h"
 #include "engine/core/Namespaces.h"
 
 #include <boost/describe/class.hpp>
@@ -34,6 +35,8 @@ struct BuffData {
     float lastTime = 0;
 };
 BOOST_DESCRIBE_STRUCT(BuffData, (), (SID, OwerId, startTimes, eBuff, buffSate, value, duration, lastTime))
+
+const SaveRules::Rules<BuffData>& RulesOf(const BuffData*);
 
 namespace BuffUtil {
 

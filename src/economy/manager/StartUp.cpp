@@ -41,7 +41,7 @@ void GameManager::OnInit() {
 }
 
 void GameManager::InitData() {
-    Shared<GameTables>().Load();
+    Shared<GameTables>().LoadOnce();
     auto& units = Shared<MoneyUnits>().rows;
     units.clear();
     for (const auto& row : Tables().largeNumConfig->varList) units.push_back({row->id, row->name});

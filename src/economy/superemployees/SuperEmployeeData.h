@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/SaveRules.h"
 #include "data/tables/EmployeeTables.h"
 #include "economy/EEmployeeQuality.h"
 
@@ -103,5 +104,7 @@ struct SuperEmployeeData {
     std::vector<SuperEmployeeSkillData> skiils;
 };
 BOOST_DESCRIBE_STRUCT(SuperEmployeeData, (), (SID, level, Exp, MaxExp, eSuperEState, isMaxLv))
+
+const SaveRules::Rules<SuperEmployeeData>& RulesOf(const SuperEmployeeData*);
 
 }  // namespace ringside
