@@ -11,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
+
 namespace ringside {
 namespace {
 
@@ -169,6 +171,32 @@ TEST_F(Panels, TheFirstBoostIsFreeAndNothingIsBoughtWithoutItsDiamonds) {
     game.Tap("enter#btn");
     EXPECT_EQ(Economy().GetStone(), Economy().GetBoostItemById(2)->price - 1);
     EXPECT_LE(Economy().GetBoostItemDataById(2)->param, seconds);
+}
+
+// "for 30 / minutes." reads as two thoughts. Every boost and pack that the dialog can describe breaks into lines of
+// two words or more, keeps each figure with its unit, and needs no smaller type.
+TEST_F(Panels, TheConfirmDialogLeavesNoWordAloneOnALine) {
+    Play(R"(tap "Backpack#btn"
+            wait 0.5
+            tap "BoostItem/stoneBg#btn"
+            wait 0.5)");
+    Text& describe = *Sight::Find("TipsPanel/describe#text")->GetComponent<Text>();
+    constexpr float kParagraphSize = 38;
+    std::vector<std::string> texts;
+    for (const auto& [id, row] : Economy().GetBoostData()) texts.push_back(row->describe);
+    for (const auto& [id, row] : Economy().GetBuyMoneyDic()) texts.push_back(row->describe);
+    ASSERT_EQ(texts.size(), 8);
+    for (const std::string& text : texts) {
+        describe.SetText(text);
+        const TextBlock& block = describe.Block();
+        EXPECT_EQ(block.fontSize, kParagraphSize) << text;
+        for (const TextLine& line : block.lines) {
+            const std::string shown = text.substr(line.first, line.count);
+            EXPECT_NE(shown.find(' '), std::string::npos) << text << ": \"" << shown << "\" stands alone";
+            EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(shown.back())))
+                << text << ": a figure leaves its unit";
+        }
+    }
 }
 
 // Its diamonds would go for nothing. Once the club earns by itself, the same row, shown again, sells.
