@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/NumberText.h"
+#include "engine/scene/Templates.h"
 #include "framework/util/Money.h"
 #include "services/ads/LocalAds.h"
 #include "ui/main/MainScreenTest.h"
@@ -196,6 +197,27 @@ TEST_F(Panels, TheConfirmDialogLeavesNoWordAloneOnALine) {
             EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(shown.back())))
                 << text << ": a figure leaves its unit";
         }
+    }
+}
+
+// The coach's arrow on the first boost comes down onto its card. At the top of its hop it must not stand on the
+// shelf's heading ("Inc|ome boosts") or reach the card beside it.
+TEST_F(Panels, TheFirstBoostsArrowHopsWithinItsCard) {
+    Play(R"(tap "Backpack#btn"
+            wait 0.5)");
+    Node& target = *Sight::Find("BoostItem/stoneBg#btn")->FindDescendant("ArrowTarget");
+    target.SetActive(true);
+    Node& arrow = *Instantiate("Prefabs/Effect/2DArrow", &target);
+    const Rect card = ScreenRect(*Sight::Find("BoostItem/bg")).value();
+    constexpr int kSamples = 9;  // over a whole hop
+    for (int sample = 0; sample < kSamples; ++sample) {
+        game.Wait(0.09);
+        const Rect at = ScreenRect(*arrow.FindDescendant("Hop")).value();
+        EXPECT_TRUE(at.min.x >= card.min.x && at.max.x <= card.max.x && at.min.y >= card.min.y &&
+                    at.max.y <= card.max.y)
+            << "sample " << sample << ": the arrow spans " << at.min.x << "-" << at.max.x << " by " << at.min.y << "-"
+            << at.max.y << ", the card " << card.min.x << "-" << card.max.x << " by " << card.min.y << "-"
+            << card.max.y;
     }
 }
 
