@@ -36,6 +36,11 @@ void GuideArrowMono::Start() {
 }
 
 void GuideArrowMono::LateUpdate() {
+    if (leadsTo != 0) {
+        const GuideArrowMono* led = GuideSystem::Instance().GetArrowMono(leadsTo);
+        const bool isWanted = led && led->IsActive();
+        if (isActive != isWanted) Active(isWanted);
+    }
     if (!isActive || isForceGuide || !arrowTarget) return;
     const bool isInView = !GuideSystem::Instance().IsArrowOutranked(SID);
     if (arrowTarget->ActiveSelf() != isInView) arrowTarget->SetActive(isInView);

@@ -13,6 +13,9 @@ public:
 
     /// It registers under this id in its first frame; until then its owner may change it.
     int SID = 0;
+    /// The marker whose target this one's window covers, or 0. This one then shows whenever that one does, and points
+    /// at the window's way on to it: its close, or a button that leads there. That one waits beneath the window.
+    int leadsTo = 0;
 
     bool IsActive() const { return isActive; }
     /// Whether its arrow shows now: one that waits beneath a window shows nothing there.
@@ -21,7 +24,8 @@ public:
 
 private:
     void Start() override;
-    /// While a later marker of the same guide shows in its window, this arrow waits beneath that window.
+    /// While a later marker of the same guide shows in its window, this arrow waits beneath that window. One that
+    /// leads to another marker follows that one.
     void LateUpdate() override;
     void CreateMask() const;
     void CreateArrow() const;
@@ -34,7 +38,7 @@ private:
 
     bool isActive = false;
 
-    RINGSIDE_FIELDS(GuideArrowMono, (Script), SID, is2D, isForceGuide, arrowTarget, guideTarget)
+    RINGSIDE_FIELDS(GuideArrowMono, (Script), SID, leadsTo, is2D, isForceGuide, arrowTarget, guideTarget)
 };
 
 /// Shows an effect while one guide is running.

@@ -271,6 +271,8 @@ bool GuideSystem::IsArrowOutranked(int SID) const {
     };
     // A marker inside a window takes the id of the one that opens it, and 100 more, when another guide shows it.
     if (isInView(SID + kWindowMarkerIds)) return true;
+    // A window over its target shows the way on to it, whichever of the two markers looks first.
+    if (GetWayOn(SID)) return true;
     return std::ranges::any_of(dicGuideAction, [&isInView, SID](const auto& entry) {
         const GuideData& guide = entry.second->Data();
         if (guide.eGuide != EGuide::DiglogClick || guide.state == EGuideState::Lock || guide.state == EGuideState::Over)
@@ -285,6 +287,14 @@ bool GuideSystem::IsArrowOutranked(int SID) const {
 GuideArrowMono* GuideSystem::GetArrowMono(int SID) const {
     const auto found = dicArrow.find(SID);
     return found == dicArrow.end() ? nullptr : found->second.Get();
+}
+
+GuideArrowMono* GuideSystem::GetWayOn(int SID) const {
+    for (const auto& [id, handle] : dicArrow) {
+        GuideArrowMono* marker = handle.Get();
+        if (marker && marker->leadsTo == SID && marker->GetNode().ActiveInHierarchy()) return marker;
+    }
+    return nullptr;
 }
 
 void GuideSystem::CheckUnLockWorldGuide() {

@@ -60,8 +60,10 @@ public:
     bool IsArrowWanted(int SID) const;
     /// Null when no such marker exists.
     GuideArrowMono* GetArrowMono(int SID) const;
+    /// The marker in an open window that leads on to that one, or null.
+    GuideArrowMono* GetWayOn(int SID) const;
     /// Whether a guide that shows this marker also shows a later one that is in view, in the window that this one
-    /// opens, or the marker whose id is 100 more is in view.
+    /// opens, or the marker whose id is 100 more is in view, or a window over it leads on to it.
     bool IsArrowOutranked(int SID) const;
     static constexpr int kWindowMarkerIds = 100;
 

@@ -193,6 +193,42 @@ TEST_F(GuideSystemTest, AnArrowWaitsBeneathTheWindowThatAnotherGuidePointsInto) 
         {{.id = 901, .numbers = "41", .endsOn = "Done"}, {.id = 902, .numbers = "141", .endsOn = "Done"}});
 }
 
+TEST_F(GuideSystemTest, AWindowOverAnArrowPointsAtItsWayOnWhileThatArrowIsShown) {
+    Launch({{.id = 901, .numbers = "901", .rule = EGuideOpen::Event, .opensOn = "Go", .endsOn = "Done"}});
+    Resources().Add("Test/Covered.xml", R"(<node name="Screen"><Canvas sortingOrder="5000"/>
+        <node name="Target" size="200 200"><Button/><node name="guide" use="Guide/Marker" sid="901"/></node>
+        <node name="Window">
+          <node name="Close" size="200 200"><Button/>
+            <node name="guide" use="Guide/Marker" sid="902" leadsTo="901"/></node></node></node>)");
+    Node& screen = *Instantiate("Test/Covered");
+    game.Step(2);
+    const Node* covered = screen.Find("Target/guide/ArrowTarget");
+    const Node* wayOn = screen.Find("Window/Close/guide/ArrowTarget");
+    ASSERT_TRUE(covered && wayOn);
+    EXPECT_FALSE(wayOn->ActiveSelf()) << "no guide points yet";
+
+    Guides().SendStarEvnet("Go");
+    game.Step(2);
+    ASSERT_EQ(State(901), Runing);
+    Node& window = *screen.Find("Window");
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_TRUE(wayOn->ActiveSelf()) << "time " << time;
+        EXPECT_FALSE(covered->ActiveSelf()) << "one arrow, in the window, time " << time;
+        window.SetActive(false);
+        game.Step();
+        EXPECT_TRUE(covered->ActiveSelf()) << "the window is closed, time " << time;
+        window.SetActive(true);
+        game.Step();
+    }
+    window.SetActive(false);
+    game.Step();
+    GuideSystem::SendGuideEvent("Done");
+    window.SetActive(true);
+    game.Step();
+    EXPECT_FALSE(wayOn->ActiveSelf()) << "the guide ended while the window was closed";
+    EXPECT_FALSE(covered->ActiveSelf());
+}
+
 TEST_F(GuideSystemTest, TheBoxerGuideKeepsOutOfTheWayOfHiring) {
     Launch({{.id = 17}, {.id = 22, .endsOn = "Skill"}, OnEvent(38, "Ready")});
     Guides().SendStarEvnet("Ready");

@@ -302,9 +302,13 @@ std::vector<Node*> GuideTargets() {
     for (const int guide : Bot::OpenGuides()) {
         const GuideData& data = *Guidesystem::GuideSystem::Instance().GuideDatas().at(guide);
         for (const int id : data.GuideArgs2()) {
-            const auto* marker = Guidesystem::GuideSystem::Instance().GetArrowMono(id);
-            if (marker && marker->IsShowing() && marker->GetNode().ActiveInHierarchy() && marker->GetNode().Parent())
-                targets.push_back(marker->GetNode().Parent());
+            // A window over the target shows the way on to it instead.
+            for (const auto* marker : {Guidesystem::GuideSystem::Instance().GetArrowMono(id),
+                                       Guidesystem::GuideSystem::Instance().GetWayOn(id)}) {
+                if (marker && marker->IsShowing() && marker->GetNode().ActiveInHierarchy() &&
+                    marker->GetNode().Parent())
+                    targets.push_back(marker->GetNode().Parent());
+            }
         }
     }
     return targets;

@@ -1,5 +1,6 @@
 #include "economy/superemployees/SuperEmployeeManager.h"
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/Text.h"
 #include "engine/input/Screen.h"
 #include "ui/framework/UITools.h"
 #include "ui/main/MainScreenTest.h"
@@ -72,6 +73,74 @@ TEST_F(CardsTest, CardsAndRosterEndOnWhatWasDrawnInANewAndAReusedWindow) {
                       fmt::format("{}/{} Lv {}", employee->Exp, employee->MaxExp, employee->level));
         }
     }
+}
+
+// A short draw fills its rows from the left, as a full one does: the first card is always at the top left.
+TEST_F(CardsTest, CardsAreDealtThreeARowFromTheTopLeft) {
+    for (const int rooms : {1, 8}) {
+        SCOPED_TRACE(rooms);
+        OpenRoster(rooms, 50);
+        game.Tap("getSuperEmployee#btn");
+        game.Wait(3);
+        const std::vector<Node*> cards = Sight::FindAll("DrawCardItem");
+        ASSERT_FALSE(cards.empty());
+        // The cards are dealt under the window's ground.
+        const Node* ground = cards.front();
+        while (ground && ground->Name() != "bg#go") ground = ground->Parent();
+        ASSERT_TRUE(ground);
+        if (rooms > 1) {
+            EXPECT_GE(cards.size(), 4u);
+        }
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const Vector3 place = ground->InverseTransformPoint(cards[i]->Position());
+            EXPECT_NEAR(place.x, (static_cast<int>(i % 3) - 1) * 350, 0.5) << i;
+            EXPECT_NEAR(place.y, 742 - static_cast<int>(i / 3) * 430, 0.5) << i;
+        }
+        FinishDraw();
+        game.Tap("SuperEmployeePanel/closeBtn#btn");
+        game.Wait(0.5);
+    }
+}
+
+// The longest skills, two to an employee with the next level beside each, still read at the kit's least size: they
+// take more lines, and the row grows for them, clear of its name above and of its bar below.
+TEST_F(CardsTest, SkillLinesKeepTheirSizeInsideTheirRows) {
+    constexpr float kLeastSize = 30;
+    OpenRoster(20, 0);
+    int i = 0;
+    for (const auto& [id, employee] : SuperEmployeeManager::dicSuperEmployeeData()) {
+        employee->SetExp(i++ % 3 == 0 ? 0 : 12);
+        employee->SetSkillLv();
+    }
+    Send(LogicEvent::Logic_AddSuperEmployee);
+    game.Wait(0.5);
+
+    const Node* list = Sight::Find("SuperEmployViewItem")->Parent();
+    int rows = 0;
+    std::vector<float> heights;
+    for (const auto& row : list->Children()) {
+        if (!row->ActiveInHierarchy()) continue;
+        ++rows;
+        SCOPED_TRACE(Sight::TextOf(*row));
+        const Rect card = ScreenRect(*row->Find("bg")).value();
+        const Rect name = ScreenRect(*row->Find("bg/TextArea#go/Name#text")).value();
+        const Node& bar = *row->Find("bg/Progress#go/progressDi");
+        heights.push_back(card.Size().y);
+        for (const char* path : {"skill1Des#text", "skill2Des#text"}) {
+            const Node& line = *row->Find(fmt::format("bg/TextArea#go/VerText/{}", path));
+            if (!line.ActiveSelf()) continue;
+            EXPECT_GE(line.GetComponent<Text>()->Block().fontSize, kLeastSize) << path;
+            const Rect place = ScreenRect(line).value();
+            EXPECT_LE(place.max.y, name.min.y + 1) << path;
+            EXPECT_GE(place.min.y, card.min.y) << path;
+            EXPECT_LE(place.max.x, card.max.x) << path;
+            if (bar.ActiveInHierarchy()) {
+                EXPECT_GE(place.min.y, ScreenRect(bar).value().max.y) << path;
+            }
+        }
+    }
+    EXPECT_EQ(rows, std::ssize(SuperEmployeeManager::dicSuperEmployeeData()));
+    EXPECT_GT(std::ranges::max(heights), std::ranges::min(heights) + 1);
 }
 
 TEST_F(CardsTest, AReusedRowKeepsNothingOfAnOwnedEmployee) {

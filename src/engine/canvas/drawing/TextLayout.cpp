@@ -76,21 +76,28 @@ TextLine MakeLine(std::span<const Letter> letters, int first, int end) {
     return line;
 }
 
-/// A word longer than a line is cut only with `cutWords`; otherwise it sticks out.
+/// A word longer than a line is cut only with `cutWords`; otherwise it sticks out. A coloured phrase that would be
+/// split moves to the next line whole, as a note in colour after a sentence does.
 std::vector<TextLine> BreakLines(std::span<const Letter> letters, float maxWidth, bool cutWords) {
     std::vector<TextLine> lines;
     const int count = static_cast<int>(letters.size());
     int first = 0;
     int lastBreak = 0;
+    int colourBreak = 0;
     float width = 0;
     for (int i = 0; i < count; ++i) {
         const Letter& letter = letters[i];
-        if (i > first && MayBreakBetween(letters[i - 1].code, letter.code)) lastBreak = i;
+        const bool mayBreak = i > first && MayBreakBetween(letters[i - 1].code, letter.code);
+        if (mayBreak) lastBreak = i;
+        if (i > 0 && letter.color != letters[i - 1].color) colourBreak = mayBreak && letter.color ? i : 0;
         width += letter.advance;
         const bool overflows = width > maxWidth + kFitTolerance && letter.code != ' ' && i > first;
         if (letter.code == '\n') {
             lines.push_back(MakeLine(letters, first, i));
             first = i + 1;
+        } else if (overflows && colourBreak > first) {
+            lines.push_back(MakeLine(letters, first, colourBreak));
+            first = colourBreak;
         } else if (overflows && (lastBreak > first || cutWords)) {
             const int end = lastBreak > first ? lastBreak : i;
             lines.push_back(MakeLine(letters, first, end));

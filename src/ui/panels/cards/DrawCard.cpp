@@ -19,19 +19,14 @@ constexpr float kDealInterval = 0.2f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kShowSeconds = 1;
 
-/// Up to three cards a row, each row centred, and the rows centred on the space of the three that a draw can fill.
-Vector3 GridPlace(int index, int count) {
+/// Three cards a row from the top left of the grid, a short last row on the left as the rows above it.
+Vector3 GridPlace(int index) {
     constexpr int kColumns = 3;
-    constexpr int kMostRows = 3;
-    constexpr float kColumnWidth = 350;
-    constexpr float kRowHeight = 430;
-    constexpr float kTopRow = 742;
-    const int row = index / kColumns;
-    const int rows = (count + kColumns - 1) / kColumns;
-    const int inRow = std::min(kColumns, count - row * kColumns);
-    const float x = (static_cast<float>(index % kColumns) - static_cast<float>(inRow - 1) / 2) * kColumnWidth;
-    const float y = kTopRow - (static_cast<float>(row) + static_cast<float>(kMostRows - rows) / 2) * kRowHeight;
-    return {x, y, 0};
+    constexpr int kColumnWidth = 350;
+    constexpr int kRowHeight = 430;
+    constexpr int kTopRow = 742;
+    return {static_cast<float>((index % kColumns - 1) * kColumnWidth),
+            static_cast<float>(kTopRow - index / kColumns * kRowHeight), 0};
 }
 
 }  // namespace
@@ -67,9 +62,7 @@ Routine DrawCard::CreateCard() {
         widgetDic.push_back(card);
 
         const Action settle{this, [this, card] { card->SetParent(m_List_Go.GetNode()); }};
-        tweenersList.push_back(
-            Tweens::LocalMove(*card, GridPlace(i, static_cast<int>(std::ssize(lvState))), kDealSeconds)
-                .OnComplete(settle));
+        tweenersList.push_back(Tweens::LocalMove(*card, GridPlace(i), kDealSeconds).OnComplete(settle));
         PlaySound(AudioDefine::CZClick);
         co_await Seconds{kDealInterval};
     }

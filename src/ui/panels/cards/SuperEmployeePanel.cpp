@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace ringside::GameFramework::UI {
 namespace {
 
@@ -27,6 +29,9 @@ std::string SkillLine(const SuperEmployeeData& employee, std::size_t skill) {
 
 void SuperEmployViewItem::OnAwake() {
     m_plainTextPlace = m_TextArea_Go->LocalPosition();
+    m_barPlace = m_Progress_Go->LocalPosition();
+    m_plainSize = GetNode().GetComponent<RectTransform>()->Size();
+    m_skillsRoom = m_skills.GetComponent<RectTransform>()->Size().y;
 }
 
 void SuperEmployViewItem::RefreshData(const Args& arg) {
@@ -37,12 +42,21 @@ void SuperEmployViewItem::RefreshData(const Args& arg) {
     m_Lock_Img.SetActive(!isLocked && !isOwned);
     m_Head_Img.SetGrey(!isOwned);
     m_Progress_Go.SetActive(isOwned);
-    m_TextArea_Go->SetLocalPosition(isOwned ? kOwnedTextPlace : m_plainTextPlace);
     if (isLocked) {
         ShowLocked();
     } else {
         ShowUnlocked();
     }
+    FitToSkills(isOwned ? kOwnedTextPlace : m_plainTextPlace);
+}
+
+void SuperEmployViewItem::FitToSkills(Vector3 textPlace) const {
+    const float grown = std::max(m_skills->PreferredSize().y - m_skillsRoom, 0.f);
+    GetNode().GetComponent<RectTransform>()->SetSize({m_plainSize.x, m_plainSize.y + grown});
+    // The name keeps its place below the top, and the bar its place above the bottom.
+    const Vector3 half{0, grown / 2, 0};
+    m_TextArea_Go->SetLocalPosition(textPlace + half);
+    m_Progress_Go->SetLocalPosition(m_barPlace - half);
 }
 
 void SuperEmployViewItem::ShowLocked() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/superemployees/SuperEmployeeData.h"
+#include "engine/canvas/layout/LayoutGroups.h"
 #include "framework/resource/ResPathDefine.h"
 #include "ui/main/common/RowList.h"
 
@@ -16,6 +17,8 @@ public:
 private:
     void ShowLocked() const;
     void ShowUnlocked() const;
+    /// Grows the row by what its skill lines need beyond the room that the template gives them.
+    void FitToSkills(Vector3 textPlace) const;
 
     BoundImage m_ground = Bind("bg/Ground");
     BoundImage m_Head_Img = Bind("bg/Head#img");
@@ -29,11 +32,15 @@ private:
     BoundText m_Quality_Text = Bind("bg/TextArea#go/Name#text/quality#text");
     BoundText m_Skill1Des_Text = Bind("bg/TextArea#go/VerText/skill1Des#text");
     BoundText m_Skill2Des_Text = Bind("bg/TextArea#go/VerText/skill2Des#text");
+    Bound<VerticalLayoutGroup> m_skills = Bind("bg/TextArea#go/VerText");
     BoundImage m_Lock_Img = Bind("bg/Lock#img");
 
     std::shared_ptr<SuperEmployeeData> data;
     /// Where the template has the texts, which is their place while there is no bar below them.
     Vector3 m_plainTextPlace{0};
+    Vector3 m_barPlace{0};
+    Vector2 m_plainSize{0};
+    float m_skillsRoom = 0;
 };
 
 /// The roster of super employees, and the button that buys a draw.
