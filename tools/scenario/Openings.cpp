@@ -74,6 +74,9 @@ void ACrew() {
     SetUp::DrawCrew(12);
 }
 
+/// A start whose draw after those deals its eight cards to eight employees, the most that a draw can show.
+constexpr std::uint64_t kEightCards = 10;
+
 /// Too few diamonds for a draw.
 void SpentDiamonds() {
     GameManager::Instance().ReductStone(GameManager::Instance().GetStone());
@@ -142,7 +145,8 @@ constexpr FirstOpening kFirstOpenings[] = {
      5,
      {kCrewOpen, kSomeDiamonds, R"(tap "surperEmployeeBtn#btn")", kSettle},
      R"(tap "getSuperEmployee#btn")",
-     ACrew},
+     ACrew,
+     kEightCards},
     // What a return after an absence offers.
     {"OffLinePanel", 1, {}, kAway},
     {"OffLinePanel", 5, {}, kAway},
