@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -318,6 +319,111 @@ TEST_F(RendererTest, APictureThatRasterisedNewSpritesShowsTheSceneBeforeOnceWher
     EXPECT_EQ(picture({}), "#F00") << "after a picture that drew no scene";
     ComposeFrame();
     EXPECT_EQ(picture(kAway), "#000") << "after a frame composed but not drawn";
+}
+
+TEST_F(RendererTest, ASceneDrawnAgainOnlyWhereItChangedIsThePictureDrawnWhole) {
+    // A slanted box that stays, one far off, one that moves with its outline, a see-through one over them, and a
+    // sprite in the world: shading, smoothed edges, depth and blending in order all meet where things change.
+    Show(R"(<node name="Still" rotation="0 0 20"><Model><box size="2.5" color="#F00"/></Model></node>
+            <node name="Far" position="-3.8 -3.8 0"><Model><box size="1" color="#00F"/></Model></node>
+            <node name="Moving" position="-3 1 0" rotation="30 40 0"><Highlighter constant="true" constantColor="#FF0"/>
+                <Model><box size="1.5" round="0.3" color="#0F0"/></Model></node>
+            <node name="Glass" position="0.5 0.5 -2"><Model color="#FFFFFF66"><box size="3" color="#0FF"/></Model>
+            </node>)");
+    Node& moving = *FindNode("Moving");
+    const auto sprite = std::make_shared<const Texture>(
+        Texture{.width = 2,
+                .height = 2,
+                .pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 0},
+                .mipmaps = true});
+    const auto withSprite = [&](Vector2 at) {
+        Frame frame = ComposeFrame();
+        const Quad quad{{{{at.x, at.y, -1}, {0, 1}},
+                         {{at.x + 2, at.y, -1}, {1, 1}},
+                         {{at.x + 2, at.y + 2, -1}, {1, 0}},
+                         {{at.x, at.y + 2, -1}, {0, 0}}}};
+        frame.Add({.texture = sprite, .space = QuadStyle::Space::World, .depthTest = true}, quad);
+        return frame;
+    };
+    const auto tinted = [&](std::size_t draw, Color tint) {
+        Frame frame = withSprite({2, -3});
+        frame.meshes.at(draw).tint = tint;
+        return frame;
+    };
+    const std::size_t still = 0;
+    ASSERT_EQ(ComposeFrame().meshes.size(), 4u) << "the draws in the order of their nodes";
+    const struct {
+        const char* change;
+        std::function<Frame()> frame;
+        bool farOffDrawnAgain;
+    } steps[] = {
+        {"a sprite comes",
+         [&] {
+             return withSprite({2, -3});
+         },
+         false},
+        {"nothing",
+         [&] {
+             return withSprite({2, -3});
+         },
+         false},
+        {"one moves",
+         [&] {
+             moving.SetLocalPosition({-1.5f, 0.6f, 0});
+             return withSprite({2, -3});
+         },
+         false},
+        {"it moves onto the still one",
+         [&] {
+             moving.SetLocalPosition({0.2f, 0.1f, 0});
+             return withSprite({2, -3});
+         },
+         false},
+        {"the sprite moves under the glass",
+         [&] {
+             return withSprite({0.5f, -0.5f});
+         },
+         false},
+        {"a still one's colour",
+         [&] {
+             return tinted(still, Color{0.5f, 1, 1, 1});
+         },
+         false},
+        {"a still one fades",
+         [&] {
+             return tinted(still, Color{1, 1, 1, 0.5f});
+         },
+         false},
+        {"one goes",
+         [&] {
+             moving.SetActive(false);
+             return withSprite({2, -3});
+         },
+         false},
+        {"it comes back",
+         [&] {
+             moving.SetActive(true);
+             return withSprite({2, -3});
+         },
+         false},
+    };
+    // One picture after the other, each over the scene kept from the one before.
+    std::vector<Frame> frames;
+    std::vector<std::pair<Texture, DrawStats>> drawn;
+    for (const auto& step : steps) {
+        frames.push_back(step.frame());
+        const DrawStats stats = offscreen.Draw(frames.back());
+        drawn.emplace_back(offscreen.Picture(), stats);
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        // Then each whole, after a scene seen from elsewhere.
+        Frame elsewhere = frames[i];
+        elsewhere.view = glm::translate(elsewhere.view, Vector3{0.5f, 0, 0});
+        offscreen.Draw(elsewhere);
+        const DrawStats whole = offscreen.Draw(frames[i]);
+        EXPECT_TRUE(drawn[i].first.pixels == offscreen.Picture().pixels) << steps[i].change;
+        EXPECT_EQ(drawn[i].second.triangles == whole.triangles, steps[i].farOffDrawnAgain) << steps[i].change;
+    }
 }
 
 TEST_F(RendererTest, ATextureWithMipmapsDrawnSmallShowsTheMeanOfItsTexelsWithTheClearOnesAddingNoColour) {

@@ -65,9 +65,11 @@ std::vector<std::shared_ptr<const Texture>> StandInTextures() {
 
 }  // namespace
 
-/// The scene is drawn with one sample a pixel into a texture, and its edges are smoothed on the way to where the
-/// canvas goes; the canvas, smooth by itself, goes on top of the finished scene. On a window of the frame's size both
-/// go straight to its back buffer. A picture is made only where it is needed: to be read, or to sit between bars.
+/// The scene is drawn with one sample a pixel into a texture, and its edges are smoothed into a picture of their own,
+/// which is copied to where the canvas goes; the canvas, smooth by itself, goes on top of the finished scene. Both
+/// the scene and its smoothed picture stay from one picture to the next, so that a scene that changed in places is
+/// drawn and smoothed again there alone. On a window of the frame's size the smoothed scene and the canvas go
+/// straight to its back buffer. A picture is made only where it is needed: to be read, or to sit between bars.
 struct GlRenderer::Targets {
     struct Picture {
         GlFramebuffer buffer;
@@ -85,6 +87,8 @@ struct GlRenderer::Targets {
         glBindFramebuffer(GL_FRAMEBUFFER, scene);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
         Attach(sceneDepth, GL_DEPTH_ATTACHMENT, kDepthFormat);
+        glBindFramebuffer(GL_FRAMEBUFFER, smoothed.buffer);
+        Attach(smoothed.color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
     }
 
     void Attach(GLuint buffer, GLenum attachment, GLenum format) const {
@@ -118,6 +122,7 @@ struct GlRenderer::Targets {
     GlFramebuffer scene;
     GlTexture sceneColor;
     GlRenderbuffer sceneDepth;
+    Picture smoothed;
     std::optional<Picture> picture;
 };
 
@@ -153,6 +158,8 @@ GLuint GlRenderer::PrepareTargets(int width, int height, bool ownPicture, bool b
         m_targets.reset();
         m_targets = std::make_unique<Targets>(width, height);
         m_lastScene.reset();
+        m_sceneChanges.Forget();
+        m_smoothedKept = false;
     }
     if (!ownPicture && !betweenBars) m_targets->picture.reset();
     return ownPicture || betweenBars ? m_targets->BindPicture() : kWindowBuffer;
@@ -188,8 +195,9 @@ void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milli
     const double start = Milliseconds();
     DrawStats stats;
     // One pixel of the scene, cleared before it is drawn, or of the canvas, which the picture covers whole. So the
-    // scene drawn before is not shown again.
+    // scene drawn before is not shown again, nor drawn over in places.
     m_lastScene.reset();
+    m_sceneChanges.Forget();
     glViewport(0, 0, 1, 1);
     for (; warmUp.next < warmUp.standIns.size() && Milliseconds() - start < milliseconds; ++warmUp.next) {
         const StandIn& standIn = warmUp.standIns[warmUp.next];
@@ -203,6 +211,15 @@ void GlRenderer::DrawStandIns(GLuint canvas, int width, int height, double milli
     // Beneath a dimming backdrop the scene is copied onto the canvas as it is, which the driver does with code of its
     // own, some thirty milliseconds in the making.
     m_targets->Copy(m_targets->scene, canvas, 0);
+    // A scene drawn again in places clears only those, which the driver does by drawing, and its smoothed picture is
+    // copied onto the canvas.
+    glBindFramebuffer(GL_FRAMEBUFFER, m_targets->scene);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glDepthMask(GL_TRUE);
+    Clear(Color{0, 0, 0, 1}, GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    m_targets->Copy(m_targets->smoothed.buffer, canvas, 0);
     // The stand-ins and their textures go with the next picture.
     warmUp.done = true;
     std::vector<StandIn>().swap(warmUp.standIns);
@@ -231,21 +248,18 @@ DrawStats GlRenderer::DrawFrame(const Frame& frame, bool ownPicture, int windowW
         const Matrix toClip = frame.projection * frame.view;
         const bool sceneKept = frame.sceneAsBefore && lastScene && lastScene->frame + 1 == frame.number &&
                                PixelsMoved(lastScene->toClip, toClip, frame.width, frame.height) < kStill;
+        std::optional<std::vector<PixelArea>> changed = std::vector<PixelArea>{};
         if (!sceneKept) {
-            glBindFramebuffer(GL_FRAMEBUFFER, targets.scene);
-            glDepthMask(GL_TRUE);
-            Clear(frame.background, GL_DEPTH_BUFFER_BIT);
-            m_meshes.Draw(frame, MeshPainter::Layer::Scene, m_uploads, stats);
-            m_quads.Draw(frame, QuadStyle::Space::World, m_uploads, stats);
-            m_meshes.Draw(frame, MeshPainter::Layer::InFront, m_uploads, stats);
+            changed = DrawScene(frame, stats);
             m_lastScene = SceneDrawn{frame.number, toClip};
         }
 
         // Beneath a dimming backdrop the edges are too faint to need smoothing.
         if (frame.dimmed) {
             targets.Copy(targets.scene, canvas, 0);
+            m_smoothedKept = false;
         } else {
-            Smooth(targets.sceneColor, canvas, stats);
+            Smooth(changed, canvas, stats);
         }
         // The driver finishes the scene while the canvas is prepared.
         glFlush();
@@ -282,22 +296,103 @@ void GlRenderer::UploadTextures(const Frame& frame) {
     m_uploads.DropRetired();
 }
 
-void GlRenderer::Smooth(GLuint scene, GLuint canvas, DrawStats& stats) {
-    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
+std::optional<std::vector<PixelArea>> GlRenderer::DrawScene(const Frame& frame, DrawStats& stats) {
+    std::optional<std::vector<PixelArea>> changed = m_sceneChanges.Since(frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_targets->scene);
+    glDepthMask(GL_TRUE);
+    if (!changed) {
+        Clear(frame.background, GL_DEPTH_BUFFER_BIT);
+        m_meshes.Draw(frame, MeshPainter::Layer::Scene, m_uploads, stats);
+        m_quads.Draw(frame, QuadStyle::Space::World, m_uploads, stats);
+        m_meshes.Draw(frame, MeshPainter::Layer::InFront, m_uploads, stats);
+        return changed;
+    }
+    if (changed->empty()) return changed;
+
+    // All that the painters read of a frame but its draws.
+    m_part.number = frame.number;
+    m_part.width = frame.width;
+    m_part.height = frame.height;
+    m_part.time = frame.time;
+    m_part.view = frame.view;
+    m_part.projection = frame.projection;
+    m_part.lighting = frame.lighting;
+    m_part.poses = frame.poses;
+    m_part.palettes = frame.palettes;
+    for (const PixelArea& area : *changed) DrawSceneWithin(frame, area, stats);
+    glDisable(GL_SCISSOR_TEST);
+    return changed;
+}
+
+void GlRenderer::DrawSceneWithin(const Frame& frame, const PixelArea& area, DrawStats& stats) {
+    // Each draw that reaches the area is drawn there as the whole scene draws it, in the same order among the
+    // others: the pixels come out the same. Draws that cannot reach it would add nothing there.
+    m_part.meshes.clear();
+    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+        if (m_sceneChanges.MeshMeets(i, area)) m_part.meshes.push_back(frame.meshes[i]);
+    }
+    // The batches keep their places among the quads that the painter has been handed.
+    m_part.batches.clear();
+    for (std::size_t i = 0; i < frame.batches.size(); ++i) {
+        if (m_sceneChanges.BatchMeets(i, area)) m_part.batches.push_back(frame.batches[i]);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_targets->scene);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.lowX, area.lowY, area.highX - area.lowX, area.highY - area.lowY);
+    glDepthMask(GL_TRUE);
+    Clear(frame.background, GL_DEPTH_BUFFER_BIT);
+    m_meshes.Draw(m_part, MeshPainter::Layer::Scene, m_uploads, stats);
+    m_quads.Draw(m_part, QuadStyle::Space::World, m_uploads, stats,
+                 Rect{{area.lowX, area.lowY}, {area.highX, area.highY}});
+    m_meshes.Draw(m_part, MeshPainter::Layer::InFront, m_uploads, stats);
+}
+
+void GlRenderer::Smooth(const std::optional<std::vector<PixelArea>>& changed, GLuint canvas, DrawStats& stats) {
+    const int width = m_targets->width, height = m_targets->height;
+    const PixelArea whole{0, 0, width, height};
+    // A scene drawn whole, as while the camera moves, is likely to be drawn whole again: it is smoothed straight
+    // where the canvas goes, and kept smoothed from the next picture on.
+    const bool kept = changed.has_value();
+    std::vector<PixelArea> areas{whole};
+    if (changed && m_smoothedKept) {
+        areas.clear();
+        for (const PixelArea& area : *changed) {
+            PixelArea reached = area.Widened(Shaders::kSmoothingReach + 1, width, height);
+            // Areas that came to overlap are smoothed as one.
+            for (auto other = areas.begin(); other != areas.end();) {
+                if (!other->Meets(reached)) {
+                    ++other;
+                    continue;
+                }
+                reached = PixelArea::Joined(*other, reached);
+                areas.erase(other);
+                other = areas.begin();
+            }
+            areas.push_back(reached);
+        }
+    }
+    m_smoothedKept = kept;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, kept ? static_cast<GLuint>(m_targets->smoothed.buffer) : canvas);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
     m_smoothing.Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, scene);
+    glBindTexture(GL_TEXTURE_2D, m_targets->sceneColor);
     glBindVertexArray(m_noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    for (const PixelArea& area : areas) {
+        area == whole ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
+        glScissor(area.lowX, area.lowY, area.highX - area.lowX, area.highY - area.lowY);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+        ++stats.triangles;
+    }
+    glDisable(GL_SCISSOR_TEST);
     // Left bound, the texture would have the software driver set aside a copy of it each time the next scene is drawn
     // into it, at a cost of a few milliseconds.
     glBindTexture(GL_TEXTURE_2D, 0);
-    ++stats.drawCalls;
-    ++stats.triangles;
+    if (kept) m_targets->Copy(m_targets->smoothed.buffer, canvas, 0);
 }
 
 Texture GlRenderer::ReadPicture() const {

@@ -3,6 +3,7 @@
 #include "engine/render/Frame.h"
 #include "platform/gl/MeshPainter.h"
 #include "platform/gl/QuadPainter.h"
+#include "platform/gl/SceneChanges.h"
 
 #include <memory>
 #include <optional>
@@ -54,8 +55,14 @@ private:
     /// What is new to the driver goes to it, and has its mipmaps made, before anything is drawn: in the middle of the
     /// scene, making each level would wait for all that was drawn before it.
     void UploadTextures(const Frame& frame);
-    /// Draws the scene onto the canvas's target with its edges smoothed.
-    void Smooth(GLuint scene, GLuint canvas, DrawStats& stats);
+    /// Draws the scene into its target: whole, or within the areas where it changed, over the scene drawn last.
+    /// Returns the areas drawn, or none for the whole.
+    std::optional<std::vector<PixelArea>> DrawScene(const Frame& frame, DrawStats& stats);
+    /// Draws again, within the area, every draw of the scene that can reach it.
+    void DrawSceneWithin(const Frame& frame, const PixelArea& area, DrawStats& stats);
+    /// Smooths the scene's edges onto the canvas's target, through the picture kept smoothed where the scene was
+    /// drawn in places: there only those are smoothed again, widened by the smoothing's reach.
+    void Smooth(const std::optional<std::vector<PixelArea>>& changed, GLuint canvas, DrawStats& stats);
     /// The driver's compiler keeps several megabytes of its own from the first program that it compiles. Once the
     /// warm-up has made the programs that play meets, they go, after any picture that had to make one more too.
     void ReleaseCompilerOnceWarm();
@@ -74,6 +81,12 @@ private:
         Matrix toClip;
     };
     std::optional<SceneDrawn> m_lastScene;
+    /// What the scene's target holds, so that a scene that changed only in places is drawn there alone.
+    SceneChanges m_sceneChanges;
+    /// Whether the smoothed picture is that of the scene's target.
+    bool m_smoothedKept = false;
+    /// The draws of the scene within one area, on the frame's poses and colours.
+    Frame m_part;
     std::size_t m_programsCompiled = 0;
 };
 

@@ -13,9 +13,6 @@ namespace {
 
 /// As many as fit the uniforms that every device has.
 constexpr int kMaxPoses = 64;
-constexpr float kOutlineWidth = 0.075f;
-/// An outline lies this far behind its mesh, so that it shows around the whole and not around each shape.
-constexpr float kOutlineDepth = 0.8f;
 constexpr Vector3 kSweepSlant{0.5f, 0.87f, 0};
 constexpr float kSweepSeconds = 1.4f;
 /// How far the band of light travels to either side, and half its width, in radii of the mesh.
@@ -83,8 +80,7 @@ void SetSurface(Program& program, const Frame& frame, const MeshDraw& draw, bool
 }
 
 void SetOutline(Program& program, const Frame& frame, const MeshDraw& draw) {
-    const Vector3 reach = frame.projection * Vector4{kOutlineWidth, kOutlineWidth, kOutlineDepth, 0};
-    program.Set("outlineReach", reach);
+    program.Set("outlineReach", MeshPainter::OutlineReach(frame));
     program.Set("outlineColor", draw.outline);
     SetNoSweep(program);
 }
@@ -104,6 +100,10 @@ std::shared_ptr<const Mesh> StandInMesh() {
 }
 
 }  // namespace
+
+Vector3 MeshPainter::OutlineReach(const Frame& frame) {
+    return frame.projection * Vector4{kOutlineWidth, kOutlineWidth, kOutlineDepth, 0};
+}
 
 std::vector<Frame> MeshPainter::EveryKindOfDraw(const std::shared_ptr<const Texture>& texture) {
     const std::shared_ptr<const Mesh> mesh = StandInMesh();

@@ -18,6 +18,11 @@ public:
     enum class Layer { Scene, InFront };
     /// A mesh's texture repeats beyond its edges.
     static constexpr GLint kWrap = GL_REPEAT;
+    static constexpr float kOutlineWidth = 0.075f;
+    /// An outline lies this far behind its mesh, so that it shows around the whole and not around each shape.
+    static constexpr float kOutlineDepth = 0.8f;
+    /// How far an outline swells its mesh in clip space: sideways in x and y, backwards in z.
+    static Vector3 OutlineReach(const Frame& frame);
 
     /// A long frame goes to the driver in parts as it is drawn, so that a driver drawing on threads of its own (as
     /// the software renderer does) starts on each part while the next is prepared.

@@ -30,8 +30,10 @@ void SetEnabled(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
-void SetClip(const std::optional<Rect>& clip) {
+/// Only within the clip, and within the area where one is given.
+void SetClip(std::optional<Rect> clip, const std::optional<Rect>& within) {
     constexpr float kFarOff = 30000;
+    if (within) clip = clip ? Rect{glm::max(clip->min, within->min), glm::min(clip->max, within->max)} : within;
     SetEnabled(GL_SCISSOR_TEST, clip.has_value());
     if (!clip) return;
     const Vector2 low = glm::round(glm::clamp(clip->min, 0.0f, kFarOff));
@@ -70,7 +72,8 @@ void QuadPainter::Prepare(const Frame& frame) {
     shortIndices ? FillIndices<std::uint16_t>(m_indexedQuads) : FillIndices<std::uint32_t>(m_indexedQuads);
 }
 
-void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats) {
+void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats,
+                       const std::optional<Rect>& within) {
     std::vector<const QuadBatch*> batches;
     for (const QuadBatch& batch : frame.batches) {
         if (batch.style.space == space) batches.push_back(&batch);
@@ -101,13 +104,13 @@ void QuadPainter::Draw(const Frame& frame, QuadStyle::Space space, Uploads& uplo
         program.Set("toClip", toClip);
         if (style.texture) uploads.Bind(style.texture, kWrap);
         SetEnabled(GL_DEPTH_TEST, inWorld && style.depthTest);
-        SetClip(style.clip);
+        SetClip(style.clip, within);
         glDrawElements(GL_TRIANGLES, batch->count * kIndicesPerQuad, m_indexType,
                        reinterpret_cast<const void*>(batch->first * kIndicesPerQuad * indexBytes));
         ++stats.drawCalls;
         stats.triangles += batch->count * 2;
     }
-    SetClip(std::nullopt);
+    SetClip(std::nullopt, within);
 }
 
 std::vector<Frame> QuadPainter::EveryKindOfBatch(const std::shared_ptr<const Texture>& texture, QuadStyle::Space space,

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ public:
 
     /// Hands all the frame's quads to the driver; once before drawing any of them.
     void Prepare(const Frame& frame);
-    void Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats);
+    /// Within the area, in pixels, where one is given: the scissor is left set to it.
+    void Draw(const Frame& frame, QuadStyle::Space space, Uploads& uploads, DrawStats& stats,
+              const std::optional<Rect>& within = std::nullopt);
 
     /// How many programs it has made so far.
     std::size_t ProgramCount() const { return m_programs.size(); }

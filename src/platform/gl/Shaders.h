@@ -172,6 +172,10 @@ void main() {
 // direction along the edge is found from the four neighbours, stretched so that a shallow edge is followed over several
 // pixels, and the pixel takes the average of the scene along it: a step of the staircase blends with the steps
 // beside it.
+/// How far from a pixel, in pixels, the smoothing reads: the average reaches half of `kReach` along the edge, and a
+/// read between pixels takes the one beyond too. A pixel further than this from every change smooths as before.
+inline constexpr int kSmoothingReach = 5;
+
 inline constexpr std::string_view kSmoothingVertex = R"(
 out vec2 vUv;
 

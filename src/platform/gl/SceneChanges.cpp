@@ -1,0 +1,320 @@
+#include "platform/gl/SceneChanges.h"
+
+#include "engine/render/Mesh.h"
+#include "platform/gl/MeshPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <span>
+
+namespace ringside {
+namespace {
+
+/// A pixel more on each side than the corners reach: a triangle covers the pixels whose centres lie within it.
+constexpr int kRasterMargin = 1;
+
+/// Mixes plain data into 64 bits, word by word.
+class KeyMaker {
+public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        AddBytes(&value, sizeof value);
+    }
+    template <class T>
+    void Add(std::span<const T> values) {
+        Add(values.size());
+        AddBytes(values.data(), values.size_bytes());
+    }
+    /// A texture draws the same while its pixels do: it counts its changes.
+    void Add(const std::shared_ptr<const Texture>& texture) {
+        Add(texture.get());
+        if (texture) Add(texture->changes.size() + texture->changesLetGo);
+    }
+    std::uint64_t Key() const { return m_key ^ (m_key >> 29); }
+
+private:
+    void AddBytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (; size >= 8; size -= 8, bytes += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes, 8);
+            Mix(word);
+        }
+        std::uint64_t rest = 0;
+        // An empty span may have no data at all.
+        if (size > 0) std::memcpy(&rest, bytes, size);
+        Mix(rest ^ (std::uint64_t{size} << 56));
+    }
+    void Mix(std::uint64_t word) {
+        m_key = (m_key ^ word) * 0x100000001b3ULL;
+        m_key ^= m_key >> 32;
+    }
+
+    std::uint64_t m_key = 0xcbf29ce484222325ULL;
+};
+
+/// Grows the box on the screen to take in a point of clip space; false where the point lies behind the camera.
+struct ScreenBox {
+    Vector2 low{std::numeric_limits<float>::infinity()};
+    Vector2 high{-std::numeric_limits<float>::infinity()};
+    bool behind = false;
+
+    void Take(const Vector4& clip) {
+        if (clip.w <= 0) {
+            behind = true;
+            return;
+        }
+        const Vector2 seen = Vector2{clip} / clip.w;
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    void TakeBox(const Matrix& toClip, Vector3 center, Vector3 half) {
+        // Seen without perspective, as the club's camera sees, the corners lie around the image of the middle.
+        if (toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[2][3] == 0 && toClip[3][3] == 1) {
+            const Vector2 middle{toClip * Vector4{center, 1}};
+            const Vector2 reach = glm::abs(Vector2{toClip[0]}) * half.x + glm::abs(Vector2{toClip[1]}) * half.y +
+                                  glm::abs(Vector2{toClip[2]}) * half.z;
+            low = glm::min(low, middle - reach);
+            high = glm::max(high, middle + reach);
+            return;
+        }
+        for (const float x : {-1.0f, 1.0f}) {
+            for (const float y : {-1.0f, 1.0f}) {
+                for (const float z : {-1.0f, 1.0f}) Take(toClip * Vector4{center + half * Vector3{x, y, z}, 1});
+            }
+        }
+    }
+    /// In pixels, `pad` more on each side in clip space, clamped to the picture.
+    PixelArea OnPicture(const Frame& frame, Vector2 pad = {}) const {
+        const PixelArea whole{0, 0, frame.width, frame.height};
+        if (behind) return whole;
+        if (!(low.x <= high.x && low.y <= high.y)) return {};
+        const Vector2 size{frame.width, frame.height};
+        const Vector2 from = (low - pad + 1.0f) * 0.5f * size;
+        const Vector2 to = (high + pad + 1.0f) * 0.5f * size;
+        // Far beyond the picture a float does not fit an int.
+        const auto pixel = [](float at, int most, int margin) {
+            return static_cast<int>(std::clamp(std::floor(at) + static_cast<float>(margin), 0.0f, float(most)));
+        };
+        const PixelArea area{pixel(from.x, frame.width, -kRasterMargin), pixel(from.y, frame.height, -kRasterMargin),
+                             pixel(std::ceil(to.x), frame.width, kRasterMargin),
+                             pixel(std::ceil(to.y), frame.height, kRasterMargin)};
+        return area.Empty() ? PixelArea{} : area;
+    }
+};
+
+std::uint64_t KeyOf(const Frame& frame, const MeshDraw& draw) {
+    KeyMaker key;
+    key.Add(1);
+    key.Add(draw.mesh.get());
+    key.Add(draw.section);
+    key.Add(draw.copies);
+    key.Add(std::span{frame.poses}.subspan(draw.firstPose, draw.copies * draw.mesh->parts.size()));
+    key.Add(std::span{frame.palettes}.subspan(draw.firstColor, draw.mesh->colors.size()));
+    key.Add(draw.shader);
+    key.Add(draw.tint);
+    key.Add(draw.texture);
+    key.Add(draw.outline);
+    key.Add(draw.flash);
+    // The order of the surfaces seen through, and the sweep's place, follow the middle and the size.
+    key.Add(draw.center);
+    key.Add(draw.radius);
+    key.Add(draw.mirrored);
+    key.Add(draw.order);
+    // The band of light runs on with the time.
+    if (draw.shader == Shader::Sweep) key.Add(frame.time);
+    return key.Key();
+}
+
+std::uint64_t KeyOf(const Frame& frame, const QuadBatch& batch) {
+    KeyMaker key;
+    key.Add(2);
+    key.Add(batch.style.texture);
+    key.Add(batch.style.order);
+    key.Add(batch.style.depthTest);
+    key.Add(batch.style.clip.has_value());
+    if (batch.style.clip) key.Add(*batch.style.clip);
+    // Field by field: a corner's padding holds whatever it held.
+    for (const Quad& quad : std::span{frame.quads}.subspan(batch.first, batch.count)) {
+        for (const QuadVertex& corner : quad) {
+            key.Add(corner.position);
+            key.Add(corner.uv);
+            key.Add(corner.color);
+            key.Add(std::array{corner.grey, corner.additive});
+        }
+    }
+    return key.Key();
+}
+
+/// What every draw of the scene is drawn with.
+std::uint64_t SceneKeyOf(const Frame& frame) {
+    KeyMaker key;
+    key.Add(frame.width);
+    key.Add(frame.height);
+    key.Add(frame.background);
+    key.Add(frame.view);
+    key.Add(frame.projection);
+    key.Add(frame.lighting);
+    return key.Key();
+}
+
+long long Added(const PixelArea& a, const PixelArea& b) {
+    return PixelArea::Joined(a, b).Pixels() - a.Pixels() - b.Pixels();
+}
+
+/// Joins areas that overlap, or whose join costs no more pixels than they do.
+void JoinOverlapping(std::vector<PixelArea>& areas) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            if (!areas[i].Meets(areas[j]) && Added(areas[i], areas[j]) > 0) continue;
+            areas[i] = PixelArea::Joined(areas[i], areas[j]);
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+            // What grew may now meet those passed over.
+            j = i;
+        }
+    }
+}
+
+/// Joins the pair of areas that adds the fewest pixels.
+void JoinCheapest(std::vector<PixelArea>& areas) {
+    std::pair<std::size_t, std::size_t> cheapest{0, 1};
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            if (Added(areas[i], areas[j]) < Added(areas[cheapest.first], areas[cheapest.second])) cheapest = {i, j};
+        }
+    }
+    areas[cheapest.first] = PixelArea::Joined(areas[cheapest.first], areas[cheapest.second]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+    JoinOverlapping(areas);
+}
+
+}  // namespace
+
+PixelArea PixelArea::Widened(int pixels, int width, int height) const {
+    if (Empty()) return {};
+    return {std::max(lowX - pixels, 0), std::max(lowY - pixels, 0), std::min(highX + pixels, width),
+            std::min(highY + pixels, height)};
+}
+
+PixelArea PixelArea::Joined(const PixelArea& a, const PixelArea& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.lowX, b.lowX), std::min(a.lowY, b.lowY), std::max(a.highX, b.highX), std::max(a.highY, b.highY)};
+}
+
+PixelArea SceneChanges::Reach(const Frame& frame, const MeshDraw& draw, std::optional<int> copy) {
+    const Matrix toClip = frame.projection * frame.view;
+    const std::vector<MeshPart>& parts = draw.mesh->parts;
+    ScreenBox box;
+    for (int each = copy.value_or(0); each < copy.value_or(draw.copies - 1) + 1; ++each) {
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            const Matrix& pose = frame.poses[draw.firstPose + each * parts.size() + part];
+            // A part that is not shown has no pose: its triangles shrink to nothing.
+            if (pose == Matrix{0}) continue;
+            // A mesh made without its parts' boxes may reach anywhere.
+            if (parts[part].halfSize == Vector3{0}) return {0, 0, frame.width, frame.height};
+            box.TakeBox(toClip * pose, parts[part].center, parts[part].halfSize);
+        }
+    }
+    const Vector2 outline = draw.outline.a > 0 ? glm::abs(Vector2{MeshPainter::OutlineReach(frame)}) : Vector2{0};
+    return box.OnPicture(frame, outline);
+}
+
+PixelArea SceneChanges::Reach(const Frame& frame, const QuadBatch& batch) {
+    const Matrix toClip = frame.projection * frame.view;
+    ScreenBox box;
+    for (const Quad& quad : std::span{frame.quads}.subspan(batch.first, batch.count)) {
+        for (const QuadVertex& corner : quad) box.Take(toClip * Vector4{corner.position, 1});
+    }
+    return box.OnPicture(frame);
+}
+
+void SceneChanges::Note(Scene& scene, std::uint64_t key, const PixelArea& area) {
+    if (!area.Empty()) scene.drawn.push_back({key, area, scene.pieces.size(), scene.pieces.size()});
+}
+
+std::optional<std::vector<PixelArea>> SceneChanges::Since(const Frame& frame) {
+    Scene scene{SceneKeyOf(frame), {}, {}, {}};
+    m_meshAreas.assign(frame.meshes.size(), {});
+    m_batchAreas.assign(frame.batches.size(), {});
+    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+        const MeshDraw& draw = frame.meshes[i];
+        m_meshAreas[i] = Reach(frame, draw);
+        Note(scene, KeyOf(frame, draw), m_meshAreas[i]);
+        scene.held.push_back(draw.mesh);
+        if (draw.texture) scene.held.push_back(draw.texture);
+        // Copies of one mesh may lie far apart: where they change, each changes its own pixels.
+        if (m_meshAreas[i].Empty() || draw.copies == 1) continue;
+        for (int copy = 0; copy < draw.copies; ++copy) scene.pieces.push_back(Reach(frame, draw, copy));
+        scene.drawn.back().endPiece = scene.pieces.size();
+    }
+    for (std::size_t i = 0; i < frame.batches.size(); ++i) {
+        if (frame.batches[i].style.space != QuadStyle::Space::World) continue;
+        m_batchAreas[i] = Reach(frame, frame.batches[i]);
+        Note(scene, KeyOf(frame, frame.batches[i]), m_batchAreas[i]);
+        if (frame.batches[i].style.texture) scene.held.push_back(frame.batches[i].style.texture);
+    }
+    std::optional<Scene> last = std::exchange(m_last, std::move(scene));
+    const Scene& now = *m_last;
+    if (!last || last->key != now.key) return std::nullopt;
+
+    // Pairs each key of the scene before with one of the same in this one, through both sorted.
+    const auto sorted = [](const Scene& of) {
+        std::vector<std::size_t> order(of.drawn.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::ranges::sort(order, {}, [&](std::size_t i) { return of.drawn[i].key; });
+        return order;
+    };
+    const std::vector<std::size_t> before = sorted(*last), after = sorted(now);
+    std::vector<bool> keptBefore(before.size()), keptAfter(after.size());
+    for (std::size_t i = 0, j = 0; i < before.size() && j < after.size();) {
+        const std::uint64_t a = last->drawn[before[i]].key, b = now.drawn[after[j]].key;
+        if (a == b) {
+            keptBefore[before[i++]] = true;
+            keptAfter[after[j++]] = true;
+        } else {
+            a < b ? ++i : ++j;
+        }
+    }
+    // Still draws that changed places among themselves may cover each other the other way round.
+    std::vector<std::uint64_t> stillBefore, stillAfter;
+    std::vector<PixelArea> areas;
+    const auto sort = [&](const Scene& of, const std::vector<bool>& kept, std::vector<std::uint64_t>& still) {
+        for (std::size_t i = 0; i < of.drawn.size(); ++i) {
+            const Drawn& drawn = of.drawn[i];
+            if (kept[i]) {
+                still.push_back(drawn.key);
+            } else if (drawn.firstPiece == drawn.endPiece) {
+                areas.push_back(drawn.area);
+            } else {
+                areas.insert(areas.end(), of.pieces.begin() + static_cast<std::ptrdiff_t>(drawn.firstPiece),
+                             of.pieces.begin() + static_cast<std::ptrdiff_t>(drawn.endPiece));
+            }
+        }
+    };
+    sort(*last, keptBefore, stillBefore);
+    sort(now, keptAfter, stillAfter);
+    if (stillBefore != stillAfter) return std::nullopt;
+
+    std::erase_if(areas, [](const PixelArea& area) { return area.Empty(); });
+    JoinOverlapping(areas);
+    const auto redrawn = [&] {
+        std::size_t count = 0;
+        for (const PixelArea& area : areas) {
+            count += static_cast<std::size_t>(
+                std::ranges::count_if(now.drawn, [&](const Drawn& drawn) { return drawn.area.Meets(area); }));
+        }
+        return count;
+    };
+    const std::size_t mostRedrawn = std::max(now.drawn.size(), kMostRedrawn);
+    while (areas.size() > 1 && (areas.size() > kMostAreas || redrawn() > mostRedrawn)) JoinCheapest(areas);
+    long long pixels = 0;
+    for (const PixelArea& area : areas) pixels += area.Pixels();
+    if (static_cast<double>(pixels) > kMostShare * frame.width * frame.height) return std::nullopt;
+    return areas;
+}
+
+}  // namespace ringside
