@@ -7,6 +7,8 @@
 #include "engine/scene/Templates.h"
 #include "framework/util/Money.h"
 #include "services/ads/LocalAds.h"
+#include "tutorial/GuideArrowMono.h"
+#include "tutorial/GuideSystem.h"
 #include "ui/main/MainScreenTest.h"
 #include "ui/main/common/ViewHelpers.h"
 
@@ -293,6 +295,31 @@ TEST_F(Panels, EachWayOutOfAnOfflineOfferPaysItsShare) {
         EXPECT_FALSE(Shows("OffLinePanel")) << button;
     }
     EXPECT_TRUE(Shows("SuperEmployMainPanel"));
+}
+
+// The welcome back opens over the world map while the guide points at the Unlock button beneath it: the arrow waits
+// there, and the window's own arrow shows its way on, until it is collected.
+TEST_F(Panels, TheUnlockArrowWaitsBeneathTheWelcomeBack) {
+    OpenModule(ModuleOpenConst::changeWorld);
+    Play("wait 0.5\ntap \"matchBtn#btn\"\nwait 1.5");
+    Guidesystem::GuideArrowMono* unlock = Guidesystem::GuideSystem::Instance().GetArrowMono(54);
+    ASSERT_TRUE(unlock);
+    unlock->Active(true);
+    game.Step(2);
+    const Node& unlockArrow = *FindNode("guide54")->Find("ArrowTarget");
+    EXPECT_TRUE(unlockArrow.ActiveInHierarchy());
+
+    Send(Logic_OpenOffLinePanel, {600, BigInteger{2000}});
+    game.Wait(0.5);
+    EXPECT_FALSE(unlockArrow.ActiveInHierarchy()) << "one arrow, on the window's way on";
+    const Node* wayOn = FindNode("guide254");
+    ASSERT_TRUE(wayOn);
+    EXPECT_TRUE(wayOn->Find("ArrowTarget")->ActiveInHierarchy());
+
+    game.Tap("OffLinePanel/gainBtn#btn");
+    game.Wait(1);
+    EXPECT_FALSE(Shows("OffLinePanel"));
+    EXPECT_TRUE(unlockArrow.ActiveInHierarchy()) << "back on the Unlock button";
 }
 
 TEST_F(Panels, AnOfflineOfferThatIsOpenAtQuittingIsKept) {
