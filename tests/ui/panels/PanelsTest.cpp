@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/NumberText.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Templates.h"
 #include "framework/util/Money.h"
 #include "services/ads/LocalAds.h"
@@ -15,6 +16,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <cmath>
 
 namespace ringside {
 namespace {
@@ -320,6 +322,29 @@ TEST_F(Panels, TheUnlockArrowWaitsBeneathTheWelcomeBack) {
     game.Wait(1);
     EXPECT_FALSE(Shows("OffLinePanel"));
     EXPECT_TRUE(unlockArrow.ActiveInHierarchy()) << "back on the Unlock button";
+}
+
+// The Worlds arrow darkens the whole screen but its button, on a tall phone as well: its mask turns and shrinks with
+// the arrow, and a corner left out shows the game undimmed.
+TEST_F(Panels, TheWorldsArrowsMaskCoversEveryCornerOfTheScreen) {
+    OpenModule(ModuleOpenConst::changeWorld);
+    for (const char* size : {"540x960", "1080x2400"}) {
+        Play(std::string{"size "} + size + "\nwait 0.2");
+        Guidesystem::GuideArrowMono* marker = Guidesystem::GuideSystem::Instance().GetArrowMono(53);
+        ASSERT_TRUE(marker);
+        marker->Active(true);
+        game.Step(2);
+        const Node* mask = FindNode("guide53")->Find("ArrowTarget/Mark");
+        ASSERT_TRUE(mask);
+        const Vector2 half = mask->GetComponent<RectTransform>()->SizeDelta() / 2.0f;
+        const Vector2 screen = Screen::Size();
+        for (const Vector2 corner : {Vector2{0, 0}, Vector2{screen.x, 0}, Vector2{0, screen.y}, screen}) {
+            const Vector2 local = ScreenToLocalPoint(*mask, corner);
+            EXPECT_TRUE(std::abs(local.x) <= half.x && std::abs(local.y) <= half.y)
+                << "at " << size << ", corner " << corner.x << " " << corner.y;
+        }
+        marker->Active(false);
+    }
 }
 
 TEST_F(Panels, AnOfflineOfferThatIsOpenAtQuittingIsKept) {
