@@ -541,6 +541,7 @@ constexpr int kGamesPerWindow = 3;
 /// A new game in the heavy scene, in which the window is opened for the first time; the last game's picture is kept.
 LogicTimes OpenInANewGame(const FirstOpening& opening, Offscreen& renderer, bool keepPicture) {
     Playthrough game;
+    game.seed = opening.seed;
     SetUpHeavyScene(game, opening.world);
     PrepareOpening(game, opening);
     const LogicTimes times = OpenForTheFirstTime(game, opening);

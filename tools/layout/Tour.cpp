@@ -138,9 +138,7 @@ void Recorder::Keep(const std::string& state, std::span<const Finding> found) {
         }
         return;
     }
-    if (!m_renderer) m_renderer = std::make_unique<Offscreen>();
-    m_renderer->Draw(ComposeFrame());
-    Texture picture = m_renderer->Picture();
+    Texture picture = Draw();
     for (const Finding* finding : fresh) {
         const auto color = kColors.at(static_cast<int>(finding->kind));
         Outline(picture, finding->firstRect, color, 4);
@@ -152,6 +150,16 @@ void Recorder::Keep(const std::string& state, std::span<const Finding> found) {
     for (Sighting& sighting : m_seen) {
         if (sighting.picture.empty()) sighting.picture = m_pictureOf[sighting.finding.Key()];
     }
+}
+
+Texture Recorder::Draw() {
+    if (!m_renderer) m_renderer = std::make_unique<Offscreen>();
+    m_renderer->Draw(ComposeFrame());
+    return m_renderer->Picture();
+}
+
+void Recorder::Picture(const std::string& state) {
+    if (!m_folder.empty()) WritePng(Draw(), m_folder + "/seen-" + FileNameOf(state));
 }
 
 std::string Recorder::Report() const {
@@ -254,9 +262,11 @@ void TourWindows(Recorder& recorder, const TourSettings& settings) {
     const auto openings = Openings::FirstOpenings();
     const std::size_t count = settings.full ? openings.size() : std::min<std::size_t>(kShortWindows, openings.size());
     for (const Openings::FirstOpening& opening : openings.first(count)) {
+        if (!settings.window.empty() && opening.window != settings.window) continue;
         const std::string state = fmt::format("{} window {} in world {}", size, opening.window, opening.world);
         Playthrough game;
         game.Resize(static_cast<int>(settings.windowSize.x), static_cast<int>(settings.windowSize.y));
+        game.seed = opening.seed;
         try {
             Openings::SetUpHeavyScene(game, opening.world);
             Openings::PrepareOpening(game, opening);
@@ -264,13 +274,14 @@ void TourWindows(Recorder& recorder, const TourSettings& settings) {
             Openings::PlayComposed(game, 1);
             if (!Sight::Find(opening.window)) throw PlayFailure("it did not open");
             recorder.Look(game, state, GuideTargets);
+            if (!settings.window.empty()) recorder.Picture(state);
         } catch (const PlayFailure& failure) {
             recorder.Miss(fmt::format("{}: {}", state, failure.what()));
             continue;
         }
         game.Quit();
     }
-    if (!settings.full) return;
+    if (!settings.full || !settings.window.empty()) return;
     // The tower's own windows, each over the tower's top.
     Playthrough game;
     game.Resize(static_cast<int>(settings.windowSize.x), static_cast<int>(settings.windowSize.y));

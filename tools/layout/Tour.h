@@ -8,7 +8,8 @@
 
 namespace ringside {
 class Offscreen;
-}
+struct Texture;
+}  // namespace ringside
 
 namespace ringside::Layout {
 
@@ -30,6 +31,8 @@ public:
     void Miss(std::string what);
     int Count() const { return static_cast<int>(m_seen.size() + m_missed.size()); }
     int States() const { return m_states; }
+    /// Keeps a picture of the screen as it is, fault or none, to be looked at.
+    void Picture(const std::string& state);
 
 private:
     struct Sighting {
@@ -38,6 +41,7 @@ private:
         std::string picture;
     };
     void Keep(const std::string& state, std::span<const Finding> found);
+    Texture Draw();
 
     std::string m_folder;
     std::unique_ptr<Offscreen> m_renderer;
@@ -53,6 +57,8 @@ struct TourSettings {
     bool full = false;
     /// The seconds of play between two looks, besides each guide's row and each purchase.
     double lookEvery = 600;
+    /// Only the openings of this window, when given, and not the tower's windows.
+    std::string window;
 };
 
 /// The sensible player from a new game up to a full tower, looked at on the way.

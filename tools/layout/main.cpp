@@ -16,6 +16,7 @@ constexpr int kMisused = 2;
 constexpr int kFailed = 3;
 
 constexpr std::string_view kUsage = R"(Usage: ringside-layout [--full] [--out DIR] [--size WxH]... [--only play|windows]
+                      [--window NAME]
 
 Plays the game without a display and looks at every state for texts that collide, for what runs past the edge of the
 screen, and for what the player is meant to tap that lies under something else.
@@ -25,6 +26,8 @@ screen, and for what the player is meant to tap that lies under something else.
   --out DIR      keep report.txt there, and a picture of each fault with its rectangles outlined
   --size WxH     look at this window size instead; may be given more than once
   --only WHAT    only the play, or only the windows
+  --window NAME  only the openings of that window (the node that shows once it is open), among all of them, each
+                 kept as a picture
   --every SECONDS  seconds of play between two looks, besides each guide's row and each purchase (600)
   --scenario FILE  only the state that the scenario leaves (RINGSIDE_LAYOUT_ITEMS=1 lists what it sees)
 
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
                 only = argv[++i];
             } else if (name == "--scenario" && hasValue) {
                 scenario = argv[++i];
+            } else if (name == "--window" && hasValue) {
+                settings.window = argv[++i];
+                settings.full = true;
+                only = "windows";
             } else if (name == "--every" && hasValue) {
                 settings.lookEvery = std::stod(argv[++i]);
             } else {

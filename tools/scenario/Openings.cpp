@@ -6,6 +6,7 @@
 #include "economy/boxers/BoxerManager.h"
 #include "engine/render/Drawing.h"
 #include "scenario/Scenario.h"
+#include "scenario/SetUp.h"
 #include "scenario/Sight.h"
 
 #include <fmt/core.h>
@@ -68,6 +69,14 @@ void ATierToSign() {
     if (signedTier && !GameManager::Instance().GetReplaceBoxerItemById(signedTier->id + 1)) signedTier->gain = false;
 }
 
+/// Enough draws that most of those whom thirty rooms unlock have come.
+void ACrew() {
+    SetUp::DrawCrew(12);
+}
+
+/// A start whose draw after those deals its eight cards to eight employees, the most that a draw can show.
+constexpr std::uint64_t kEightCards = 10;
+
 /// Too few diamonds for a draw.
 void SpentDiamonds() {
     GameManager::Instance().ReductStone(GameManager::Instance().GetStone());
@@ -129,6 +138,15 @@ constexpr FirstOpening kFirstOpenings[] = {
      R"(tap "getSuperEmployee#btn")",
      SpentDiamonds},
     {"DrawCardGuide", 1, {}, R"(send "AddSuperEmloyee")"},
+    // A crew of many: the column of heads over the lab, a long roster, and a draw of eight cards to as many.
+    {"SuperEmployeeItem", 5, {kCrewOpen}, "give crew 12"},
+    {"SuperEmployeePanel", 5, {kCrewOpen}, R"(tap "surperEmployeeBtn#btn")", ACrew},
+    {"DrawCard",
+     5,
+     {kCrewOpen, kSomeDiamonds, R"(tap "surperEmployeeBtn#btn")", kSettle},
+     R"(tap "getSuperEmployee#btn")",
+     ACrew,
+     kEightCards},
     // What a return after an absence offers.
     {"OffLinePanel", 1, {}, kAway},
     {"OffLinePanel", 5, {}, kAway},

@@ -3,6 +3,7 @@
 #include "scenario/Playthrough.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -20,6 +21,8 @@ struct FirstOpening {
     std::string_view opens;
     /// What play would have earned or spent by then, which no tap gives at once.
     void (*prepare)() = nullptr;
+    /// The seed of the game's start, where what opens depends on its draws.
+    std::uint64_t seed = 1;
 };
 
 /// Every window that play can show, each to be opened in a game of its own.

@@ -3,6 +3,7 @@
 #include "club/RoomManager.h"
 #include "club/staff/EmployeeDataManager.h"
 #include "economy/GameManager.h"
+#include "economy/superemployees/SuperEmployeeManager.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
@@ -82,6 +83,7 @@ constexpr Gift kGifts[] = {
     {"employee OWNER", [](Words& words) { Staff(words.Integer()); }},
     {"lab LEVEL", [](Words& words) { SetLabLevel(words.Integer()); }},
     {"elevator LEVEL", [](Words& words) { SetElevatorLevel(words.Integer()); }},
+    {"crew DRAWS", [](Words& words) { DrawCrew(words.Integer()); }},
     {"speed-up SECONDS", [](Words& words) { StartSpeedUp(words.Integer()); }},
     {"money AMOUNT", [](Words& words) { GameManager::Instance().AddMoney(ParseAmount(words.Text()), false); }},
     {"diamonds N", [](Words& words) { GameManager::Instance().AddStone(words.Integer()); }},
@@ -89,6 +91,10 @@ constexpr Gift kGifts[] = {
 };
 
 }  // namespace
+
+void DrawCrew(int draws) {
+    for (int draw = 0; draw < draws; ++draw) SuperEmployeeManager::Instance().GetSuperEmployee();
+}
 
 void Give(Playthrough& game, Words& words) {
     const std::string name = words.Text();

@@ -12,6 +12,9 @@ void Open(Playthrough& game, Words& words);
 /// A wallet figure by name, in hundredths.
 BigInteger Figure(std::string_view name);
 
+/// Draws that the player has paid for, each of eight cards: a crew recruited over weeks of play.
+void DrawCrew(int draws);
+
 std::string Help();
 
 }  // namespace ringside::SetUp

@@ -4,12 +4,17 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/NumberText.h"
+#include "engine/scene/Templates.h"
 #include "framework/util/Money.h"
 #include "services/ads/LocalAds.h"
+#include "tutorial/GuideArrowMono.h"
+#include "tutorial/GuideSystem.h"
 #include "ui/main/MainScreenTest.h"
 #include "ui/main/common/ViewHelpers.h"
 
 #include <fmt/core.h>
+
+#include <cctype>
 
 namespace ringside {
 namespace {
@@ -171,6 +176,53 @@ TEST_F(Panels, TheFirstBoostIsFreeAndNothingIsBoughtWithoutItsDiamonds) {
     EXPECT_LE(Economy().GetBoostItemDataById(2)->param, seconds);
 }
 
+// "for 30 / minutes." reads as two thoughts. Every boost and pack that the dialog can describe breaks into lines of
+// two words or more, keeps each figure with its unit, and needs no smaller type.
+TEST_F(Panels, TheConfirmDialogLeavesNoWordAloneOnALine) {
+    Play(R"(tap "Backpack#btn"
+            wait 0.5
+            tap "BoostItem/stoneBg#btn"
+            wait 0.5)");
+    Text& describe = *Sight::Find("TipsPanel/describe#text")->GetComponent<Text>();
+    constexpr float kParagraphSize = 38;
+    std::vector<std::string> texts;
+    for (const auto& [id, row] : Economy().GetBoostData()) texts.push_back(row->describe);
+    for (const auto& [id, row] : Economy().GetBuyMoneyDic()) texts.push_back(row->describe);
+    ASSERT_EQ(texts.size(), 8);
+    for (const std::string& text : texts) {
+        describe.SetText(text);
+        const TextBlock& block = describe.Block();
+        EXPECT_EQ(block.fontSize, kParagraphSize) << text;
+        for (const TextLine& line : block.lines) {
+            const std::string shown = text.substr(line.first, line.count);
+            EXPECT_NE(shown.find(' '), std::string::npos) << text << ": \"" << shown << "\" stands alone";
+            EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(shown.back())))
+                << text << ": a figure leaves its unit";
+        }
+    }
+}
+
+// The coach's arrow on the first boost comes down onto its card. At the top of its hop it must not stand on the
+// shelf's heading ("Inc|ome boosts") or reach the card beside it.
+TEST_F(Panels, TheFirstBoostsArrowHopsWithinItsCard) {
+    Play(R"(tap "Backpack#btn"
+            wait 0.5)");
+    Node& target = *Sight::Find("BoostItem/stoneBg#btn")->FindDescendant("ArrowTarget");
+    target.SetActive(true);
+    Node& arrow = *Instantiate("Prefabs/Effect/2DArrow", &target);
+    const Rect card = ScreenRect(*Sight::Find("BoostItem/bg")).value();
+    constexpr int kSamples = 9;  // over a whole hop
+    for (int sample = 0; sample < kSamples; ++sample) {
+        game.Wait(0.09);
+        const Rect at = ScreenRect(*arrow.FindDescendant("Hop")).value();
+        EXPECT_TRUE(at.min.x >= card.min.x && at.max.x <= card.max.x && at.min.y >= card.min.y &&
+                    at.max.y <= card.max.y)
+            << "sample " << sample << ": the arrow spans " << at.min.x << "-" << at.max.x << " by " << at.min.y << "-"
+            << at.max.y << ", the card " << card.min.x << "-" << card.max.x << " by " << card.min.y << "-"
+            << card.max.y;
+    }
+}
+
 // Its diamonds would go for nothing. Once the club earns by itself, the same row, shown again, sells.
 TEST_F(Panels, AMoneyPackIsNotSoldWhileItWouldPayNothing) {
     Economy().SetStone(1000);
@@ -243,6 +295,31 @@ TEST_F(Panels, EachWayOutOfAnOfflineOfferPaysItsShare) {
         EXPECT_FALSE(Shows("OffLinePanel")) << button;
     }
     EXPECT_TRUE(Shows("SuperEmployMainPanel"));
+}
+
+// The welcome back opens over the world map while the guide points at the Unlock button beneath it: the arrow waits
+// there, and the window's own arrow shows its way on, until it is collected.
+TEST_F(Panels, TheUnlockArrowWaitsBeneathTheWelcomeBack) {
+    OpenModule(ModuleOpenConst::changeWorld);
+    Play("wait 0.5\ntap \"matchBtn#btn\"\nwait 1.5");
+    Guidesystem::GuideArrowMono* unlock = Guidesystem::GuideSystem::Instance().GetArrowMono(54);
+    ASSERT_TRUE(unlock);
+    unlock->Active(true);
+    game.Step(2);
+    const Node& unlockArrow = *FindNode("guide54")->Find("ArrowTarget");
+    EXPECT_TRUE(unlockArrow.ActiveInHierarchy());
+
+    Send(Logic_OpenOffLinePanel, {600, BigInteger{2000}});
+    game.Wait(0.5);
+    EXPECT_FALSE(unlockArrow.ActiveInHierarchy()) << "one arrow, on the window's way on";
+    const Node* wayOn = FindNode("guide254");
+    ASSERT_TRUE(wayOn);
+    EXPECT_TRUE(wayOn->Find("ArrowTarget")->ActiveInHierarchy());
+
+    game.Tap("OffLinePanel/gainBtn#btn");
+    game.Wait(1);
+    EXPECT_FALSE(Shows("OffLinePanel"));
+    EXPECT_TRUE(unlockArrow.ActiveInHierarchy()) << "back on the Unlock button";
 }
 
 TEST_F(Panels, AnOfflineOfferThatIsOpenAtQuittingIsKept) {
