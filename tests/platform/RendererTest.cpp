@@ -391,17 +391,17 @@ TEST_F(RendererTest, ASceneDrawnAgainOnlyWhereItChangedIsThePictureDrawnWhole) {
          false},
         {"a second sprite comes",
          [&] {
-             return withSprite({2, -6.5f}, Vector2{-7, -2});
+             return withSprite({2, -4.9f}, Vector2{-4.9f, -2});
          },
          false},
         {"the first sprite moves beside the second",
          [&] {
-             return withSprite({2.5f, -6.5f}, Vector2{-7, -2});
+             return withSprite({2.5f, -4.9f}, Vector2{-4.9f, -2});
          },
          false},
         {"the second goes",
          [&] {
-             return withSprite({2.5f, -6.5f});
+             return withSprite({2.5f, -4.9f});
          },
          false},
         {"a still one's colour",
