@@ -14,6 +14,7 @@
 #include "tutorial/GuideData.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ringside {
 namespace {
@@ -78,6 +79,31 @@ const Rules<EmployeeData>& RulesOf(const EmployeeData*) {
         const auto row = RowIn(Tables().employeeConfigs, employee.TempID);
         return row ? static_cast<EEmployeeType>(row->employeeType) : employee.employeeType;
     };
+    // Its figure and its portrait are its template's in one of the template's skins. An unknown one takes the skin of
+    // the other, or else the template's first.
+    const auto skinOf = [](const EmployeeData& employee, const std::string& look, bool figure) {
+        const auto row = RowIn(Tables().employeeConfigs, employee.TempID);
+        if (!row) return std::optional<std::string>{};
+        const std::string& base = figure ? row->modeAsset : row->icon;
+        const auto isSkin = [&](const std::string& skin) { return look == base + skin; };
+        const bool known = row->skins.empty() ? look == base : std::ranges::any_of(row->skins, isSkin);
+        return known ? std::optional{look.substr(base.size())} : std::nullopt;
+    };
+    const auto lookRule = [=](std::string EmployeeData::*field, std::string EmployeeData::*other, bool figure) {
+        return Rule<EmployeeData>{figure ? "modeAsset" : "icon",
+                                  [=](const EmployeeData& employee) {
+                                      return !RowIn(Tables().employeeConfigs, employee.TempID) ||
+                                             skinOf(employee, employee.*field, figure).has_value();
+                                  },
+                                  [=](EmployeeData& employee) {
+                                      const auto row = RowIn(Tables().employeeConfigs, employee.TempID);
+                                      const std::string first = row->skins.empty() ? "" : row->skins.front();
+                                      const std::string skin =
+                                          skinOf(employee, employee.*other, !figure).value_or(first);
+                                      employee.*field = (figure ? row->modeAsset : row->icon) + skin;
+                                  },
+                                  [=](const EmployeeData& employee) { return employee.*field; }};
+    };
     static const Rules<EmployeeData> kRules{
         World(&EmployeeData::worldId),
         RowOf(&EmployeeData::TempID, &GameTables::employeeConfigs),
@@ -89,6 +115,8 @@ const Rules<EmployeeData>& RulesOf(const EmployeeData*) {
                EEmployeeQuality::normal),
         EnumOr(&EmployeeData::eEmployeeState, EEmployeeState::ReadyWork, EEmployeeState::Idle,
                EEmployeeState::ReadyWork),
+        lookRule(&EmployeeData::modeAsset, &EmployeeData::icon, true),
+        lookRule(&EmployeeData::icon, &EmployeeData::modeAsset, false),
         {NameOf(&EmployeeData::OwerID), isPost,
          [](EmployeeData& employee) { employee.OwerID = EmployeeData::kNoOwner; },
          [](const EmployeeData& employee) { return TextOf(employee.OwerID); }},

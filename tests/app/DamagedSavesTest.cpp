@@ -246,6 +246,8 @@ const UnknownRecord kUnknownRecords[] = {
     {ConstPath::Employee, R"("OwerID":101,)", R"("OwerID":555,)"},
     {ConstPath::Employee, R"("employeeType":{"value__":)", R"("employeeType":{"value__":9)"},
     {ConstPath::Employee, R"("eEmployeeState":{"value__":)", R"("eEmployeeState":{"value__":9)"},
+    {ConstPath::Employee, R"("modeAsset":")", R"("modeAsset":"Nobody)"},
+    {ConstPath::Employee, R"("icon":")", R"("icon":"Nobody)"},
     {ConstPath::EmployeeName, R"("nameIDs":[)", R"("nameIDs":[99999,)"},
     {ConstPath::GuideSystem, R"("GuideCount":)", R"("GuideCount":-1)"},
     {ConstPath::GuideSystem, R"("state":{"value__":)", R"("state":{"value__":9)"},

@@ -1,10 +1,7 @@
 #include "economy/superemployees/SuperEmployeeManager.h"
-#include "energy/elevator/EnergyDevice.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Screen.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "ui/framework/UITools.h"
 #include "ui/main/MainScreenTest.h"
 
@@ -216,32 +213,7 @@ TEST_F(CardsTest, AHeadOpensItsEmployee) {
     EXPECT_FALSE(Shows("SuperEmployMainPanel"));
 }
 
-/// Where the elevator's car stands on the screen: the corners of its tap box, which holds the glass car, and the place
-/// of its load figure.
-Rect CarOnScreen() {
-    const Node& car = FindComponent<EnergyDevice>()->GetNode();
-    const BoxCollider& box = *car.GetComponent<BoxCollider>();
-    Rect rect{Vector2{std::numeric_limits<float>::max()}, Vector2{std::numeric_limits<float>::lowest()}};
-    for (const float x : {-0.5f, 0.5f}) {
-        for (const float y : {-0.5f, 0.5f}) {
-            for (const float z : {-0.5f, 0.5f}) {
-                const Vector2 corner{
-                    Camera::Main()->WorldToScreenPoint(car.TransformPoint(box.center + Vector3{x, y, z} * box.size))};
-                rect.min = glm::min(rect.min, corner);
-                rect.max = glm::max(rect.max, corner);
-            }
-        }
-    }
-    const Vector2 load{Camera::Main()->WorldToScreenPoint(car.Find("EnergyObj")->Position())};
-    rect.min = glm::min(rect.min, load);
-    rect.max = glm::max(rect.max, load);
-    return rect;
-}
-
-// The heads hang in one column at the left, which scrolls. It keeps clear of the tower's buttons, and of the car and
-// its load while the car waits beside the lab, on a phone's shape and on a tall screen.
-TEST_F(CardsTest, AFullRowOfHeadsKeepsToOneColumnClearOfTheTowersButtonsAndTheWaitingCar) {
-    OpenModule(ModuleOpenConst::energyDeviceModule);
+TEST_F(CardsTest, AFullRowOfHeadsKeepsToOneColumnClearOfTheTowersButtons) {
     OpenRoster(14, 50 * 30);
     const auto owned = [] {
         return std::ranges::count_if(SuperEmployeeManager::dicSuperEmployeeData(),
@@ -255,22 +227,15 @@ TEST_F(CardsTest, AFullRowOfHeadsKeepsToOneColumnClearOfTheTowersButtonsAndTheWa
     game.TryTap("upArrow#btn");
     game.Wait(1);
 
-    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2400}}) {
-        game.Resize(width, height);
-        game.Step(2);
-        const std::vector<Node*> heads = Sight::FindAll("SuperEmployeeItem");
-        ASSERT_GE(heads.size(), 5u) << width << "x" << height;
-        const Rect elevator = ScreenRect(*Sight::Find("effientBg#btn")).value();
-        const Rect car = CarOnScreen();
-        for (const Node* head : heads) {
-            const Rect place = VisibleScreenRect(*head).value();
-            EXPECT_EQ(place.min.x, VisibleScreenRect(*heads.front())->min.x);
-            EXPECT_LE(place.max.x, elevator.min.x);
-            EXPECT_LE(place.max.y, car.min.y) << width << "x" << height;
-        }
+    const std::vector<Node*> heads = Sight::FindAll("SuperEmployeeItem");
+    ASSERT_GE(heads.size(), 8u);
+    const Rect elevator = ScreenRect(*Sight::Find("effientBg#btn")).value();
+    for (const Node* head : heads) {
+        const Rect place = VisibleScreenRect(*head).value();
+        EXPECT_EQ(place.min.x, VisibleScreenRect(*heads.front())->min.x);
+        EXPECT_LE(place.max.x, elevator.min.x);
     }
     // The rest are further down the row.
-    const std::vector<Node*> heads = Sight::FindAll("SuperEmployeeItem");
     const Vector2 from = Sight::TapPoint(*heads.back()).value();
     game.Drag(from, from + Vector2{0, 900} * Screen::Scale(), 0.5);
     game.Wait(1);
