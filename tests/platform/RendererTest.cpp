@@ -336,13 +336,18 @@ TEST_F(RendererTest, ASceneDrawnAgainOnlyWhereItChangedIsThePictureDrawnWhole) {
                 .height = 2,
                 .pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 0},
                 .mipmaps = true});
-    const auto withSprite = [&](Vector2 at) {
+    const auto quadAt = [](Vector2 at) {
+        return Quad{{{{at.x, at.y, -1}, {0, 1}},
+                     {{at.x + 2, at.y, -1}, {1, 1}},
+                     {{at.x + 2, at.y + 2, -1}, {1, 0}},
+                     {{at.x, at.y + 2, -1}, {0, 0}}}};
+    };
+    // A second sprite of the same batch, where given, lies so that the box of both holds the far one.
+    const auto withSprite = [&](Vector2 at, std::optional<Vector2> second = std::nullopt) {
         Frame frame = ComposeFrame();
-        const Quad quad{{{{at.x, at.y, -1}, {0, 1}},
-                         {{at.x + 2, at.y, -1}, {1, 1}},
-                         {{at.x + 2, at.y + 2, -1}, {1, 0}},
-                         {{at.x, at.y + 2, -1}, {0, 0}}}};
-        frame.Add({.texture = sprite, .space = QuadStyle::Space::World, .depthTest = true}, quad);
+        const QuadStyle style{.texture = sprite, .space = QuadStyle::Space::World, .depthTest = true};
+        frame.Add(style, quadAt(at));
+        if (second) frame.Add(style, quadAt(*second));
         return frame;
     };
     const auto tinted = [&](std::size_t draw, Color tint) {
@@ -382,6 +387,21 @@ TEST_F(RendererTest, ASceneDrawnAgainOnlyWhereItChangedIsThePictureDrawnWhole) {
         {"the sprite moves under the glass",
          [&] {
              return withSprite({0.5f, -0.5f});
+         },
+         false},
+        {"a second sprite comes",
+         [&] {
+             return withSprite({2, -4.9f}, Vector2{-4.9f, -2});
+         },
+         false},
+        {"the first sprite moves beside the second",
+         [&] {
+             return withSprite({2.5f, -4.9f}, Vector2{-4.9f, -2});
+         },
+         false},
+        {"the second goes",
+         [&] {
+             return withSprite({2.5f, -4.9f});
          },
          false},
         {"a still one's colour",

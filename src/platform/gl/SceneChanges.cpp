@@ -106,13 +106,13 @@ struct ScreenBox {
     }
 };
 
-std::uint64_t KeyOf(const Frame& frame, const MeshDraw& draw) {
+/// All that a mesh draws with but the poses of its copies.
+std::uint64_t StateKeyOf(const Frame& frame, const MeshDraw& draw) {
     KeyMaker key;
     key.Add(1);
     key.Add(draw.mesh.get());
     key.Add(draw.section);
     key.Add(draw.copies);
-    key.Add(std::span{frame.poses}.subspan(draw.firstPose, draw.copies * draw.mesh->parts.size()));
     key.Add(std::span{frame.palettes}.subspan(draw.firstColor, draw.mesh->colors.size()));
     key.Add(draw.shader);
     key.Add(draw.tint);
@@ -129,7 +129,19 @@ std::uint64_t KeyOf(const Frame& frame, const MeshDraw& draw) {
     return key.Key();
 }
 
-std::uint64_t KeyOf(const Frame& frame, const QuadBatch& batch) {
+std::span<const Matrix> PosesOf(const Frame& frame, const MeshDraw& draw, int copy) {
+    const std::size_t parts = draw.mesh->parts.size();
+    return std::span{frame.poses}.subspan(draw.firstPose + copy * parts, parts);
+}
+
+std::uint64_t KeyOf(const Frame& frame, const MeshDraw& draw, std::uint64_t stateKey) {
+    KeyMaker key;
+    key.Add(stateKey);
+    key.Add(std::span{frame.poses}.subspan(draw.firstPose, draw.copies * draw.mesh->parts.size()));
+    return key.Key();
+}
+
+std::uint64_t StateKeyOf(const QuadBatch& batch) {
     KeyMaker key;
     key.Add(2);
     key.Add(batch.style.texture);
@@ -137,14 +149,17 @@ std::uint64_t KeyOf(const Frame& frame, const QuadBatch& batch) {
     key.Add(batch.style.depthTest);
     key.Add(batch.style.clip.has_value());
     if (batch.style.clip) key.Add(*batch.style.clip);
+    return key.Key();
+}
+
+std::uint64_t KeyOf(const Quad& quad) {
+    KeyMaker key;
     // Field by field: a corner's padding holds whatever it held.
-    for (const Quad& quad : std::span{frame.quads}.subspan(batch.first, batch.count)) {
-        for (const QuadVertex& corner : quad) {
-            key.Add(corner.position);
-            key.Add(corner.uv);
-            key.Add(corner.color);
-            key.Add(std::array{corner.grey, corner.additive});
-        }
+    for (const QuadVertex& corner : quad) {
+        key.Add(corner.position);
+        key.Add(corner.uv);
+        key.Add(corner.color);
+        key.Add(std::array{corner.grey, corner.additive});
     }
     return key.Key();
 }
@@ -232,30 +247,52 @@ PixelArea SceneChanges::Reach(const Frame& frame, const QuadBatch& batch) {
     return box.OnPicture(frame);
 }
 
-void SceneChanges::Note(Scene& scene, std::uint64_t key, const PixelArea& area) {
-    if (!area.Empty()) scene.drawn.push_back({key, area, scene.pieces.size(), scene.pieces.size()});
+void SceneChanges::Note(Scene& scene, std::uint64_t key, std::uint64_t stateKey, const PixelArea& area) {
+    if (!area.Empty()) scene.drawn.push_back({key, stateKey, area, scene.pieces.size(), scene.pieces.size()});
 }
 
 std::optional<std::vector<PixelArea>> SceneChanges::Since(const Frame& frame) {
     Scene scene{SceneKeyOf(frame), {}, {}, {}};
     m_meshAreas.assign(frame.meshes.size(), {});
     m_batchAreas.assign(frame.batches.size(), {});
+    const Matrix toClip = frame.projection * frame.view;
     for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
         const MeshDraw& draw = frame.meshes[i];
         m_meshAreas[i] = Reach(frame, draw);
-        Note(scene, KeyOf(frame, draw), m_meshAreas[i]);
+        const std::uint64_t stateKey = StateKeyOf(frame, draw);
+        Note(scene, KeyOf(frame, draw, stateKey), stateKey, m_meshAreas[i]);
         scene.held.push_back(draw.mesh);
         if (draw.texture) scene.held.push_back(draw.texture);
         // Copies of one mesh may lie far apart: where they change, each changes its own pixels.
         if (m_meshAreas[i].Empty() || draw.copies == 1) continue;
-        for (int copy = 0; copy < draw.copies; ++copy) scene.pieces.push_back(Reach(frame, draw, copy));
+        for (int copy = 0; copy < draw.copies; ++copy) {
+            KeyMaker key;
+            key.Add(PosesOf(frame, draw, copy));
+            scene.pieces.push_back({key.Key(), Reach(frame, draw, copy)});
+        }
         scene.drawn.back().endPiece = scene.pieces.size();
     }
     for (std::size_t i = 0; i < frame.batches.size(); ++i) {
-        if (frame.batches[i].style.space != QuadStyle::Space::World) continue;
-        m_batchAreas[i] = Reach(frame, frame.batches[i]);
-        Note(scene, KeyOf(frame, frame.batches[i]), m_batchAreas[i]);
-        if (frame.batches[i].style.texture) scene.held.push_back(frame.batches[i].style.texture);
+        const QuadBatch& batch = frame.batches[i];
+        if (batch.style.space != QuadStyle::Space::World) continue;
+        m_batchAreas[i] = Reach(frame, batch);
+        const std::uint64_t stateKey = StateKeyOf(batch);
+        KeyMaker key;
+        key.Add(stateKey);
+        const std::size_t firstPiece = scene.pieces.size();
+        // Each quad of a batch is a piece of its own: most batches hold marks spread over the tower.
+        for (const Quad& quad : std::span{frame.quads}.subspan(batch.first, batch.count)) {
+            ScreenBox box;
+            for (const QuadVertex& corner : quad) box.Take(toClip * Vector4{corner.position, 1});
+            scene.pieces.push_back({KeyOf(quad), box.OnPicture(frame)});
+            key.Add(scene.pieces.back().key);
+        }
+        if (m_batchAreas[i].Empty()) {
+            scene.pieces.resize(firstPiece);
+            continue;
+        }
+        scene.drawn.push_back({key.Key(), stateKey, m_batchAreas[i], firstPiece, scene.pieces.size()});
+        if (batch.style.texture) scene.held.push_back(batch.style.texture);
     }
     std::optional<Scene> last = std::exchange(m_last, std::move(scene));
     const Scene& now = *m_last;
@@ -281,23 +318,90 @@ std::optional<std::vector<PixelArea>> SceneChanges::Since(const Frame& frame) {
     }
     // Still draws that changed places among themselves may cover each other the other way round.
     std::vector<std::uint64_t> stillBefore, stillAfter;
+    const auto still = [](const Scene& of, const std::vector<bool>& kept, std::vector<std::uint64_t>& keys) {
+        for (std::size_t i = 0; i < of.drawn.size(); ++i) {
+            if (kept[i]) keys.push_back(of.drawn[i].key);
+        }
+    };
+    still(*last, keptBefore, stillBefore);
+    still(now, keptAfter, stillAfter);
+    if (stillBefore != stillAfter) return std::nullopt;
+
+    // A draw of copies or quads that changed but kept its state and its place among the others pairs with the one
+    // before: only the pieces that moved, changed, came or went mark their pixels. Elsewhere it draws the same
+    // fragments in the same order. Draws of one state pair in the order that they come.
+    const auto changedPieces = [](const Scene& of, const std::vector<bool>& kept) {
+        std::vector<std::size_t> changed;
+        for (std::size_t i = 0; i < of.drawn.size(); ++i) {
+            if (!kept[i] && of.drawn[i].endPiece > of.drawn[i].firstPiece) changed.push_back(i);
+        }
+        std::ranges::stable_sort(changed, {}, [&](std::size_t i) { return of.drawn[i].stateKey; });
+        return changed;
+    };
+    const std::vector<std::size_t> changedBefore = changedPieces(*last, keptBefore);
+    const std::vector<std::size_t> changedAfter = changedPieces(now, keptAfter);
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> pairBefore(last->drawn.size(), kNone), pairAfter(now.drawn.size(), kNone);
+    for (std::size_t i = 0, j = 0; i < changedBefore.size() && j < changedAfter.size();) {
+        const std::size_t b = changedBefore[i], a = changedAfter[j];
+        const std::uint64_t sb = last->drawn[b].stateKey, sa = now.drawn[a].stateKey;
+        if (sb == sa) {
+            pairBefore[b] = a;
+            pairAfter[a] = b;
+            ++i;
+            ++j;
+        } else {
+            sb < sa ? ++i : ++j;
+        }
+    }
+    const auto sequence = [](const Scene& of, const std::vector<bool>& kept, const std::vector<std::size_t>& pair) {
+        std::vector<std::uint64_t> keys;
+        for (std::size_t i = 0; i < of.drawn.size(); ++i) {
+            if (kept[i]) keys.push_back(of.drawn[i].key);
+            // Told apart from a still draw's key.
+            if (pair[i] != kNone) keys.push_back(~of.drawn[i].stateKey);
+        }
+        return keys;
+    };
+    if (sequence(*last, keptBefore, pairBefore) != sequence(now, keptAfter, pairAfter)) {
+        std::ranges::fill(pairBefore, kNone);
+        std::ranges::fill(pairAfter, kNone);
+    }
+
     std::vector<PixelArea> areas;
-    const auto sort = [&](const Scene& of, const std::vector<bool>& kept, std::vector<std::uint64_t>& still) {
+    const auto pieceArea = [](const Scene& of, const Drawn& drawn, std::size_t piece) {
+        return drawn.firstPiece + piece < drawn.endPiece ? of.pieces[drawn.firstPiece + piece].area : PixelArea{};
+    };
+    const auto mark = [&](const Scene& of, const std::vector<bool>& kept, const std::vector<std::size_t>& pair) {
         for (std::size_t i = 0; i < of.drawn.size(); ++i) {
             const Drawn& drawn = of.drawn[i];
-            if (kept[i]) {
-                still.push_back(drawn.key);
-            } else if (drawn.firstPiece == drawn.endPiece) {
+            if (kept[i] || pair[i] != kNone) continue;
+            if (drawn.firstPiece == drawn.endPiece) {
                 areas.push_back(drawn.area);
-            } else {
-                areas.insert(areas.end(), of.pieces.begin() + static_cast<std::ptrdiff_t>(drawn.firstPiece),
-                             of.pieces.begin() + static_cast<std::ptrdiff_t>(drawn.endPiece));
+                continue;
+            }
+            for (std::size_t piece = 0; piece < drawn.endPiece - drawn.firstPiece; ++piece) {
+                areas.push_back(pieceArea(of, drawn, piece));
             }
         }
     };
-    sort(*last, keptBefore, stillBefore);
-    sort(now, keptAfter, stillAfter);
-    if (stillBefore != stillAfter) return std::nullopt;
+    mark(*last, keptBefore, pairBefore);
+    mark(now, keptAfter, pairAfter);
+    for (std::size_t b = 0; b < pairBefore.size(); ++b) {
+        if (pairBefore[b] == kNone) continue;
+        const Drawn& before = last->drawn[b];
+        const Drawn& after = now.drawn[pairBefore[b]];
+        const std::size_t countBefore = before.endPiece - before.firstPiece;
+        const std::size_t countAfter = after.endPiece - after.firstPiece;
+        for (std::size_t piece = 0; piece < std::max(countBefore, countAfter); ++piece) {
+            if (piece < countBefore && piece < countAfter &&
+                last->pieces[before.firstPiece + piece].key == now.pieces[after.firstPiece + piece].key) {
+                continue;
+            }
+            areas.push_back(pieceArea(*last, before, piece));
+            areas.push_back(pieceArea(now, after, piece));
+        }
+    }
 
     std::erase_if(areas, [](const PixelArea& area) { return area.Empty(); });
     JoinOverlapping(areas);

@@ -54,23 +54,30 @@ public:
     static constexpr double kMostShare = 0.6;
 
 private:
-    struct Drawn {
+    /// A copy of a mesh, or a quad of a batch: what it draws with and where.
+    struct Piece {
         std::uint64_t key = 0;
         PixelArea area;
-        /// Where the draw has copies, the area of each, among the scene's pieces.
+    };
+    struct Drawn {
+        std::uint64_t key = 0;
+        /// All that the key holds but its pieces: the draw's state.
+        std::uint64_t stateKey = 0;
+        PixelArea area;
+        /// Where the draw has copies or is a batch of quads, each of them, among the scene's pieces.
         std::size_t firstPiece = 0, endPiece = 0;
     };
     struct Scene {
         std::uint64_t key = 0;
         /// The meshes in the frame's order, then the world's batches, leaving out those that reach no pixel.
         std::vector<Drawn> drawn;
-        std::vector<PixelArea> pieces;
+        std::vector<Piece> pieces;
         /// The meshes and textures named by the keys, held so that no other takes the place of one in memory, and
         /// with it its key.
         std::vector<std::shared_ptr<const void>> held;
     };
 
-    static void Note(Scene& scene, std::uint64_t key, const PixelArea& area);
+    static void Note(Scene& scene, std::uint64_t key, std::uint64_t stateKey, const PixelArea& area);
 
     std::optional<Scene> m_last;
     std::vector<PixelArea> m_meshAreas;
