@@ -101,6 +101,12 @@ std::shared_ptr<const Mesh> StandInMesh() {
 
 }  // namespace
 
+int MeshPainter::TrianglesOf(const MeshDraw& draw) {
+    const bool solid = IsSolid(draw);
+    const int passes = 1 + ((solid && draw.outline.a > 0) || (!solid && !SectionOf(draw).translucent) ? 1 : 0);
+    return SectionOf(draw).indexCount / 3 * draw.copies * passes;
+}
+
 Vector3 MeshPainter::OutlineReach(const Frame& frame) {
     return frame.projection * Vector4{kOutlineWidth, kOutlineWidth, kOutlineDepth, 0};
 }

@@ -23,6 +23,9 @@ public:
     static constexpr float kOutlineDepth = 0.8f;
     /// How far an outline swells its mesh in clip space: sideways in x and y, backwards in z.
     static Vector3 OutlineReach(const Frame& frame);
+    /// The triangles that drawing it hands the driver: its surface, and its outline or its depth first where it has
+    /// one.
+    static int TrianglesOf(const MeshDraw& draw);
 
     /// A long frame goes to the driver in parts as it is drawn, so that a driver drawing on threads of its own (as
     /// the software renderer does) starts on each part while the next is prepared.

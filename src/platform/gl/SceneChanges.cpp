@@ -247,8 +247,10 @@ PixelArea SceneChanges::Reach(const Frame& frame, const QuadBatch& batch) {
     return box.OnPicture(frame);
 }
 
-void SceneChanges::Note(Scene& scene, std::uint64_t key, std::uint64_t stateKey, const PixelArea& area) {
-    if (!area.Empty()) scene.drawn.push_back({key, stateKey, area, scene.pieces.size(), scene.pieces.size()});
+void SceneChanges::Note(Scene& scene, std::uint64_t key, std::uint64_t stateKey, const PixelArea& area,
+                        std::size_t triangles) {
+    if (!area.Empty())
+        scene.drawn.push_back({key, stateKey, area, scene.pieces.size(), scene.pieces.size(), triangles});
 }
 
 std::optional<std::vector<PixelArea>> SceneChanges::Since(const Frame& frame) {
@@ -260,7 +262,8 @@ std::optional<std::vector<PixelArea>> SceneChanges::Since(const Frame& frame) {
         const MeshDraw& draw = frame.meshes[i];
         m_meshAreas[i] = Reach(frame, draw);
         const std::uint64_t stateKey = StateKeyOf(frame, draw);
-        Note(scene, KeyOf(frame, draw, stateKey), stateKey, m_meshAreas[i]);
+        Note(scene, KeyOf(frame, draw, stateKey), stateKey, m_meshAreas[i],
+             static_cast<std::size_t>(MeshPainter::TrianglesOf(draw)));
         scene.held.push_back(draw.mesh);
         if (draw.texture) scene.held.push_back(draw.texture);
         // Copies of one mesh may lie far apart: where they change, each changes its own pixels.
@@ -291,7 +294,8 @@ std::optional<std::vector<PixelArea>> SceneChanges::Since(const Frame& frame) {
             scene.pieces.resize(firstPiece);
             continue;
         }
-        scene.drawn.push_back({key.Key(), stateKey, m_batchAreas[i], firstPiece, scene.pieces.size()});
+        scene.drawn.push_back({key.Key(), stateKey, m_batchAreas[i], firstPiece, scene.pieces.size(),
+                               static_cast<std::size_t>(batch.count) * 2});
         if (batch.style.texture) scene.held.push_back(batch.style.texture);
     }
     std::optional<Scene> last = std::exchange(m_last, std::move(scene));
@@ -405,16 +409,32 @@ std::optional<std::vector<PixelArea>> SceneChanges::Since(const Frame& frame) {
 
     std::erase_if(areas, [](const PixelArea& area) { return area.Empty(); });
     JoinOverlapping(areas);
+    // What the areas hand the driver: each draws again every draw that meets it.
     const auto redrawn = [&] {
-        std::size_t count = 0;
+        std::size_t draws = 0, triangles = 0;
         for (const PixelArea& area : areas) {
-            count += static_cast<std::size_t>(
-                std::ranges::count_if(now.drawn, [&](const Drawn& drawn) { return drawn.area.Meets(area); }));
+            for (const Drawn& drawn : now.drawn) {
+                if (!drawn.area.Meets(area)) continue;
+                ++draws;
+                triangles += drawn.triangles;
+            }
         }
-        return count;
+        return std::pair{draws, triangles};
     };
+    // The picture's other triangles, the canvas's, count against the same budget.
+    std::size_t sceneTriangles = 0, otherTriangles = 0;
+    for (const Drawn& drawn : now.drawn) sceneTriangles += drawn.triangles;
+    for (const QuadBatch& batch : frame.batches) {
+        if (batch.style.space != QuadStyle::Space::World) otherTriangles += static_cast<std::size_t>(batch.count) * 2;
+    }
     const std::size_t mostRedrawn = std::max(now.drawn.size(), kMostRedrawn);
-    while (areas.size() > 1 && (areas.size() > kMostAreas || redrawn() > mostRedrawn)) JoinCheapest(areas);
+    const std::size_t mostTriangles =
+        std::max(sceneTriangles, kMostTriangles > otherTriangles ? kMostTriangles - otherTriangles : 0);
+    const auto tooMuch = [&] {
+        const auto [draws, triangles] = redrawn();
+        return draws > mostRedrawn || triangles > mostTriangles;
+    };
+    while (areas.size() > 1 && (areas.size() > kMostAreas || tooMuch())) JoinCheapest(areas);
     long long pixels = 0;
     for (const PixelArea& area : areas) pixels += area.Pixels();
     if (static_cast<double>(pixels) > kMostShare * frame.width * frame.height) return std::nullopt;

@@ -50,6 +50,9 @@ public:
     /// The areas draw again at most this many draws in all, or as many as the scene has where it has more; more
     /// are joined too. So a picture stays within its draw calls.
     static constexpr std::size_t kMostRedrawn = 120;
+    /// Nor more triangles than leave the picture within this, the frame's budget, or than the scene has where it has
+    /// more.
+    static constexpr std::size_t kMostTriangles = 30'000;
     /// Past this share of the picture the scene is drawn whole: each area draws again every draw that meets it.
     static constexpr double kMostShare = 0.6;
 
@@ -66,6 +69,8 @@ private:
         PixelArea area;
         /// Where the draw has copies or is a batch of quads, each of them, among the scene's pieces.
         std::size_t firstPiece = 0, endPiece = 0;
+        /// What drawing it again hands the driver.
+        std::size_t triangles = 0;
     };
     struct Scene {
         std::uint64_t key = 0;
@@ -77,7 +82,8 @@ private:
         std::vector<std::shared_ptr<const void>> held;
     };
 
-    static void Note(Scene& scene, std::uint64_t key, std::uint64_t stateKey, const PixelArea& area);
+    static void Note(Scene& scene, std::uint64_t key, std::uint64_t stateKey, const PixelArea& area,
+                     std::size_t triangles);
 
     std::optional<Scene> m_last;
     std::vector<PixelArea> m_meshAreas;
