@@ -446,6 +446,36 @@ TEST_F(RendererTest, ASceneDrawnAgainOnlyWhereItChangedIsThePictureDrawnWhole) {
     }
 }
 
+// A draw that meets several areas is handed over once for each. Two small things that move in opposite corners, over
+// two large still ones, would have the large ones drawn twice, past the frame's triangles.
+TEST_F(RendererTest, ASceneDrawnAgainInAreasKeepsWithinTheFramesTriangles) {
+    Show(R"(<node name="Back"><Model><sphere size="9" sides="96" color="#F00"/></Model></node>
+            <node name="Front" position="0 0 -1"><Model><sphere size="8.5" sides="96" color="#0F0"/></Model></node>
+            <node name="Low" position="-3.5 -3.5 0"><Model><box size="0.6" color="#00F"/></Model></node>
+            <node name="High" position="3.5 3.5 0"><Model><box size="0.6" color="#FF0"/></Model></node>)");
+    // The first picture came with the scene; one seen from elsewhere has the next drawn whole.
+    Frame elsewhere = ComposeFrame();
+    elsewhere.view = glm::translate(elsewhere.view, Vector3{0.5f, 0, 0});
+    offscreen.Draw(elsewhere);
+    const DrawStats whole = offscreen.Draw(ComposeFrame());
+    ASSERT_GT(whole.triangles * 2, 30'000) << "the large ones must be more than half the budget";
+    ASSERT_LT(whole.triangles, 30'000);
+    for (const float step : {0.1f, 0.2f, 0.3f}) {
+        FindNode("Low")->SetLocalPosition({-3.5f + step, -3.5f, 0});
+        FindNode("High")->SetLocalPosition({3.5f - step, 3.5f, 0});
+        const Frame frame = ComposeFrame();
+        const DrawStats inAreas = offscreen.Draw(frame);
+        const Texture picture = offscreen.Picture();
+        EXPECT_LE(inAreas.triangles, 30'000) << step;
+        // The same picture as the scene drawn whole.
+        elsewhere = frame;
+        elsewhere.view = glm::translate(elsewhere.view, Vector3{0.5f, 0, 0});
+        offscreen.Draw(elsewhere);
+        offscreen.Draw(frame);
+        EXPECT_TRUE(picture.pixels == offscreen.Picture().pixels) << step;
+    }
+}
+
 TEST_F(RendererTest, ATextureWithMipmapsDrawnSmallShowsTheMeanOfItsTexelsWithTheClearOnesAddingNoColour) {
     // Columns of opaque and of clear white, one texel wide, of odd sides so that each level leaves some out.
     constexpr int kSide = 45;
